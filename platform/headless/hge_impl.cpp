@@ -1,0 +1,316 @@
+#include "platform/headless/hge_impl.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/close_signal.h"
+#include "platform/image_codec.h"
+#include "platform/os.h"
+
+namespace platform::headless {
+namespace {
+
+HgeImpl* g_current = nullptr;
+
+}  // namespace
+
+HgeImpl::HgeImpl() { g_current = this; }
+
+HgeImpl::~HgeImpl() {
+  if (g_current == this) g_current = nullptr;
+}
+
+HGE* CreateHge() { return new HgeImpl(); }
+HgeImpl* Current() { return g_current; }
+
+void HgeImpl::Release() { delete this; }
+
+bool HgeImpl::System_Initiate() {
+  if (!fail_initiate_.empty()) {
+    error_ = fail_initiate_;
+    return false;
+  }
+  initiated_ = true;
+  time_ = 0.0;
+  return true;
+}
+
+void HgeImpl::System_Shutdown() {
+  initiated_ = false;
+  textures_.clear();
+}
+
+bool HgeImpl::AskExit() {
+  close_requested_ = false;
+  return exit_func_ == nullptr || exit_func_();
+}
+
+bool HgeImpl::RunFrame() {
+  if (os::TakeRaiseRequest()) window_.Raise();
+  delta_ = next_delta_;
+  time_ += delta_;
+  bool done = frame_func_ != nullptr ? frame_func_() : true;
+  if (render_func_ != nullptr) render_func_();
+  ++frames_run_;
+  // Events not read by the frame are dropped, as a real queue is emptied by the engine each frame.
+  events_.clear();
+  next_event_ = 0;
+  return done;
+}
+
+bool HgeImpl::StepFrame() { return RunFrame(); }
+
+bool HgeImpl::System_Start() {
+  if (!initiated_ || frame_func_ == nullptr) {
+    error_ = "System_Start: not initiated or no frame function";
+    return false;
+  }
+  stop_ = false;
+  const int limit = frames_run_ + max_frames_;
+  while (!stop_) {
+    if (frames_run_ >= limit) {
+      System_Log("headless: frame limit reached, loop stopped");
+      break;
+    }
+    if (frame_hook_) frame_hook_(frames_run_);
+    if (stop_) break;
+    if (TakeCloseSignal()) close_requested_ = true;
+    if (close_requested_ && AskExit()) break;
+    if (RunFrame()) break;
+  }
+  return true;
+}
+
+void HgeImpl::System_Log(const char* text) {
+  if (text == nullptr) return;
+  log_lines_.emplace_back(text);
+  sink_.Write(text);
+}
+
+bool HgeImpl::System_Snapshot(const char*) {
+  // There is no picture to save without a window; the request is counted for tests.
+  ++snapshots_;
+  return false;
+}
+
+void HgeImpl::System_SetStateBool(hgeBoolState state, bool value) {
+  switch (state) {
+    case HGE_WINDOWED:
+      if (initiated_ && value != windowed_ && mode_switch_func_ != nullptr && !mode_switch_func_())
+        return;
+      windowed_ = value;
+      break;
+    case HGE_ZBUFFER: zbuffer_ = value; break;
+    case HGE_TEXTUREFILTER: texture_filter_ = value; break;
+    case HGE_USESOUND: use_sound_ = value; break;
+    case HGE_DONTSUSPEND: dont_suspend_ = value; break;
+    case HGE_HIDEMOUSE: hide_mouse_ = value; break;
+    case HGE_SHOWSPLASH: show_splash_ = value; break;
+  }
+}
+
+void HgeImpl::System_SetStateFunc(hgeFuncState state, hgeCallback value) {
+  switch (state) {
+    case HGE_FRAMEFUNC: frame_func_ = value; break;
+    case HGE_RENDERFUNC: render_func_ = value; break;
+    case HGE_FOCUSLOSTFUNC: focus_lost_func_ = value; break;
+    case HGE_FOCUSGAINFUNC: focus_gain_func_ = value; break;
+    case HGE_GFXRESTOREFUNC: gfx_restore_func_ = value; break;
+    case HGE_EXITFUNC: exit_func_ = value; break;
+    case HGE_MODESWITCHFUNC: mode_switch_func_ = value; break;
+  }
+}
+
+void HgeImpl::System_SetStateHwnd(hgeHwndState state, WindowHandle value) {
+  if (state == HGE_HWNDPARENT) parent_ = value;
+}
+
+void HgeImpl::System_SetStateInt(hgeIntState state, int value) {
+  switch (state) {
+    case HGE_SCREENWIDTH: screen_width_ = value; break;
+    case HGE_SCREENHEIGHT: screen_height_ = value; break;
+    case HGE_SCREENBPP: screen_bpp_ = value; break;
+    case HGE_FULLSCREENWIDTH: fullscreen_width_ = value; break;
+    case HGE_FULLSCREENHEIGHT: fullscreen_height_ = value; break;
+  }
+}
+
+void HgeImpl::System_SetStateString(hgeStringState state, const char* value) {
+  const std::string text = value != nullptr ? value : "";
+  switch (state) {
+    case HGE_TITLE: title_ = text; break;
+    case HGE_ICON: break;
+    case HGE_LOGFILE: sink_.SetFile(text); break;
+    case HGE_SHOTFOLDER: shot_folder_ = text; break;
+  }
+}
+
+bool HgeImpl::System_GetStateBool(hgeBoolState state) {
+  switch (state) {
+    case HGE_WINDOWED: return windowed_;
+    case HGE_ZBUFFER: return zbuffer_;
+    case HGE_TEXTUREFILTER: return texture_filter_;
+    case HGE_USESOUND: return use_sound_;
+    case HGE_DONTSUSPEND: return dont_suspend_;
+    case HGE_HIDEMOUSE: return hide_mouse_;
+    case HGE_SHOWSPLASH: return show_splash_;
+  }
+  return false;
+}
+
+int HgeImpl::System_GetStateInt(hgeIntState state) {
+  switch (state) {
+    case HGE_SCREENWIDTH: return screen_width_;
+    case HGE_SCREENHEIGHT: return screen_height_;
+    case HGE_SCREENBPP: return screen_bpp_;
+    case HGE_FULLSCREENWIDTH: return fullscreen_width_;
+    case HGE_FULLSCREENHEIGHT: return fullscreen_height_;
+  }
+  return 0;
+}
+
+WindowHandle HgeImpl::System_GetStateHwnd(hgeHwndState state) {
+  if (state == HGE_HWND) return initiated_ ? static_cast<Window*>(&window_) : nullptr;
+  return parent_;
+}
+
+int HgeImpl::Timer_GetFPS() { return delta_ > 0.0f ? static_cast<int>(1.0f / delta_ + 0.5f) : 0; }
+
+void HgeImpl::Input_GetMousePos(float* x, float* y) {
+  *x = mouse_x_;
+  *y = mouse_y_;
+}
+
+void HgeImpl::Input_SetMousePos(float x, float y) { MoveMouse(x, y); }
+
+bool HgeImpl::Input_GetKeyState(int key) { return key >= 0 && key < 256 && keys_[key]; }
+
+bool HgeImpl::Input_GetEvent(hgeInputEvent* event) {
+  if (next_event_ >= events_.size()) {
+    events_.clear();
+    next_event_ = 0;
+    return false;
+  }
+  *event = events_[next_event_++];
+  return true;
+}
+
+void HgeImpl::KeyDown(int key) {
+  if (key < 0 || key >= 256) return;
+  keys_[key] = true;
+  hgeInputEvent e{};
+  e.type = (key == HGEK_LBUTTON || key == HGEK_RBUTTON || key == HGEK_MBUTTON) ? INPUT_MBUTTONDOWN
+                                                                               : INPUT_KEYDOWN;
+  e.key = key;
+  e.x = mouse_x_;
+  e.y = mouse_y_;
+  events_.push_back(e);
+}
+
+void HgeImpl::KeyUp(int key) {
+  if (key < 0 || key >= 256) return;
+  keys_[key] = false;
+  hgeInputEvent e{};
+  e.type = (key == HGEK_LBUTTON || key == HGEK_RBUTTON || key == HGEK_MBUTTON) ? INPUT_MBUTTONUP
+                                                                               : INPUT_KEYUP;
+  e.key = key;
+  e.x = mouse_x_;
+  e.y = mouse_y_;
+  events_.push_back(e);
+}
+
+void HgeImpl::TypeChar(int utf16_unit) {
+  hgeInputEvent e{};
+  e.type = INPUT_KEYDOWN;
+  e.chr = utf16_unit & 0xFFFF;
+  e.x = mouse_x_;
+  e.y = mouse_y_;
+  events_.push_back(e);
+}
+
+void HgeImpl::MoveMouse(float x, float y) {
+  mouse_x_ = x;
+  mouse_y_ = y;
+  hgeInputEvent e{};
+  e.type = INPUT_MOUSEMOVE;
+  e.x = x;
+  e.y = y;
+  events_.push_back(e);
+}
+
+void HgeImpl::Click(int key) { KeyDown(key); }
+
+void HgeImpl::SetFocus(bool focus) {
+  hgeCallback f = focus ? focus_gain_func_ : focus_lost_func_;
+  if (f != nullptr) f();
+}
+
+bool HgeImpl::Gfx_BeginScene(HTEXTURE) {
+  if (in_scene_) return false;
+  in_scene_ = true;
+  quads_.clear();
+  return true;
+}
+
+void HgeImpl::Gfx_EndScene() {
+  if (!in_scene_) return;
+  in_scene_ = false;
+  last_frame_quads_.swap(quads_);
+  quads_.clear();
+}
+
+void HgeImpl::Gfx_Clear(std::uint32_t) {}
+
+void HgeImpl::Gfx_RenderQuad(const hgeQuad* quad) {
+  if (quad != nullptr) quads_.push_back(*quad);
+}
+
+HTEXTURE HgeImpl::Texture_CreateFromMemory(const void* data, std::size_t size, int* image_width,
+                                           int* image_height) {
+  TextureData t;
+  if (!DecodeImage(data, size, &t.width, &t.height, &t.pixels)) return 0;
+  if (image_width != nullptr) *image_width = t.width;
+  if (image_height != nullptr) *image_height = t.height;
+  const HTEXTURE id = next_texture_++;
+  textures_.emplace(id, std::move(t));
+  return id;
+}
+
+HTEXTURE HgeImpl::Texture_Create(int width, int height) {
+  if (width <= 0 || height <= 0) return 0;
+  TextureData t;
+  t.width = width;
+  t.height = height;
+  t.pixels.assign(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0u);
+  const HTEXTURE id = next_texture_++;
+  textures_.emplace(id, std::move(t));
+  return id;
+}
+
+void HgeImpl::Texture_Free(HTEXTURE tex) { textures_.erase(tex); }
+
+int HgeImpl::Texture_GetWidth(HTEXTURE tex) {
+  auto it = textures_.find(tex);
+  return it != textures_.end() ? it->second.width : 0;
+}
+
+int HgeImpl::Texture_GetHeight(HTEXTURE tex) {
+  auto it = textures_.find(tex);
+  return it != textures_.end() ? it->second.height : 0;
+}
+
+std::uint32_t* HgeImpl::Texture_Lock(HTEXTURE tex, bool, int left, int top, int width, int height) {
+  auto it = textures_.find(tex);
+  if (it == textures_.end()) return nullptr;
+  TextureData& t = it->second;
+  if (width == 0) width = t.width - left;
+  if (height == 0) height = t.height - top;
+  if (left < 0 || top < 0 || width <= 0 || height <= 0 || left + width > t.width ||
+      top + height > t.height)
+    return nullptr;
+  return t.pixels.data() + static_cast<std::size_t>(top) * t.width + left;
+}
+
+void HgeImpl::Texture_Unlock(HTEXTURE) {}
+
+}  // namespace platform::headless

@@ -1,0 +1,246 @@
+#include "platform/os.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cerrno>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <thread>
+
+#include <SDL.h>
+
+#include "platform/window.h"
+
+namespace platform::os {
+namespace {
+
+std::string RuntimeDir() {
+  const Overrides& o = TestOverrides();
+  if (!o.runtime_dir.empty()) return o.runtime_dir;
+  const char* xdg = std::getenv("XDG_RUNTIME_DIR");
+  if (xdg != nullptr && *xdg != '\0' && FolderExists(xdg)) return xdg;
+  return "/tmp";
+}
+
+// A name safe to put in a file name: letters and digits kept, anything else as '_'.
+std::string FileSafe(const std::string& name) {
+  std::string out;
+  for (unsigned char c : name) out += std::isalnum(c) ? static_cast<char>(c) : '_';
+  return out;
+}
+
+class FlockInstance;
+FlockInstance* g_owner = nullptr;
+
+class FlockInstance final : public SingleInstance {
+ public:
+  explicit FlockInstance(const std::string& name) {
+    const std::string base =
+        RuntimeDir() + "/qelt-" + FileSafe(name) + "-" + std::to_string(getuid());
+    lock_path_ = base + ".lock";
+    socket_path_ = base + ".sock";
+    lock_fd_ = open(lock_path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock_fd_ < 0) {
+      // Without a lock file nothing can be enforced; do not keep the player from playing.
+      acquired_ = true;
+      return;
+    }
+    acquired_ = flock(lock_fd_, LOCK_EX | LOCK_NB) == 0;
+    if (acquired_) {
+      Listen();
+      g_owner = this;
+    }
+  }
+
+  ~FlockInstance() override {
+    if (g_owner == this) g_owner = nullptr;
+    if (listen_fd_ >= 0) {
+      close(listen_fd_);
+      unlink(socket_path_.c_str());
+    }
+    if (lock_fd_ >= 0) close(lock_fd_);  // releases the lock
+  }
+
+  bool Acquired() const override { return acquired_; }
+
+  bool AskOwnerToRaise() override {
+    const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", socket_path_.c_str());
+    bool sent = false;
+    if (connect(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0)
+      sent = send(fd, "raise\n", 6, MSG_NOSIGNAL) == 6;
+    close(fd);
+    return sent;
+  }
+
+  bool PollRaiseRequest() override {
+    if (listen_fd_ < 0) return false;
+    bool raised = false;
+    for (;;) {
+      const int fd = accept4(listen_fd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+      if (fd < 0) break;
+      char buffer[16];
+      // The request is the connection itself; its text is read only to be polite to the sender.
+      (void)!recv(fd, buffer, sizeof buffer, MSG_DONTWAIT);
+      close(fd);
+      raised = true;
+    }
+    return raised;
+  }
+
+ private:
+  void Listen() {
+    unlink(socket_path_.c_str());  // left over from an owner that crashed; we hold the lock now
+    listen_fd_ = socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    if (listen_fd_ < 0) return;
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", socket_path_.c_str());
+    if (bind(listen_fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
+        listen(listen_fd_, 4) != 0) {
+      close(listen_fd_);
+      listen_fd_ = -1;
+    }
+  }
+
+  std::string lock_path_, socket_path_;
+  int lock_fd_ = -1;
+  int listen_fd_ = -1;
+  bool acquired_ = false;
+};
+
+}  // namespace
+
+Overrides& TestOverrides() {
+  static Overrides overrides;
+  return overrides;
+}
+
+bool FolderExists(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool MakeFolder(const std::string& path) {
+  if (path.empty()) return false;
+  if (mkdir(path.c_str(), 0700) == 0) return true;
+  return errno == EEXIST && FolderExists(path);
+}
+
+bool GetDataHome(std::string* out) {
+  const Overrides& o = TestOverrides();
+  std::string home;
+  if (!o.data_home.empty()) {
+    home = o.data_home;
+  } else {
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg != nullptr && xdg[0] == '/') {
+      home = xdg;
+    } else {
+      const char* user_home = std::getenv("HOME");
+      if (user_home == nullptr || user_home[0] != '/') return false;
+      home = std::string(user_home) + "/.local";
+      if (!MakeFolder(home)) return false;
+      home += "/share";
+    }
+  }
+  while (home.size() > 1 && home.back() == '/') home.pop_back();
+  if (!MakeFolder(home)) return false;
+  *out = home;
+  return true;
+}
+
+std::string GetProgramFile() {
+  const Overrides& o = TestOverrides();
+  if (!o.program_path.empty()) return o.program_path + "tolvarin";
+  char buffer[4096];
+  const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer - 1);
+  if (n <= 0) return std::string();
+  return std::string(buffer, static_cast<std::size_t>(n));
+}
+
+std::unique_ptr<SingleInstance> CreateSingleInstance(const std::string& name) {
+  return std::make_unique<FlockInstance>(name);
+}
+
+bool TakeRaiseRequest() { return g_owner != nullptr && g_owner->PollRaiseRequest(); }
+
+void ShowMessageBox(const std::string& text, const std::string& caption, MessageIcon icon) {
+  std::fprintf(stderr, "%s%s%s\n", caption.c_str(), caption.empty() ? "" : ": ", text.c_str());
+  if (SelectedBackend() == Backend::Headless) return;
+  const Uint32 flags =
+      icon == MessageIcon::Error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
+  // Fails quietly where there is no display; the text is already on stderr.
+  SDL_ShowSimpleMessageBox(flags, caption.c_str(), text.c_str(), nullptr);
+}
+
+void GetWorkArea(int* width, int* height) {
+  const Overrides& o = TestOverrides();
+  if (o.work_area_width > 0 && o.work_area_height > 0) {
+    *width = o.work_area_width;
+    *height = o.work_area_height;
+    return;
+  }
+  *width = 1920;
+  *height = 1080;
+  if (SelectedBackend() == Backend::Headless) return;
+  const bool started_here = SDL_WasInit(SDL_INIT_VIDEO) == 0;
+  if (started_here && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+  SDL_Rect r{};
+  if (SDL_GetDisplayUsableBounds(0, &r) == 0 && r.w > 0 && r.h > 0) {
+    *width = r.w;
+    *height = r.h;
+  }
+  if (started_here) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void SetWindowPosition(WindowHandle window, int x, int y) {
+  if (window != nullptr) static_cast<Window*>(window)->SetPosition(x, y);
+}
+
+void RaiseWindow(WindowHandle window) {
+  if (window != nullptr) static_cast<Window*>(window)->Raise();
+}
+
+std::uint32_t GetTicksMs() {
+  using namespace std::chrono;
+  return static_cast<std::uint32_t>(
+      duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count());
+}
+
+void SleepMs(int ms) {
+  if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+LocalTime GetLocalTime() {
+  using namespace std::chrono;
+  const auto now = system_clock::now();
+  const std::time_t t = system_clock::to_time_t(now);
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  LocalTime lt{};
+  lt.year = tm.tm_year + 1900;
+  lt.month = tm.tm_mon + 1;
+  lt.day = tm.tm_mday;
+  lt.day_of_week = tm.tm_wday;
+  lt.hour = tm.tm_hour;
+  lt.minute = tm.tm_min;
+  lt.second = tm.tm_sec;
+  lt.milliseconds =
+      static_cast<int>(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
+  return lt;
+}
+
+}  // namespace platform::os

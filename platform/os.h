@@ -1,0 +1,73 @@
+// Operating-system services the engine and the game call: folders, the single instance, message
+// boxes, the desktop work area, the window position, clocks and sleep, local time.
+//
+// Paths here are narrow UTF-8 with '/' separators. Tests redirect the folders through Overrides so
+// that nothing touches the real home folder.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/hge.h"
+
+namespace platform::os {
+
+// Test hooks; empty strings mean "the real one".
+struct Overrides {
+  std::string data_home;     // in place of $XDG_DATA_HOME / ~/.local/share
+  std::string program_path;  // in place of the folder of /proc/self/exe (with trailing '/')
+  std::string runtime_dir;   // where single-instance locks and sockets live
+  int work_area_width = 0;   // 0: ask the display (headless: 1920)
+  int work_area_height = 0;  // 0: ask the display (headless: 1080)
+};
+Overrides& TestOverrides();
+
+// The user's data home ($XDG_DATA_HOME, else $HOME/.local/share), created when missing. False when
+// neither can be found or made.
+bool GetDataHome(std::string* out);
+// Creates one folder; true when it exists afterwards.
+bool MakeFolder(const std::string& path);
+bool FolderExists(const std::string& path);
+// The full path of the program file.
+std::string GetProgramFile();
+
+// One running instance per name: a lock file held with flock, and a local socket on which the
+// running instance hears "raise" requests from later starts.
+class SingleInstance {
+ public:
+  virtual ~SingleInstance() = default;
+  // True when this process now owns the name; false when another owner holds it.
+  virtual bool Acquired() const = 0;
+  // Asked by a later start: sends the owner a request to raise its window. True when delivered.
+  virtual bool AskOwnerToRaise() = 0;
+  // For the owner: true once for each raise request that arrived since the last call.
+  virtual bool PollRaiseRequest() = 0;
+};
+std::unique_ptr<SingleInstance> CreateSingleInstance(const std::string& name);
+// For the back ends' loops: true once when a later start asked the owner in this process to raise
+// its window.
+bool TakeRaiseRequest();
+
+// A fatal message to the user; without a display it goes to stderr.
+enum class MessageIcon { Error, Info };
+void ShowMessageBox(const std::string& text, const std::string& caption, MessageIcon icon);
+
+// The usable desktop size (the Windows full-screen work area).
+void GetWorkArea(int* width, int* height);
+
+// Moves a back end's window (from System_GetStateHwnd(HGE_HWND)), keeping its size.
+void SetWindowPosition(WindowHandle window, int x, int y);
+// Restores and raises a back end's window.
+void RaiseWindow(WindowHandle window);
+
+// Monotonic milliseconds (wrapping like a 32-bit millisecond clock).
+std::uint32_t GetTicksMs();
+void SleepMs(int ms);
+
+struct LocalTime {
+  int year, month, day, day_of_week, hour, minute, second, milliseconds;
+};
+LocalTime GetLocalTime();
+
+}  // namespace platform::os

@@ -1,0 +1,276 @@
+#include "qelt_engine/core/qelt_core.h"
+
+#include <memory>
+
+#include <boost/format.hpp>
+
+#include "platform/os.h"
+#include "qelt_engine/core/qelt_log.h"
+#include "qelt_engine/core/qelt_utils.h"
+
+namespace qelt_engine {
+
+EngineSettingsRecord EngineSettings;
+
+namespace Core {
+namespace {
+
+const char* const kModule = "qelt_core";
+const char* const kEngineVersion = "0.1";
+const char* const kDefaultTitle = "qelt_engine application";
+
+struct CoreState {
+  bool zbuffer = false;
+  bool quit = false;
+  bool use_local_user_data = false;
+  long long update_time = 0;
+  long long render_time = 0;
+  long long frames = 0;
+  int icon = 0;
+  platform::HGE* hge = nullptr;
+  Callback frame = nullptr, render = nullptr, focus_lost = nullptr, focus_gain = nullptr,
+           exit = nullptr, mode_switch = nullptr;
+  std::wstring app_name = L"qelt_engine";
+  std::wstring program_path;
+  std::wstring user_data_path;
+  std::string engine_config_file = "qelt_engine.lua";
+  std::string title = kDefaultTitle;
+  std::unique_ptr<platform::os::SingleInstance> instance;
+  bool has_focus = true;
+};
+
+CoreState g;
+
+std::string Narrow(const std::wstring& s) { return ToNarrow(s); }
+
+// Engine services that later modules provide; each does the least start-up needs until then.
+void LoadConfig() {}
+bool RunTitleFile(std::string* title, std::string* copyright, std::string* version) {
+  (void)title;
+  copyright->clear();
+  version->clear();
+  return false;
+}
+bool RunEngineConfigFile() { return true; }
+void InitSubsystems() {}
+void SaveConfig() {}
+void ClearSubsystems() {}
+void UpdateFrameServices() {}
+void PauseSound() {}
+void ResumeSound() {}
+
+}  // namespace
+
+void SetFrameFunc(Callback f) { g.frame = f; }
+void SetRenderFunc(Callback f) { g.render = f; }
+void SetFocusLostFunc(Callback f) { g.focus_lost = f; }
+void SetFocusGainFunc(Callback f) { g.focus_gain = f; }
+void SetExitFunc(Callback f) { g.exit = f; }
+void SetModeSwitchFunc(Callback f) { g.mode_switch = f; }
+void SetUseLocalUserData(bool use) { g.use_local_user_data = use; }
+void SetAppName(const std::string& name) { g.app_name = ToWide(name); }
+void SetIcon(int id) { g.icon = id; }
+void SetDefaults() { EngineSettings = EngineSettingsRecord(); }
+void Quit() { g.quit = true; }
+
+std::wstring GetUserDataPath() { return g.user_data_path; }
+std::wstring GetProgramPath() { return g.program_path; }
+std::wstring GetAppName() { return g.app_name; }
+FileSystem* GetUserFileSystem() { return nullptr; }
+FileSystem* GetProgramFileSystem() { return nullptr; }
+platform::HGE* GetHge() { return g.hge; }
+bool IsZBufferOn() { return g.zbuffer; }
+bool HasFocus() { return g.has_focus; }
+
+platform::WindowHandle GetWindow() {
+  return g.hge != nullptr ? g.hge->System_GetStateHwnd(platform::HGE_HWND) : nullptr;
+}
+
+void Snapshot(const std::string& file_name) {
+  if (g.hge == nullptr) return;
+  g.hge->System_Snapshot(file_name.empty() ? nullptr : file_name.c_str());
+}
+
+void SetFullscreen(bool fullscreen) {
+  EngineSettings.fullscreen = fullscreen;
+  if (g.hge == nullptr) return;
+  g.hge->System_SetStateBool(platform::HGE_WINDOWED, !fullscreen);
+  int work_width = 0, work_height = 0;
+  platform::os::GetWorkArea(&work_width, &work_height);
+  if (!fullscreen) {
+    platform::os::SetWindowPosition(GetWindow(), (work_width - EngineSettings.screen_width) / 2,
+                                    (work_height - EngineSettings.screen_heigth) / 2);
+  }
+}
+
+bool GetUserDataFolder(std::wstring* folder) {
+  std::string path;
+  if (!platform::os::GetDataHome(&path)) return false;
+  path += "/QuendryGames";
+  if (!platform::os::MakeFolder(path)) return false;
+  path += "/" + Narrow(g.app_name);
+  if (!platform::os::MakeFolder(path)) return false;
+  *folder = ToWide(path);
+  return true;
+}
+
+bool Init(platform::WindowHandle parent) {
+  using namespace platform;
+  // 1. The platform interface.
+  g.hge = hgeCreate(0x180);
+  if (g.hge == nullptr) {
+    os::ShowMessageBox("Can't create hge", "", os::MessageIcon::Error);
+    return false;
+  }
+
+  // 2. The per-user folder; the local fallback is made here so that saves do not fail silently.
+  std::wstring folder;
+  if (g.use_local_user_data || !GetUserDataFolder(&folder)) {
+    folder = L"./userdata";
+    os::MakeFolder("./userdata");
+  }
+  g.user_data_path = folder;
+
+  // 3. The program folder, with its trailing separator.
+  const std::string program = os::GetProgramFile();
+  std::string::size_type cut = program.find_last_of('/');
+  if (cut == std::string::npos || cut == 0) cut = 0;
+  g.program_path = ToWide(program.substr(0, cut + 1));
+
+  // 4-5. File systems and config.lua.
+  LoadConfig();
+
+  // 6. The title file.
+  std::string copyright, version;
+  std::string title = g.title;
+  if (RunTitleFile(&title, &copyright, &version)) g.title = title;
+
+  // 7. One instance per application name.
+  g.instance = os::CreateSingleInstance(Narrow(g.app_name));
+  if (!g.instance->Acquired()) {
+    g.instance->AskOwnerToRaise();
+    return false;
+  }
+  const std::string user_folder = Narrow(g.user_data_path);
+  g.hge->System_SetStateString(HGE_LOGFILE, (user_folder + "/engine.log").c_str());
+  g.hge->System_SetStateString(HGE_SHOTFOLDER, user_folder.c_str());
+
+  // 8. The banner.
+  boost::format banner("%1% v.%2%\npowered by qelt_engine v.%3%\n%4%");
+  banner % g.title % version % kEngineVersion % copyright;
+  WriteLogLine(banner.str());
+
+  // 9.
+  if (g.frame == nullptr) {
+    Log(LogLevel::Critical, kModule, __LINE__, "frame function not set");
+    return false;
+  }
+
+  // 10. The engine's configuration file.
+  if (!RunEngineConfigFile()) {
+    Log(LogLevel::Critical, kModule, __LINE__, "can't load engine config file");
+    return false;
+  }
+
+  // 11. Platform states.
+  if (parent != nullptr) g.hge->System_SetStateHwnd(HGE_HWNDPARENT, parent);
+  g.hge->System_SetStateString(HGE_TITLE, g.title.c_str());
+  if (g.icon != 0) g.hge->System_SetStateString(HGE_ICON, std::to_string(g.icon).c_str());
+  g.hge->System_SetStateFunc(HGE_FRAMEFUNC, FrameFunc);
+  g.hge->System_SetStateFunc(HGE_RENDERFUNC, RenderFunc);
+  g.hge->System_SetStateFunc(HGE_FOCUSLOSTFUNC, FocusLostFunc);
+  g.hge->System_SetStateFunc(HGE_FOCUSGAINFUNC, FocusGainFunc);
+  g.hge->System_SetStateFunc(HGE_GFXRESTOREFUNC, GfxRestoreFunc);
+  g.hge->System_SetStateFunc(HGE_EXITFUNC, ExitFunc);
+  g.hge->System_SetStateFunc(HGE_MODESWITCHFUNC, ModeSwitchFunc);
+  g.hge->System_SetStateInt(HGE_SCREENWIDTH, EngineSettings.screen_width);
+  g.hge->System_SetStateInt(HGE_SCREENHEIGHT, EngineSettings.screen_heigth);
+  g.hge->System_SetStateInt(HGE_SCREENBPP, EngineSettings.screen_bpp);
+  g.hge->System_SetStateInt(HGE_FULLSCREENWIDTH, EngineSettings.fullscreen_width);
+  g.hge->System_SetStateInt(HGE_FULLSCREENHEIGHT, EngineSettings.fullscreen_height);
+  g.hge->System_SetStateBool(HGE_WINDOWED, !EngineSettings.fullscreen);
+  g.hge->System_SetStateBool(HGE_HIDEMOUSE, false);
+  g.hge->System_SetStateBool(HGE_ZBUFFER, g.zbuffer);
+  g.hge->System_SetStateBool(HGE_USESOUND, false);
+  g.hge->System_SetStateBool(HGE_SHOWSPLASH, false);
+  g.hge->System_SetStateBool(HGE_DONTSUSPEND, true);
+
+  // 12. The window opens.
+  if (!g.hge->System_Initiate()) {
+    os::ShowMessageBox(g.hge->System_GetErrorMessage(), "Error", os::MessageIcon::Error);
+    return false;
+  }
+
+  // 13. The engine's subsystems, in their order.
+  InitSubsystems();
+  return true;
+}
+
+bool Start() { return g.hge != nullptr && g.hge->System_Start(); }
+
+void Shutdown() {
+  g.instance.reset();
+  if (g.hge == nullptr) return;
+  SaveConfig();
+  ClearSubsystems();
+  // After zero frames (or no measurable time) the averages are 0, not a division by zero.
+  const double frames = static_cast<double>(g.frames);
+  const double total = static_cast<double>(g.update_time + g.render_time);
+  const double update = g.frames > 0 ? static_cast<double>(g.update_time) / frames : 0.0;
+  const double render = g.frames > 0 ? static_cast<double>(g.render_time) / frames : 0.0;
+  const double fps = total > 0.0 ? frames * 1000.0 / total : 0.0;
+  LogF(LogLevel::Notice, kModule, __LINE__, boost::format("average update time: %1%") % update);
+  LogF(LogLevel::Notice, kModule, __LINE__, boost::format("average render time: %1%") % render);
+  LogF(LogLevel::Notice, kModule, __LINE__, boost::format("average FPS: %1%") % fps);
+  g.hge->System_Shutdown();
+  platform::HGE* hge = g.hge;
+  g.hge = nullptr;
+  hge->Release();
+}
+
+bool FrameFunc() {
+  if (!g.has_focus) platform::os::SleepMs(50);
+  const std::uint32_t start = platform::os::GetTicksMs();
+  UpdateFrameServices();
+  EngineSettings.fullscreen = !g.hge->System_GetStateBool(platform::HGE_WINDOWED);
+  if (g.frame != nullptr) g.frame();
+  g.update_time += static_cast<std::uint32_t>(platform::os::GetTicksMs() - start);
+  ++g.frames;
+  return g.quit;
+}
+
+bool RenderFunc() {
+  const std::uint32_t start = platform::os::GetTicksMs();
+  g.hge->Gfx_BeginScene(0);
+  if (g.render != nullptr) g.render();
+  g.hge->Gfx_EndScene();
+  g.render_time += static_cast<std::uint32_t>(platform::os::GetTicksMs() - start);
+  return false;
+}
+
+bool FocusLostFunc() {
+  PauseSound();
+  g.has_focus = false;
+  if (g.focus_lost != nullptr) g.focus_lost();
+  return false;
+}
+
+bool FocusGainFunc() {
+  ResumeSound();
+  g.has_focus = true;
+  if (g.focus_gain != nullptr) g.focus_gain();
+  return false;
+}
+
+bool GfxRestoreFunc() { return true; }
+bool ExitFunc() { return g.exit == nullptr || g.exit(); }
+bool ModeSwitchFunc() { return g.mode_switch == nullptr || g.mode_switch(); }
+
+void ResetForTests() {
+  if (g.hge != nullptr) Shutdown();
+  g = CoreState();
+  EngineSettings = EngineSettingsRecord();
+}
+
+}  // namespace Core
+}  // namespace qelt_engine
