@@ -5,6 +5,7 @@
 #include <boost/format.hpp>
 
 #include "platform/os.h"
+#include "qelt_engine/core/qelt_input.h"
 #include "qelt_engine/core/qelt_log.h"
 #include "qelt_engine/core/qelt_utils.h"
 
@@ -55,7 +56,12 @@ bool RunEngineConfigFile() { return true; }
 void InitSubsystems() {}
 void SaveConfig() {}
 void ClearSubsystems() {}
-void UpdateFrameServices() {}
+// Steps 3 to 6 of the frame, before the game's frame callback.
+void UpdateFrameServices() {
+  Input::Update();
+  // Then, in this order: the cursor stack, the sound fades, and clearing the flag that tells a GUI
+  // button is under the mouse.
+}
 void PauseSound() {}
 void ResumeSound() {}
 
