@@ -2,8 +2,8 @@
 //
 // Rotation turns (x, y) by a into (x cos a - y sin a, x sin a + y cos a): with y growing downward a
 // positive angle turns clockwise on the screen. Normalize uses the fast inverse square root, so a
-// normalised vector is nearly, not exactly, of length 1; callers that compare lengths must allow for
-// it. A rectangle counts its left and top edges inside and its right and bottom edges outside.
+// normalised vector is nearly, not exactly, of length 1; callers that compare lengths must allow
+// for it. A rectangle counts its left and top edges inside and its right and bottom edges outside.
 #pragma once
 
 #include <cmath>

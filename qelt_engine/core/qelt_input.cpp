@@ -33,17 +33,17 @@ struct WatchedKeys {
 
   WatchedKeys() {
     using namespace platform;
-    for (int c : {HGEK_LBUTTON, HGEK_RBUTTON, HGEK_MBUTTON, HGEK_ESCAPE, HGEK_BACKSPACE, HGEK_TAB,
-                  HGEK_ENTER, HGEK_SPACE, HGEK_SHIFT, HGEK_CTRL, HGEK_ALT, HGEK_LWIN, HGEK_RWIN,
-                  HGEK_APPS, HGEK_PAUSE, HGEK_CAPSLOCK, HGEK_NUMLOCK, HGEK_SCROLLLOCK, HGEK_PGUP,
-                  HGEK_PGDN, HGEK_HOME, HGEK_END, HGEK_INSERT, HGEK_DELETE, HGEK_LEFT, HGEK_UP,
-                  HGEK_RIGHT, HGEK_DOWN})
+    for (int c :
+         {HGEK_LBUTTON, HGEK_RBUTTON, HGEK_MBUTTON, HGEK_ESCAPE,   HGEK_BACKSPACE, HGEK_TAB,
+          HGEK_ENTER,   HGEK_SPACE,   HGEK_SHIFT,   HGEK_CTRL,     HGEK_ALT,       HGEK_LWIN,
+          HGEK_RWIN,    HGEK_APPS,    HGEK_PAUSE,   HGEK_CAPSLOCK, HGEK_NUMLOCK,   HGEK_SCROLLLOCK,
+          HGEK_PGUP,    HGEK_PGDN,    HGEK_HOME,    HGEK_END,      HGEK_INSERT,    HGEK_DELETE,
+          HGEK_LEFT,    HGEK_UP,      HGEK_RIGHT,   HGEK_DOWN})
       Add(c);
     AddRange(HGEK_0, HGEK_9);
     AddRange(HGEK_A, HGEK_Z);
-    for (int c : {HGEK_GRAVE, HGEK_MINUS, HGEK_EQUALS, HGEK_BACKSLASH, HGEK_LBRACKET,
-                  HGEK_RBRACKET, HGEK_SEMICOLON, HGEK_APOSTROPHE, HGEK_COMMA, HGEK_PERIOD,
-                  HGEK_SLASH})
+    for (int c : {HGEK_GRAVE, HGEK_MINUS, HGEK_EQUALS, HGEK_BACKSLASH, HGEK_LBRACKET, HGEK_RBRACKET,
+                  HGEK_SEMICOLON, HGEK_APOSTROPHE, HGEK_COMMA, HGEK_PERIOD, HGEK_SLASH})
       Add(c);
     AddRange(HGEK_NUMPAD0, HGEK_NUMPAD9);
     for (int c : {HGEK_MULTIPLY, HGEK_DIVIDE, HGEK_ADD, HGEK_SUBTRACT, HGEK_DECIMAL}) Add(c);
@@ -56,9 +56,7 @@ const WatchedKeys& Watched() {
   return keys;
 }
 
-const KeyState* Find(int code) {
-  return code >= 0 && code < kCodeCount ? &g_keys[code] : nullptr;
-}
+const KeyState* Find(int code) { return code >= 0 && code < kCodeCount ? &g_keys[code] : nullptr; }
 
 }  // namespace
 

@@ -37,7 +37,8 @@ NodeData NodeData::Load(const Lua::StackValue& table) {
   // Packed in unsigned arithmetic: a channel outside 0..255 spills into its neighbour, never
   // overflows.
   const auto channel = [&color](int i) { return static_cast<std::uint32_t>(color[i].ToInt()); };
-  const std::uint32_t argb = (channel(1) << 24) + (channel(2) << 16) + (channel(3) << 8) + channel(4);
+  const std::uint32_t argb =
+      (channel(1) << 24) + (channel(2) << 16) + (channel(3) << 8) + channel(4);
   Color c;
   c.SetFromArgb(argb);
   d.SetColor(c);

@@ -2,15 +2,15 @@
 // the parent's, a drawing layer, a few flags, an ordered list of children and an optional FX that
 // drives the local transform.
 //
-// Ownership: children are held by shared handles in the order they were added; the parent link never
-// owns. A node's destructor clears the parent link of a listed child only while that link still
-// points to it, so a child that moved on to another parent keeps its new one. A node may hold a
-// parent link without being in that parent's list (the root of a CloneTree copy); it must not
+// Ownership: children are held by shared handles in the order they were added; the parent link
+// never owns. A node's destructor clears the parent link of a listed child only while that link
+// still points to it, so a child that moved on to another parent keeps its new one. A node may hold
+// a parent link without being in that parent's list (the root of a CloneTree copy); it must not
 // outlive that parent.
 //
 // Per frame a tree is stepped first (updates, FX, deaths), then given its world transforms, then
-// drawn in stable (layer, world z) order. A child adds its parent's z only when both are on the same
-// layer. The per-frame paths allocate nothing once a tree is built.
+// drawn in stable (layer, world z) order. A child adds its parent's z only when both are on the
+// same layer. The per-frame paths allocate nothing once a tree is built.
 #pragma once
 
 #include <memory>
@@ -159,7 +159,8 @@ class Node {
 };
 
 // Draws a whole tree in stable (layer, world z) order without the Scene: each world-visible node
-// once, at its own place in the order. The list it draws from keeps its handles until the next call.
+// once, at its own place in the order. The list it draws from keeps its handles until the next
+// call.
 void DrawTree(const NodeHandle& root);
 // Step, world transforms, then DrawTree: the usual way to show a tree that is not in the Scene.
 void UpdateAndDrawTree(const NodeHandle& root);

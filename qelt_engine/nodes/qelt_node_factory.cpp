@@ -113,7 +113,8 @@ NodeHandle NodeFactory::LoadNode(const Lua::StackValue& descriptor) {
   }
   const NestingGuard nesting;
   if (nesting.TooDeep()) {
-    Log(LogLevel::Error, kModule, __LINE__, "NodeFactory::LoadNode : node descriptors nested too deeply");
+    Log(LogLevel::Error, kModule, __LINE__,
+        "NodeFactory::LoadNode : node descriptors nested too deeply");
     return Node::CreateEmpty();
   }
   try {

@@ -3,9 +3,9 @@
 //
 // A load never leaves its caller without a node. A missing entry, a wrong type or a malformed
 // descriptor (one that makes the Lua binding throw, such as a missing "node_data" or "color") is
-// logged under "qelt_node_factory" and gives an empty base node, or an unloaded node of the required
-// type; Lua::Error never leaves the loaders. A type id is registered once: a second registration
-// keeps the first creator.
+// logged under "qelt_node_factory" and gives an empty base node, or an unloaded node of the
+// required type; Lua::Error never leaves the loaders. A type id is registered once: a second
+// registration keeps the first creator.
 #pragma once
 
 #include <string>

@@ -42,7 +42,8 @@ void StableMergeSort(std::vector<T>& items, std::vector<T>& scratch, Less less) 
       const std::size_t mid = left + width < n ? left + width : n;
       const std::size_t right = mid + width < n ? mid + width : n;
       std::size_t i = left, j = mid, k = left;
-      while (i < mid && j < right) dst[k++] = less(src[j], src[i]) ? std::move(src[j++]) : std::move(src[i++]);
+      while (i < mid && j < right)
+        dst[k++] = less(src[j], src[i]) ? std::move(src[j++]) : std::move(src[i++]);
       while (i < mid) dst[k++] = std::move(src[i++]);
       while (j < right) dst[k++] = std::move(src[j++]);
     }

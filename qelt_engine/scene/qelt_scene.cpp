@@ -33,8 +33,7 @@ void Scene::Remove(const NodeHandle& node, bool recursive, bool mark) {
     node->removed_ = true;
   }
   if (recursive) {
-    for (std::size_t i = 0; i < node->children_.size(); ++i)
-      Remove(node->children_[i], true, true);
+    for (std::size_t i = 0; i < node->children_.size(); ++i) Remove(node->children_[i], true, true);
   }
 }
 

@@ -1,11 +1,11 @@
 // The engine-wide flat list of scene nodes, stepped once per frame and drawn one layer at a time.
 //
-// Nodes enter with their subtrees and leave by marking: a marked (removed) or dead node stays listed,
-// and is still drawn, until the next update drops it, so nodes can leave at any point of a frame
-// without disturbing a pass over the list. Every listed node is stepped and drawn on its own, never
-// through its parent. The list is kept in stable (layer, world z) order, sorted again only when
-// something may have changed it; a node added after this frame's update is drawn at the end of its
-// layer until the next one. Holding a node's handle in the list keeps it alive.
+// Nodes enter with their subtrees and leave by marking: a marked (removed) or dead node stays
+// listed, and is still drawn, until the next update drops it, so nodes can leave at any point of a
+// frame without disturbing a pass over the list. Every listed node is stepped and drawn on its own,
+// never through its parent. The list is kept in stable (layer, world z) order, sorted again only
+// when something may have changed it; a node added after this frame's update is drawn at the end of
+// its layer until the next one. Holding a node's handle in the list keeps it alive.
 #pragma once
 
 #include <vector>
