@@ -55,8 +55,10 @@ void Scene::Update() {
   list_.resize(kept);
   dying_.clear();
 
-  // 2. Each node alone. The end is read anew: a step may add nodes, which are stepped too.
-  for (std::size_t i = 0; i < list_.size(); ++i) {
+  // 2. Each node alone. A step may add nodes (they are stepped from the next update, so that nodes
+  // spawning nodes cannot keep one pass going) or empty the list.
+  const std::size_t count = list_.size();
+  for (std::size_t i = 0; i < count && i < list_.size(); ++i) {
     const NodeHandle node = list_[i];
     node->Step(false);
   }

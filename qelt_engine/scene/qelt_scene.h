@@ -25,7 +25,7 @@ class Scene {
   void Add(const NodeHandle& node, bool recursive, bool add);
   void Remove(const NodeHandle& node, bool recursive, bool mark);
   // Drops dead and removed nodes, steps the others alone, computes world transforms from the roots
-  // down and sorts when needed. A node added during the pass is stepped in the same pass.
+  // down and sorts when needed. A node added during the pass is stepped from the next update.
   void Update();
   void RenderLayer(int layer);
   void Clear();

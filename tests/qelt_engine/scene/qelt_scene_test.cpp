@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 #include "tests/qelt_engine/nodes/node_test_support.h"
 
@@ -170,21 +171,41 @@ TEST_F(SceneTest, ClearEmptiesTheListAndTheFlags) {
   EXPECT_TRUE(a->IsInScene());
 }
 
-TEST_F(SceneTest, NodesAddedDuringTheUpdatePassAreSteppedInIt) {
+TEST_F(SceneTest, NodesAddedDuringTheUpdatePassAreSteppedFromTheNextUpdate) {
   std::vector<std::shared_ptr<ProbeNode>> spawned;
   auto spawner = Probe("spawner");
-  spawner->on_update = [&spawned](ProbeNode&) {
-    if (spawned.size() >= 50) return;
+  // Every spawned node spawns too: the pass must still end, and the growing list stay valid.
+  std::function<void(ProbeNode&)> spawn = [&spawned, &spawn](ProbeNode&) {
     for (int i = 0; i < 10; ++i) {
       spawned.push_back(Probe("spawned"));
+      spawned.back()->on_update = spawn;
       AddToScene(spawned.back(), true, true);
     }
   };
+  spawner->on_update = spawn;
   AddToScene(spawner, true, true);
   UpdateScene();
   ASSERT_EQ(spawned.size(), 10u);
-  for (const auto& n : spawned) EXPECT_EQ(n->updates, 1);
-  EXPECT_EQ(Scene::Instance().GetNodes().size(), 11u);
+  for (const auto& n : spawned) EXPECT_EQ(n->updates, 0);
+  EXPECT_EQ(Drawn(0).size(), 11u);
+  UpdateScene();
+  for (int i = 0; i < 10; ++i) EXPECT_EQ(spawned[i]->updates, 1);
+  EXPECT_EQ(spawned.size(), 120u);
+}
+
+TEST_F(SceneTest, AStepThatEmptiesTheSceneEndsThePass) {
+  auto a = Probe("a"), clearer = Probe("clearer"), c = Probe("c");
+  clearer->on_update = [](ProbeNode&) { ClearScene(); };
+  AddToScene(a, true, true);
+  AddToScene(clearer, true, true);
+  AddToScene(c, true, true);
+  std::weak_ptr<ProbeNode> watch = clearer;
+  clearer.reset();  // only the scene holds it while it steps
+  UpdateScene();
+  EXPECT_EQ(a->updates, 1);
+  EXPECT_EQ(c->updates, 0);
+  EXPECT_TRUE(watch.expired());
+  EXPECT_TRUE(Scene::Instance().GetNodes().empty());
 }
 
 TEST_F(SceneTest, AChildAddedToANodeInTheSceneEntersWithItsSubtree) {
