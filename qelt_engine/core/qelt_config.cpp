@@ -1,9 +1,8 @@
 #include "qelt_engine/core/qelt_config.h"
 
+#include <boost/format.hpp>
 #include <locale>
 #include <string>
-
-#include <boost/format.hpp>
 
 #include "qelt_engine/core/qelt_core.h"
 #include "qelt_engine/core/qelt_log.h"

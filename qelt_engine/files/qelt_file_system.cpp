@@ -31,7 +31,7 @@ OutputStreamHandle FileSystem::OpenWrite(const std::wstring& path) {
 
 bool FileSystem::Exists(const std::wstring& path) {
   struct stat info;
-  return ::stat(NativePath(MakePath(root_, path)).c_str(), &info) == 0;
+  return ::stat(NativePath(MakePath(root_, path)).c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 InputStreamHandle OpenProgramFile(const std::wstring& path) {

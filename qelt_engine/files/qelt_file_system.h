@@ -21,7 +21,7 @@ class FileSystem {
   virtual InputStreamHandle OpenRead(const std::wstring& path);
   // Binary; the file is replaced when the stream is released.
   virtual OutputStreamHandle OpenWrite(const std::wstring& path);
-  // Whether a file (or folder) of that path exists.
+  // Whether a file of that path exists (a folder is not a file: OpenRead would not open it).
   virtual bool Exists(const std::wstring& path);
 
   // root + separator + path; a path with a drive letter ("D:\x") as it stands; an empty root gives

@@ -4,11 +4,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <boost/format.hpp>
 #include <cerrno>
 #include <climits>
 #include <cstring>
-
-#include <boost/format.hpp>
 
 #include "qelt_engine/core/qelt_log.h"
 #include "qelt_engine/core/qelt_utils.h"
@@ -21,7 +20,8 @@ const char* const kModule = "qelt_stream";
 // Makes the rename itself survive a crash; a folder that cannot be synced changes nothing else.
 void SyncFolderOf(const std::string& path) {
   const std::string::size_type cut = path.find_last_of('/');
-  const std::string folder = cut == std::string::npos ? "." : (cut == 0 ? "/" : path.substr(0, cut));
+  const std::string folder =
+      cut == std::string::npos ? "." : (cut == 0 ? "/" : path.substr(0, cut));
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
   ::fsync(fd);

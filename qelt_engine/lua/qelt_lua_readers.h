@@ -1,5 +1,5 @@
-// Readers of the small Lua shapes found in descriptors: a point {x, y}, a rectangle {x1, y1, x2, y2},
-// a colour {a, r, g, b} of 0..255 and a text.
+// Readers of the small Lua shapes found in descriptors: a point {x, y}, a rectangle {x1, y1, x2,
+// y2}, a colour {a, r, g, b} of 0..255 and a text.
 //
 // Each reader indexes its value, so a value that is not a table throws Lua::Error (ReadLuaString
 // excepted); missing entries read as 0 or the empty text.

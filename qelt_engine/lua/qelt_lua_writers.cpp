@@ -9,9 +9,8 @@ namespace {
 // printf's "%.Nf" of the float widened to double; to_chars never looks at the locale.
 std::string Fixed(float x, int decimals) {
   char buffer[400];  // the longest float in fixed notation is far shorter
-  const std::to_chars_result r = std::to_chars(buffer, buffer + sizeof(buffer),
-                                               static_cast<double>(x), std::chars_format::fixed,
-                                               decimals);
+  const std::to_chars_result r = std::to_chars(
+      buffer, buffer + sizeof(buffer), static_cast<double>(x), std::chars_format::fixed, decimals);
   return std::string(buffer, r.ptr);
 }
 
@@ -57,8 +56,8 @@ std::string QuoteString(const std::string& v) {
       default:
         if (c < 32 || c == 127) {
           // Three digits, so a digit that follows cannot join the escape.
-          char esc[5] = {'\\', static_cast<char>('0' + c / 100), static_cast<char>('0' + c / 10 % 10),
-                         static_cast<char>('0' + c % 10), 0};
+          char esc[5] = {'\\', static_cast<char>('0' + c / 100),
+                         static_cast<char>('0' + c / 10 % 10), static_cast<char>('0' + c % 10), 0};
           out += esc;
         } else {
           out += ch;

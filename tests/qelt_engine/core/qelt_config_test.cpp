@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <lua.hpp>
-
 #include <locale>
+#include <lua.hpp>
 #include <string>
 
 #include "qelt_engine/core/qelt_core.h"
@@ -45,7 +44,9 @@ class ConfigTest : public ::testing::Test {
   void WriteConfig(const std::string& text) const {
     engine_.home().Write("QuendryGames/qelt_engine/config.lua", text);
   }
-  std::string ReadConfig() const { return engine_.home().Read("QuendryGames/qelt_engine/config.lua"); }
+  std::string ReadConfig() const {
+    return engine_.home().Read("QuendryGames/qelt_engine/config.lua");
+  }
   int ConfigLines() const {
     int n = 0;
     for (const std::string& line : engine_.hge()->log_lines())
@@ -178,8 +179,8 @@ TEST_F(ConfigTest, ABrokenOrHostileFileLeavesTheSettingsAndLogsOneLine) {
   const std::string saved = "CONFIG = {\nscreen_width = 1234;\nscreen_heigth = 999;\n};\n";
   const std::string prefix = "CONFIG = { screen_width = 1234 }; ";
   const std::string cases[] = {
-      "",                             // no file at all (written below as a missing file)
-      std::string(),                  // an empty file
+      "",             // no file at all (written below as a missing file)
+      std::string(),  // an empty file
       saved.substr(0, saved.size() / 2),
       std::string("\x00\x01\xff\xfe garbage \x00 CONFIG = {}", 25),
       "CONFIG = 5",

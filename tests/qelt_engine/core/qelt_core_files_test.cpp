@@ -16,7 +16,9 @@ namespace {
 
 class CoreFilesTest : public ::testing::Test {
  protected:
-  void SetUp() override { Core::SetFrameFunc([] { return false; }); }
+  void SetUp() override {
+    Core::SetFrameFunc([] { return false; });
+  }
   bool LogHas(const std::string& text) const {
     for (const std::string& line : engine_.hge()->log_lines())
       if (line.find(text) != std::string::npos) return true;

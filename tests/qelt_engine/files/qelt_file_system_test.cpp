@@ -1,7 +1,6 @@
 #include "qelt_engine/files/qelt_file_system.h"
 
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/resource.h>
 
@@ -73,6 +72,7 @@ TEST(FileStreams, AMissingFileOrAFolderIsAStreamThatIsNotOpen) {
     EXPECT_FALSE(in->IsOpen());
     EXPECT_EQ(in->Size(), 0);
     EXPECT_FALSE(in->Eof());
+    EXPECT_FALSE(files.Exists(name));
     const MemoryInputStream memory(*in);
     EXPECT_FALSE(memory.IsOpen());
     EXPECT_EQ(memory.Size(), 0);

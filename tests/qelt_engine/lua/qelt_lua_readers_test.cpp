@@ -8,11 +8,12 @@ namespace {
 class LuaReadersTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_EQ(lua_.DoString("D = { color_red = { 255, 255, 0, 0 }, color_spill = { 255, 256, 0, 0 },"
-                            "  color_half = { 128, 0, 255, 51 }, color_neg = { 0, 0, 1, -1 },"
-                            "  color_short = { 255 }, vec = { 10 }, vec2 = { 1.5, -2 },"
-                            "  rect = { 1, 2, 3.5, 4 }, name = 'fade', num = 3, flag = true }"),
-              0);
+    ASSERT_EQ(
+        lua_.DoString("D = { color_red = { 255, 255, 0, 0 }, color_spill = { 255, 256, 0, 0 },"
+                      "  color_half = { 128, 0, 255, 51 }, color_neg = { 0, 0, 1, -1 },"
+                      "  color_short = { 255 }, vec = { 10 }, vec2 = { 1.5, -2 },"
+                      "  rect = { 1, 2, 3.5, 4 }, name = 'fade', num = 3, flag = true }"),
+        0);
   }
   Lua::State lua_;
 };

@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <lua.hpp>
-
 #include <algorithm>
+#include <lua.hpp>
 #include <memory>
 #include <string>
 #include <vector>
@@ -146,7 +145,8 @@ TEST(LuaStackValue, KeysOfATableInNextOrderWithTheStackUnchanged) {
     std::vector<std::string> keys = lua.GetGlobal("T").GetKeys();
     std::sort(keys.begin(), keys.end());
     EXPECT_EQ(keys, (std::vector<std::string>{"a", "b"}));
-    // Numeric keys are passed over (neither turned into text nor an error outside a protected call).
+    // Numeric keys are passed over (neither turned into text nor an error outside a protected
+    // call).
     EXPECT_EQ(lua.GetGlobal("MIXED").GetKeys(), (std::vector<std::string>{"name"}));
     EXPECT_TRUE(lua.GetGlobal("NOT_THERE").GetKeys().empty());
   }

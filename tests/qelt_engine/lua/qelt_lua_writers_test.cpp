@@ -53,7 +53,9 @@ TEST(LuaWriters, NumbersKeepAPointUnderAnotherLocale) {
 }
 
 TEST(LuaWriters, AStringWithQuotesOrControlsStaysOneLiteral) {
-  const std::string hostile = "a\"; os.execute('x') --\\\n\r\x01" "9z";
+  const std::string hostile =
+      "a\"; os.execute('x') --\\\n\r\x01"
+      "9z";
   const std::string text = WriteKeyString("name", hostile);
   EXPECT_EQ(text, "name = \"a\\\"; os.execute('x') --\\\\\\n\\r\\0019z\";");
   // Read back, the literal is the value itself and nothing else ran.
