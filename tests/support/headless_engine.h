@@ -1,6 +1,7 @@
 // Starts the engine on the headless back end with folders of the test's own: a per-user data home,
 // a program folder (also the current folder, where the Lua files are found) and a runtime folder for
-// the single-instance lock. Everything is put back when the fixture goes.
+// the single-instance lock. The program folder starts with an empty qelt_engine.lua, without which
+// Core::Init refuses to start. Everything is put back when the fixture goes.
 #pragma once
 
 #include <string>
@@ -20,6 +21,7 @@ class HeadlessEngine {
     o.data_home = home_.path();
     o.program_path = program_.path() + "/";
     o.runtime_dir = runtime_.path();
+    program_.Write("qelt_engine.lua", "");
     qelt_engine::Core::ResetForTests();
   }
   ~HeadlessEngine() {
