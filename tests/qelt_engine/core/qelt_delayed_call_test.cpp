@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/qelt_engine/core/headless_engine.h"
+#include "tests/support/started_engine_test.h"
 
 namespace qelt_engine {
 namespace {
@@ -66,7 +66,7 @@ TEST(DelayedCallQueueTest, ACallbackMayEmptyItsOwnQueue) {
   EXPECT_TRUE(queue.IsEmpty());
 }
 
-class DelayedCallFrameTest : public qelt_test::HeadlessEngineTest {};
+class DelayedCallFrameTest : public qelt_test::StartedEngineTest {};
 
 TEST_F(DelayedCallFrameTest, ANegativeDeltaCountsThisFramesTime) {
   hge_->SetFrameDelta(0.030f);

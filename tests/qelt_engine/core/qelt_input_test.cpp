@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/qelt_engine/core/headless_engine.h"
+#include "tests/support/started_engine_test.h"
 
 namespace qelt_engine {
 namespace {
@@ -36,14 +36,14 @@ bool RecordFrame() {
   return false;
 }
 
-class InputTest : public qelt_test::HeadlessEngineTest {
+class InputTest : public qelt_test::StartedEngineTest {
  protected:
   void SetUp() override {
     g_set = nullptr;
     g_seen.clear();
     g_typed.clear();
     frame_func_ = RecordFrame;
-    HeadlessEngineTest::SetUp();
+    StartedEngineTest::SetUp();
   }
 };
 

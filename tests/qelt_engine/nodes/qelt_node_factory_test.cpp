@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "qelt_engine/lua/qelt_lua.h"
-#include "tests/qelt_engine/core/headless_engine.h"
+#include "tests/support/started_engine_test.h"
 
 namespace qelt_engine {
 namespace {
@@ -25,10 +25,10 @@ class TypedNode : public Node {
 
 NodeHandle MakeOther() { return std::make_shared<TypedNode<250>>(); }
 
-class NodeFactoryTest : public qelt_test::HeadlessEngineTest {
+class NodeFactoryTest : public qelt_test::StartedEngineTest {
  protected:
   void SetUp() override {
-    HeadlessEngineTest::SetUp();
+    StartedEngineTest::SetUp();
     NodeFactory& f = NodeFactory::Instance();
     f.Register(201, TypedNode<201>::Create);
     f.Register(202, TypedNode<202>::Create);
@@ -67,7 +67,7 @@ class NodeFactoryTest : public qelt_test::HeadlessEngineTest {
 
   void TearDown() override {
     EXPECT_EQ(Lua::State::Instance().GetTop(), top_) << "a load left values on the Lua stack";
-    HeadlessEngineTest::TearDown();
+    StartedEngineTest::TearDown();
   }
 
   int top_ = 0;
