@@ -6,6 +6,7 @@
 
 #include "platform/os.h"
 #include "qelt_engine/core/qelt_config.h"
+#include "qelt_engine/core/qelt_input.h"
 #include "qelt_engine/core/qelt_log.h"
 #include "qelt_engine/core/qelt_utils.h"
 #include "qelt_engine/files/qelt_file_system.h"
@@ -51,7 +52,12 @@ std::string Narrow(const std::wstring& s) { return ToNarrow(s); }
 // Engine services that later modules provide; each does the least start-up needs until then.
 void InitSubsystems() {}
 void ClearSubsystems() {}
-void UpdateFrameServices() {}
+// Steps 3 to 6 of the frame, before the game's frame callback.
+void UpdateFrameServices() {
+  Input::Update();
+  // Then, in this order: the cursor stack, the sound fades, and clearing the flag that tells a GUI
+  // button is under the mouse.
+}
 void PauseSound() {}
 void ResumeSound() {}
 
