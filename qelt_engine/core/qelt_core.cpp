@@ -293,6 +293,7 @@ void ResetForTests() {
   if (g.hge != nullptr) Shutdown();
   g = CoreState();
   EngineSettings = EngineSettingsRecord();
+  Input::ResetForTests();
 }
 
 }  // namespace Core
