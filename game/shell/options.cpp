@@ -11,7 +11,9 @@ const wchar_t* const kFileName = L"options.lua";
 const float kMouseSpeeds[kMouseLevels] = {0.6f, 0.8f, 1.1f, 1.4f, 1.7f,
                                           2.0f, 2.3f, 2.6f, 2.9f, 3.2f};
 
+// A missing volume keeps its value (it would read as 0, a valid volume).
 void ReadVolume(const qelt_engine::Lua::StackValue& value, int* into) {
+  if (value.Type() != qelt_engine::Lua::kNumber) return;
   const int v = value.ToInt();
   if (v >= 0 && v <= 100) *into = v;
 }

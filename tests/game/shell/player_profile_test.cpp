@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -167,6 +168,7 @@ TEST_F(PlayerProfileTest, EveryFieldOptionAndQueuedTrophySurvivesASaveAndALoad) 
 
 TEST_F(PlayerProfileTest, TextsComeBackUnchangedAndNothingInThemRuns) {
   ActivePlayer(0);
+  const std::string fresh_lines = Fixture("profile_fresh.lua");
   for (const std::string& text : NastyTexts()) {
     tolvarin::ResetProfile(true);
     CurrentProfile.msg_name = text;
@@ -176,8 +178,9 @@ TEST_F(PlayerProfileTest, TextsComeBackUnchangedAndNothingInThemRuns) {
     CurrentProfile.castle_name[49] = text;
     tolvarin::SaveProfile();
     const std::string file = ReadUser("profile_0.lua");
-    // A raw line break inside a text would split its line.
-    EXPECT_EQ(file.find("\n\r"), std::string::npos);
+    // A raw line break inside a text would split its line: one line per key.
+    EXPECT_EQ(std::count(file.begin(), file.end(), '\n'),
+              std::count(fresh_lines.begin(), fresh_lines.end(), '\n'));
 
     tolvarin::ResetProfile(true);
     ASSERT_TRUE(tolvarin::LoadProfile()) << text;
