@@ -58,8 +58,7 @@ int NextUin(int uin) {
   return next >= kUinLimit || next < 0 ? 0 : next;
 }
 
-bool RepairProfileList(ProfileListRecord* list,
-                       const std::array<bool, kProfileEntries>& has_file) {
+bool RepairProfileList(ProfileListRecord* list, const std::array<bool, kProfileEntries>& has_file) {
   bool changed = false;
   std::array<bool, kProfileEntries> used{};
   std::array<bool, kProfileEntries> reassign{};
@@ -90,9 +89,9 @@ bool RepairProfileList(ProfileListRecord* list,
   if (active < 0 || active >= kProfileEntries || !list->is_live[active]) {
     const int lowest = LowestLive(*list);
     if (lowest != active) {
-      qelt_engine::LogF(LogLevel::Warning, kModule, __LINE__,
-                        boost::format("active player entry %1% is not in use; entry %2% is") %
-                            active % lowest);
+      qelt_engine::LogF(
+          LogLevel::Warning, kModule, __LINE__,
+          boost::format("active player entry %1% is not in use; entry %2% is") % active % lowest);
       list->active_num = lowest;
       changed = true;
     }

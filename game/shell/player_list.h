@@ -24,7 +24,8 @@ struct ProfileListRecord {
   int next_uin = 1;     // 0..9999, the uin of the next new profile
   std::array<bool, kProfileEntries> is_live{};
   std::array<std::string, kProfileEntries> name;  // UTF-8
-  std::array<int, kProfileEntries> slot{0, 1, 2, 3, 4, 5};  // the entry's file is profile_<slot>.lua
+  std::array<int, kProfileEntries> slot{0, 1, 2,
+                                        3, 4, 5};  // the entry's file is profile_<slot>.lua
 };
 extern ProfileListRecord ProfileList;
 

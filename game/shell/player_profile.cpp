@@ -14,14 +14,14 @@
 namespace tolvarin {
 namespace {
 
+using _TROPHY_AGENT::TrophyQueue;
 using qelt_engine::LogLevel;
 using qelt_engine::Lua::StackValue;
-using _TROPHY_AGENT::TrophyQueue;
 
 const char* const kModule = "player_profile";
 
-const char* const kHeroNames[] = {"zeus",     "perseus", "apollo",  "poseidon", "heracles",
-                                  "boreas",   "artemis", "athena",  "player"};
+const char* const kHeroNames[] = {"zeus",   "perseus", "apollo", "poseidon", "heracles",
+                                  "boreas", "artemis", "athena", "player"};
 constexpr int kHeroNameCount = 9;
 
 // Buildings that are the map's scenery: they always show their ruin look, whatever a file says.
@@ -158,9 +158,9 @@ TrophyQueue ReadTrophyQueue(Reader* r) {
     }
   }
   if (queue.count != stored)
-    qelt_engine::LogF(LogLevel::Warning, kModule, __LINE__,
-                      boost::format("trophy queue of %1% entries read as %2%") % stored %
-                          queue.count);
+    qelt_engine::LogF(
+        LogLevel::Warning, kModule, __LINE__,
+        boost::format("trophy queue of %1% entries read as %2%") % stored % queue.count);
   return queue;
 }
 

@@ -99,9 +99,13 @@ TEST_F(PlayerListTest, AFreshListIsSavedAsTheExactText) {
 }
 
 TEST_F(PlayerListTest, NamesSurviveASaveAndALoadAndNothingInThemRuns) {
-  const std::vector<std::string> names = {
-      "\"]] os.exit() --", "Zo\xC3\xAB \xE6\x97\xA5\xE6\x9C\xAC", "back\\slash\\",
-      "two\nlines\r", "\"; next_uin = 7777; x = \"", "tab\t\x01" "9"};
+  const std::vector<std::string> names = {"\"]] os.exit() --",
+                                          "Zo\xC3\xAB \xE6\x97\xA5\xE6\x9C\xAC",
+                                          "back\\slash\\",
+                                          "two\nlines\r",
+                                          "\"; next_uin = 7777; x = \"",
+                                          "tab\t\x01"
+                                          "9"};
   ProfileList = ProfileListRecord();
   for (int i = 0; i < 6; ++i) AddPlayer(i, names[i], 5 - i);
   ProfileList.active_num = 4;
@@ -125,12 +129,12 @@ TEST_F(PlayerListTest, OutOfRangeNumbersInTheFileAreIgnored) {
     const char* active;
     int next_uin, active_num;
   } cases[] = {
-      {"0", "0", 0, 0},          {"9999", "5", 9999, 5}, {"10000", "6", 1, 0},
-      {"-1", "-1", 1, 0},        {"'x'", "{}", 0, 0},  // they read as 0
+      {"0", "0", 0, 0},   {"9999", "5", 9999, 5}, {"10000", "6", 1, 0},
+      {"-1", "-1", 1, 0}, {"'x'", "{}", 0, 0},  // they read as 0
   };
   for (const auto& c : cases) {
-    WriteUser("profile_list.lua", std::string("next_uin = ") + c.uin + ";\nactive_num = " +
-                                      c.active +
+    WriteUser("profile_list.lua", std::string("next_uin = ") + c.uin +
+                                      ";\nactive_num = " + c.active +
                                       ";\nis_live = { 1,1,1,1,1,1 };\n"
                                       "name = { \"a\",\"b\",\"c\",\"d\",\"e\",\"f\" };\n"
                                       "slot = { 0,1,2,3,4,5 };");
@@ -149,8 +153,8 @@ TEST_F(PlayerListTest, SharedAndInvalidSlotsAreRepairedSoNoTwoPlayersShareAFile)
             "name = { \"a\",\"b\",\"c\",\"d\",\"e\",\"f\" };\nslot = { 2,2,9,-1,0,2 };");
   tolvarin::LoadProfiles();
   // a keeps 2; b, d and f take the free slots without a file first, then slot 4.
-  EXPECT_EQ(EntriesOf(ProfileList), (std::vector<std::string>{"a:2", "b:1", "-", "*d:3", "e:0",
-                                                              "f:4"}));
+  EXPECT_EQ(EntriesOf(ProfileList),
+            (std::vector<std::string>{"a:2", "b:1", "-", "*d:3", "e:0", "f:4"}));
   EXPECT_EQ(ProfileList.slot[2], 9);  // a free entry's slot is never used
   EXPECT_GE(CountLogLines("shared or out of range"), 3);
 
@@ -216,9 +220,9 @@ TEST_F(PlayerListTest, ANewTemporaryProfileTakesTheLowestFreeEntryAndSlot) {
   ASSERT_TRUE(tolvarin::CreateTempProfile());
   ASSERT_TRUE(tolvarin::CreateTempProfile());
   EXPECT_EQ(ProfileList.next_uin, 2);
-  EXPECT_EQ(EntriesOf(ProfileList), (std::vector<std::string>{"Ann:3", "Bob:0", "c9438013:2",
-                                                              "Cy:1", "c9438013:4",
-                                                              "*c9438013:5"}));
+  EXPECT_EQ(EntriesOf(ProfileList),
+            (std::vector<std::string>{"Ann:3", "Bob:0", "c9438013:2", "Cy:1", "c9438013:4",
+                                      "*c9438013:5"}));
   // A full list refuses and changes nothing.
   const std::string list = tolvarin::ProfileListText(ProfileList);
   Options = {5, 6, 0.6f, false};
@@ -261,8 +265,9 @@ TEST_F(DamagedListTest, IsKeptAsideAndNoProfileIsOverwritten) {
       {"empty", ""},
       {"no Lua", "next_uin = = 3 {{"},
       {"compiled", "\x1bLua\x51\x00"},
-      {"names are no table", "next_uin = 3; active_num = 1; is_live = { 1,1 }; name = 'Ann'; "
-                             "slot = { 0,1 };"},
+      {"names are no table",
+       "next_uin = 3; active_num = 1; is_live = { 1,1 }; name = 'Ann'; "
+       "slot = { 0,1 };"},
       {"asks for the OS", "os.remove('profile_0.lua')\n" + good},
   };
   int kept = 0;
@@ -300,8 +305,7 @@ TEST_F(DamagedListTest, TheListWrittenAtExitComesBackAtTheNextStart) {
 
   tolvarin::LoadPlayerData();
   EXPECT_FALSE(tolvarin::IsProfileListDamaged());
-  EXPECT_EQ(EntriesOf(ProfileList),
-            (std::vector<std::string>{"*Cleo:2", "-", "-", "-", "-", "-"}));
+  EXPECT_EQ(EntriesOf(ProfileList), (std::vector<std::string>{"*Cleo:2", "-", "-", "-", "-", "-"}));
   EXPECT_EQ(CurrentProfile.gold, 3333);
   // And the kept list still holds the two players' entries.
   EXPECT_EQ(ReadUser("profile_list.lua.damaged"), "next_uin = 3;\nactive_num = 1;\nis_live = { 1,");

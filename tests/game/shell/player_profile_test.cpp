@@ -8,8 +8,8 @@
 
 #include "game/citymap/m_build_list.h"
 #include "game/shell/game_lua.h"
-#include "game/shell/user_files.h"
 #include "game/shell/player_list.h"
+#include "game/shell/user_files.h"
 #include "tests/game/shell/player_files_test.h"
 
 namespace tolvarin_test {
@@ -31,8 +31,10 @@ const std::vector<std::string>& NastyTexts() {
       "He said \"hi\"",
       "back\\slash\\",
       "line\nbreak\r\nand\rreturn",
-      "tab\there\x01" "9 and \x7f",
-      "\xC3\x9C" "ber \xC3\xA9t\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC \xE2\x9C\x93",
+      "tab\there\x01"
+      "9 and \x7f",
+      "\xC3\x9C"
+      "ber \xC3\xA9t\xC3\xA9 \xE6\x97\xA5\xE6\x9C\xAC \xE2\x9C\x93",
       "\"]] os.exit() --",
       "\"; gold = 999999; x = \"",
       "]]--[[",
@@ -93,13 +95,20 @@ PlayerProfile FilledProfile() {
   p.olive = 5;
   p.run_minigame = "p_crash_3";
   p.save_point = "ch_07_level_final";
-  int* stats[] = {&p.stat_monoliths, &p.stat_gems, &p.stat_tiles, &p.stat_phoenix,
-                  &p.stat_coins, &p.stat_chips, &p.stat_heroes, &p.stat_bonuslevel_chests,
-                  &p.stat_rank_hero, &p.stat_no_zeus, &p.stat_minigames, &p.stat_builds,
-                  &p.stat_mtreasure, &p.stat_heroopen, &p.stat_castle, &p.stat_puzzle_completed,
-                  &p.stat_level_halftime, &p.stat_chains, &p.stat_max_chain, &p.stat_max_combo,
-                  &p.stat_gold, &p.stat_playtime, &p.stat_chests, &p.stat_rank_hero_contract,
-                  &p.stat_zeus_help, &p.stat_zeus_nohelplevel_contract, &p.stat_build_contract};
+  int* stats[] = {&p.stat_monoliths,      &p.stat_gems,
+                  &p.stat_tiles,          &p.stat_phoenix,
+                  &p.stat_coins,          &p.stat_chips,
+                  &p.stat_heroes,         &p.stat_bonuslevel_chests,
+                  &p.stat_rank_hero,      &p.stat_no_zeus,
+                  &p.stat_minigames,      &p.stat_builds,
+                  &p.stat_mtreasure,      &p.stat_heroopen,
+                  &p.stat_castle,         &p.stat_puzzle_completed,
+                  &p.stat_level_halftime, &p.stat_chains,
+                  &p.stat_max_chain,      &p.stat_max_combo,
+                  &p.stat_gold,           &p.stat_playtime,
+                  &p.stat_chests,         &p.stat_rank_hero_contract,
+                  &p.stat_zeus_help,      &p.stat_zeus_nohelplevel_contract,
+                  &p.stat_build_contract};
   for (int* s : stats) *s = next();
   for (auto& row : p.map_treasure)
     for (int& v : row) v = next() % 2;
@@ -191,7 +200,9 @@ TEST_F(PlayerProfileTest, TextsComeBackUnchangedAndNothingInThemRuns) {
     EXPECT_EQ(CurrentProfile.castle_name[49], text);
     EXPECT_EQ(CurrentProfile.gold, kInitGold) << text;
   }
-  EXPECT_EQ(tolvarin::QuoteLuaText("a\"b\\c\nd\x01" "9"), "\"a\\\"b\\\\c\\010d\\0019\"");
+  EXPECT_EQ(tolvarin::QuoteLuaText("a\"b\\c\nd\x01"
+                                   "9"),
+            "\"a\\\"b\\\\c\\010d\\0019\"");
 }
 
 TEST_F(PlayerProfileTest, ScenerySavedAsBuiltLoadsAsNotBuilt) {
@@ -204,9 +215,8 @@ TEST_F(PlayerProfileTest, ScenerySavedAsBuiltLoadsAsNotBuilt) {
   for (int i = 0; i < tolvarin::kBuilds; ++i) {
     const std::string name = tolvarin::_M_BUILD_LIST::NameAt(i);
     const bool is_scenery = name == "build_landscape" || name == "build_river" ||
-                            name == "build_sea" || name == "build_tree1" ||
-                            name == "build_tree2" || name == "build_tree3" ||
-                            name == "build_tree4" || name == "build_edip";
+                            name == "build_sea" || name == "build_tree1" || name == "build_tree2" ||
+                            name == "build_tree3" || name == "build_tree4" || name == "build_edip";
     scenery += is_scenery;
     EXPECT_EQ(CurrentProfile.is_map_build[i], !is_scenery) << name;
   }
@@ -218,8 +228,8 @@ TEST_F(PlayerProfileTest, StoredValuesAreTakenAsTheyStand) {
   tolvarin::ResetProfile(true);
   std::string text = CurrentText();
   text = WithLine(text, "options_sound_volume", "options_sound_volume = 150;");
-  text = WithLine(text, "dif", "");            // a missing number reads as 0
-  text = WithLine(text, "save_point", "");     // a missing text as empty
+  text = WithLine(text, "dif", "");         // a missing number reads as 0
+  text = WithLine(text, "save_point", "");  // a missing text as empty
   text = WithLine(text, "is_time", "is_time = true;");
   WriteUser("profile_0.lua", text);
   CurrentProfile.dif = 5;
@@ -313,8 +323,8 @@ TEST_F(PlayerProfileTest, ANewGameWithoutItsGameDataStartsEmptyHanded) {
 }
 
 TEST_F(PlayerProfileTest, HeroNamesAndIndices) {
-  const char* names[] = {"zeus",    "perseus", "apollo", "poseidon", "heracles",
-                         "boreas",  "artemis", "athena", "player"};
+  const char* names[] = {"zeus",   "perseus", "apollo", "poseidon", "heracles",
+                         "boreas", "artemis", "athena", "player"};
   for (int i = 0; i < 9; ++i) {
     EXPECT_EQ(tolvarin::HeroIndexByName(names[i]), i);
     EXPECT_EQ(tolvarin::HeroNameByIndex(i), names[i]);
@@ -359,8 +369,8 @@ TEST_F(PlayerProfileTest, ADamagedFileChangesNothingAndStaysUntilThePlayerPlaysO
       {"cut before the last key", fresh.substr(0, fresh.find("play_lap"))},
       {"an array is no table", WithLine(fresh, "trophy", "trophy = 5;")},
       {"an array is missing", WithLine(fresh, "is_tip", "")},
-      {"a building's prices are missing", WithLine(fresh, "build_need_res_gold",
-                                                   "build_need_res_gold = { {1,2,3} };")},
+      {"a building's prices are missing",
+       WithLine(fresh, "build_need_res_gold", "build_need_res_gold = { {1,2,3} };")},
       {"empty", ""},
       {"no Lua", "\x01\x02 this is not Lua {{{"},
       {"compiled", "\x1bLua\x51\x00\x01\x04\x08\x04\x08\x00"},
