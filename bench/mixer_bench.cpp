@@ -32,8 +32,8 @@ std::string SoundFile(const char* name) {
 int main() {
   platform::headless::AudioImpl audio;
   if (!audio.Init(1, platform::kAudioOutputRate, 0, nullptr)) return 1;
-  const char* files[] = {"click.wav",  "hover.wav",  "whoosh.wav",
-                         "chime.wav",  "jingle.wav", "music_loop.wav"};
+  const char* files[] = {"click.wav", "hover.wav",  "whoosh.wav",
+                         "chime.wav", "jingle.wav", "music_loop.wav"};
   for (int i = 0; i < 16; ++i) {
     const std::string path = SoundFile(files[i % 6]);
     const platform::HSAMPLE sample =

@@ -12,12 +12,14 @@
 //
 // Rules easy to break:
 // - Volume is 0..100, pan -100 (left) .. 100 (right), frequency in Hz. In ChannelSetAttributes and
-//   ChannelSlideAttributes, -1 leaves a frequency or volume as it is and -101 a pan; a slide to volume
-//   VOLUME_FADE_STOP (-2) slides to silence, then stops the channel and gives it back the volume it
-//   had when the slide began.
-// - Slides run on the mixer's clock: they advance only with frames rendered while the channel plays,
+//   ChannelSlideAttributes, -1 leaves a frequency or volume as it is and -101 a pan; a slide to
+//   volume VOLUME_FADE_STOP (-2) slides to silence, then stops the channel and gives it back the
+//   volume it had when the slide began.
+// - Slides run on the mixer's clock: they advance only with frames rendered while the channel
+// plays,
 //   so they hold still while all output is paused.
-// - A sample channel that ends (by itself, by a stop, or taken over) is freed: its handle then reads
+// - A sample channel that ends (by itself, by a stop, or taken over) is freed: its handle then
+// reads
 //   ACTIVE_STOPPED and the other channel operations fail on it. Music handles live until Free().
 #pragma once
 
@@ -75,7 +77,7 @@ enum : int {
 
 // Attribute values that leave a value unchanged, and the volume that fades out and stops.
 enum : int {
-  ATTRIB_UNCHANGED = -1,     // frequency or volume
+  ATTRIB_UNCHANGED = -1,  // frequency or volume
   PAN_UNCHANGED = -101,
   VOLUME_FADE_STOP = -2,
 };
@@ -137,11 +139,11 @@ class Audio {
   virtual bool ChannelStop(HCHANNEL channel) = 0;
   virtual int ChannelIsActive(HCHANNEL channel) = 0;
   // Frequency 0 is the sample's default (the output rate for a music). Values are clamped to their
-  // ranges. Setting a value ends a slide of it, except a fade to a stop, which goes on and gives back
-  // the new volume once it has stopped the channel.
+  // ranges. Setting a value ends a slide of it, except a fade to a stop, which goes on and gives
+  // back the new volume once it has stopped the channel.
   virtual bool ChannelSetAttributes(HCHANNEL channel, int freq, int volume, int pan) = 0;
-  // Slides each value given from where it is to the target over time_ms (0: at once); a new slide of
-  // a value replaces the old one.
+  // Slides each value given from where it is to the target over time_ms (0: at once); a new slide
+  // of a value replaces the old one.
   virtual bool ChannelSlideAttributes(HCHANNEL channel, int freq, int volume, int pan,
                                       std::uint32_t time_ms) = 0;
 };

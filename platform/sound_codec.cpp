@@ -26,9 +26,9 @@ AudioError ConvertToOutput(const void* pcm, std::size_t bytes, SDL_AudioFormat f
   }
   const int out_channels = channels >= 2 ? 2 : 1;
   SDL_AudioCVT cvt;
-  const int built = SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), rate,
-                                      AUDIO_S16SYS, static_cast<Uint8>(out_channels),
-                                      kAudioOutputRate);
+  const int built =
+      SDL_BuildAudioCVT(&cvt, format, static_cast<Uint8>(channels), rate, AUDIO_S16SYS,
+                        static_cast<Uint8>(out_channels), kAudioOutputRate);
   if (built < 0) return AUDIO_ERROR_FORMAT;
   std::size_t out_bytes = bytes;
   std::vector<Uint8> work;
@@ -110,8 +110,8 @@ AudioError ReadFilePart(const char* path, std::uint32_t offset, std::uint32_t le
   const std::uint64_t count = length == 0 ? available : length;
   out->resize(static_cast<std::size_t>(count));
   file.seekg(offset);
-  if (count > 0 && !file.read(reinterpret_cast<char*>(out->data()),
-                              static_cast<std::streamsize>(count))) {
+  if (count > 0 &&
+      !file.read(reinterpret_cast<char*>(out->data()), static_cast<std::streamsize>(count))) {
     return AUDIO_ERROR_FILEOPEN;
   }
   return AUDIO_OK;

@@ -1,8 +1,8 @@
 // Sound file bytes to the mixer's PCM, shared by both audio back ends.
 //
 // Everything is decoded once, at load, to 16-bit PCM at the output rate, so the mixer never
-// resamples for a file's own rate, only for a channel's frequency. Mono stays mono (half the memory);
-// more than two channels are mixed down to stereo.
+// resamples for a file's own rate, only for a channel's frequency. Mono stays mono (half the
+// memory); more than two channels are mixed down to stereo.
 #pragma once
 
 #include <cstddef>

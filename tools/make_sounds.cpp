@@ -34,7 +34,8 @@ double Sin(double x) {
   return sum;
 }
 
-// e^x for the small range sounds need (decays, pitch ratios): a short series of x/2^16, squared back.
+// e^x for the small range sounds need (decays, pitch ratios): a short series of x/2^16, squared
+// back.
 double Exp(double x) {
   const double y = x / 65536.0;
   double e = 1.0 + y * (1.0 + y * (0.5 + y * (1.0 / 6.0 + y * (1.0 / 24.0 + y / 120.0))));
@@ -89,12 +90,12 @@ struct Buffer {
 // A decaying tone with a few harmonics: amplitude for each multiple of the frequency.
 struct Tone {
   double hz;
-  double start;     // seconds
-  double length;    // seconds after which it is cut (with a 5 ms fade)
-  double decay;     // time constant in seconds
-  double attack;    // seconds
+  double start;   // seconds
+  double length;  // seconds after which it is cut (with a 5 ms fade)
+  double decay;   // time constant in seconds
+  double attack;  // seconds
   double level;
-  double pan;       // -1..1
+  double pan;  // -1..1
   std::vector<double> harmonics{1.0};
 };
 
@@ -171,8 +172,8 @@ Buffer Click() {
   Noise noise(7);
   for (std::size_t i = 0; i < out.frames(); ++i) {
     const double t = static_cast<double>(i) / kRate;
-    const double v = Sin(2.0 * kPi * 2000.0 * t) * Exp(-t / 0.004) +
-                     0.3 * noise.Next() * Exp(-t / 0.0015);
+    const double v =
+        Sin(2.0 * kPi * 2000.0 * t) * Exp(-t / 0.004) + 0.3 * noise.Next() * Exp(-t / 0.0015);
     out.Add(i, v, v, false);
   }
   out.Normalize(0.7);
@@ -223,8 +224,9 @@ Buffer Chime() {
   const int notes[] = {84, 88};  // C6, E6
   for (int n = 0; n < 2; ++n) {
     for (int p = 0; p < 4; ++p) {
-      AddTone(out, Tone{NoteHz(notes[n]) * ratios[p], 0.08 * n, 0.9 - 0.08 * n, decays[p], 0.002,
-                        levels[p] * (n == 0 ? 1.0 : 0.8), 0.0},
+      AddTone(out,
+              Tone{NoteHz(notes[n]) * ratios[p], 0.08 * n, 0.9 - 0.08 * n, decays[p], 0.002,
+                   levels[p] * (n == 0 ? 1.0 : 0.8), 0.0},
               false);
     }
   }
@@ -238,8 +240,15 @@ Buffer Jingle() {
   const double pans[] = {-0.4, -0.15, 0.15, 0.4};
   for (int n = 0; n < 4; ++n) {
     const double start = 0.15 * n;
-    AddTone(out, Tone{NoteHz(notes[n]), start, 0.95 - start, n == 3 ? 0.3 : 0.2, 0.004, 1.0,
-                      pans[n], {1.0, 0.3, 0.1}},
+    AddTone(out,
+            Tone{NoteHz(notes[n]),
+                 start,
+                 0.95 - start,
+                 n == 3 ? 0.3 : 0.2,
+                 0.004,
+                 1.0,
+                 pans[n],
+                 {1.0, 0.3, 0.1}},
             false);
   }
   out.Normalize(0.6);
@@ -256,13 +265,27 @@ Buffer MusicLoop() {
   for (int c = 0; c < 4; ++c) {
     const double start = 2 * beat * c;
     for (int k = 0; k < 3; ++k) {  // pad
-      AddTone(out, Tone{NoteHz(chords[c][k]), start, 2 * beat, 0.8, 0.06, 0.10, -0.3 + 0.3 * k,
-                        {1.0, 0.4, 0.2, 0.1}},
+      AddTone(out,
+              Tone{NoteHz(chords[c][k]),
+                   start,
+                   2 * beat,
+                   0.8,
+                   0.06,
+                   0.10,
+                   -0.3 + 0.3 * k,
+                   {1.0, 0.4, 0.2, 0.1}},
               true);
     }
     for (int e = 0; e < 4; ++e) {  // bass on every eighth, the root and its octave
-      AddTone(out, Tone{NoteHz(roots[c] - 12 + (e % 2) * 12), start + e * beat / 2, beat / 2,
-                        0.12, 0.003, 0.35, 0.0, {1.0, 0.5, 0.25}},
+      AddTone(out,
+              Tone{NoteHz(roots[c] - 12 + (e % 2) * 12),
+                   start + e * beat / 2,
+                   beat / 2,
+                   0.12,
+                   0.003,
+                   0.35,
+                   0.0,
+                   {1.0, 0.5, 0.25}},
               true);
     }
   }
@@ -365,7 +388,7 @@ Pattern MakePattern(const int (&chords)[4][3]) {
       const int octave = step == 4 ? 12 : 0;
       at(row, 0) = Cell{1, Note(chord[melody[step]] + 12 + octave), 0, 0};
       if (step % 2 == 0) at(row, 1) = Cell{2, Note(chord[0] - 12), 0, 0};  // bass
-      at(row, 3) = Cell{3, 24, 0xC, step % 2 == 0 ? 0x18 : 0x0C};      // hats at C-3
+      at(row, 3) = Cell{3, 24, 0xC, step % 2 == 0 ? 0x18 : 0x0C};          // hats at C-3
     }
     at(bar * 16 + 0, 2) = Cell{4, 12, 0, 0};  // kick
     at(bar * 16 + 8, 2) = Cell{4, 12, 0, 0};
@@ -397,8 +420,8 @@ std::vector<unsigned char> ModBytes() {
       put_be16(words);
       b.push_back(0);  // finetune
       b.push_back(static_cast<unsigned char>(sample.volume));
-      put_be16(0);                          // loop start
-      put_be16(sample.loop ? words : 1);    // loop length; 1 word: no loop
+      put_be16(0);                        // loop start
+      put_be16(sample.loop ? words : 1);  // loop length; 1 word: no loop
     } else {
       put_text("", 22);
       put_be16(0);

@@ -104,8 +104,8 @@ bool AudioImpl::SampleStop(HSAMPLE sample) {
   return Record("SampleStop", {sample}, mixer_.SampleStop(sample, &error_)) != 0;
 }
 
-HMUSIC AudioImpl::MusicLoad(bool mem, const void* file, std::uint32_t offset,
-                            std::uint32_t length, std::uint32_t flags, std::uint32_t freq) {
+HMUSIC AudioImpl::MusicLoad(bool mem, const void* file, std::uint32_t offset, std::uint32_t length,
+                            std::uint32_t flags, std::uint32_t freq) {
   const HMUSIC music = mixer_.MusicLoad(mem, file, offset, length, flags, &error_);
   return static_cast<HMUSIC>(
       Record("MusicLoad", {mem, offset, length, flags, freq}, music, PathOf(mem, file)));

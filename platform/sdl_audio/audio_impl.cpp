@@ -94,8 +94,8 @@ HCHANNEL AudioImpl::SampleGetChannel(HSAMPLE sample, bool only_new) {
 
 bool AudioImpl::SampleStop(HSAMPLE sample) { return mixer_.SampleStop(sample, &error_); }
 
-HMUSIC AudioImpl::MusicLoad(bool mem, const void* file, std::uint32_t offset,
-                            std::uint32_t length, std::uint32_t flags, std::uint32_t) {
+HMUSIC AudioImpl::MusicLoad(bool mem, const void* file, std::uint32_t offset, std::uint32_t length,
+                            std::uint32_t flags, std::uint32_t) {
   return mixer_.MusicLoad(mem, file, offset, length, flags, &error_);
 }
 

@@ -1,5 +1,5 @@
-// The SDL audio back end: the shared mixer on an SDL2 output device, 44100 Hz stereo float, mixed on
-// SDL's callback thread (the mixer's mutex guards its table from the main thread).
+// The SDL audio back end: the shared mixer on an SDL2 output device, 44100 Hz stereo float, mixed
+// on SDL's callback thread (the mixer's mutex guards its table from the main thread).
 //
 // Only the audio subsystem is started, so sound works with or without a window. Without any device
 // (no driver, no card, no server) Init fails with AUDIO_ERROR_DRIVER or AUDIO_ERROR_DEVICE and the

@@ -26,8 +26,8 @@ class MixerTest : public ::testing::Test {
 
   HSAMPLE Load(const std::vector<unsigned char>& wav, std::uint32_t max = 3,
                std::uint32_t flags = platform::SAMPLE_OVER_POS) {
-    const HSAMPLE sample = audio_.SampleLoad(true, wav.data(), 0,
-                                             static_cast<std::uint32_t>(wav.size()), max, flags);
+    const HSAMPLE sample =
+        audio_.SampleLoad(true, wav.data(), 0, static_cast<std::uint32_t>(wav.size()), max, flags);
     EXPECT_NE(sample, 0u) << "error " << audio_.ErrorGetCode();
     return sample;
   }
@@ -60,7 +60,7 @@ TEST_F(MixerTest, VolumeIsLinearAndPanIsABalance) {
     float left, right;
   };
   const Case cases[] = {
-      {100, 0, 1.0f, 1.0f},   {25, 0, 0.25f, 0.25f},  {0, 0, 0.0f, 0.0f},
+      {100, 0, 1.0f, 1.0f},    {25, 0, 0.25f, 0.25f},  {0, 0, 0.0f, 0.0f},
       {100, -100, 1.0f, 0.0f}, {100, 100, 0.0f, 1.0f}, {50, 50, 0.25f, 0.5f},
       {100, -25, 1.0f, 0.75f},
   };
@@ -227,7 +227,7 @@ TEST_F(MixerTest, FrequencyResamplesByLinearInterpolation) {
   const HCHANNEL half = Play(sample);
   ASSERT_TRUE(audio_.ChannelSetAttributes(half, 22050, -1, -101));
   std::vector<float> out = Render(audio_, 4);
-  EXPECT_NEAR(out[2] * 32768.0f, 5.0f, 1e-3f);   // halfway between 0 and 10
+  EXPECT_NEAR(out[2] * 32768.0f, 5.0f, 1e-3f);  // halfway between 0 and 10
   EXPECT_NEAR(out[6] * 32768.0f, 15.0f, 1e-3f);
   audio_.ChannelStop(half);
 
@@ -364,7 +364,8 @@ TEST_F(MixerTest, CallsFailWithTheirReason) {
   EXPECT_EQ(audio_.MusicLoad(true, garbage.data(), 0, 600, platform::MUSIC_LOOP, 0), 0u);
   EXPECT_EQ(audio_.ErrorGetCode(), platform::AUDIO_ERROR_FORMAT);
   const std::vector<unsigned char> wav = ConstantWav(100, 100);
-  EXPECT_EQ(audio_.MusicLoad(true, wav.data(), 0, static_cast<std::uint32_t>(wav.size()), 0, 0), 0u);
+  EXPECT_EQ(audio_.MusicLoad(true, wav.data(), 0, static_cast<std::uint32_t>(wav.size()), 0, 0),
+            0u);
   EXPECT_EQ(audio_.ErrorGetCode(), platform::AUDIO_ERROR_FORMAT);
   EXPECT_EQ(audio_.SampleLoad(false, "no/such/file.wav", 0, 0, 3, 0), 0u);
   EXPECT_EQ(audio_.ErrorGetCode(), platform::AUDIO_ERROR_FILEOPEN);

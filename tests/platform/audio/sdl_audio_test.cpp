@@ -1,7 +1,5 @@
 // The SDL audio back end on SDL's dummy driver (which consumes output in real time without a
 // card), and without any driver at all.
-#include "platform/sdl_audio/audio_impl.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -9,6 +7,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/sdl_audio/audio_impl.h"
 #include "tests/platform/audio/audio_test_util.h"
 
 namespace {

@@ -16,11 +16,11 @@ TEST(SoundCodec, WavIsConvertedToTheOutputRateKeepingMonoOrStereo) {
   struct Case {
     const char* what;
     int rate, channels, bits;
-    int value;            // written to every sample (the right side gets its negation)
+    int value;  // written to every sample (the right side gets its negation)
     int input_frames;
-    int frames;           // expected at 44100
+    int frames;  // expected at 44100
     int out_channels;
-    float level;          // the left side, in full scale
+    float level;  // the left side, in full scale
   };
   const Case cases[] = {
       {"16-bit mono 44100", 44100, 1, 16, 16384, 1000, 1000, 1, 0.5f},
