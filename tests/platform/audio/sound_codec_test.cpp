@@ -7,6 +7,7 @@
 
 #include "platform/headless/audio_impl.h"
 #include "tests/platform/audio/audio_test_util.h"
+#include "tests/platform/audio/ogg_fixture.h"
 
 namespace {
 
@@ -47,6 +48,28 @@ TEST(SoundCodec, WavIsConvertedToTheOutputRateKeepingMonoOrStereo) {
       EXPECT_NEAR(pcm.data[middle + 1] / 32768.0f, -c.level, 0.01f) << c.what;
     }
   }
+}
+
+TEST(SoundCodec, OggVorbisDecodesAtTheOutputRate) {
+  struct Case {
+    int channels, rate;
+    double frames;  // expected at 44100
+  };
+  const Case cases[] = {{1, 44100, 199 * 128}, {2, 22050, 2 * 199 * 128}};
+  for (const Case& c : cases) {
+    const std::vector<unsigned char> ogg = audio_test::NoiseVorbis(c.channels, c.rate, 200);
+    platform::SamplePcm pcm;
+    ASSERT_EQ(platform::DecodeSound(ogg.data(), ogg.size(), &pcm), platform::AUDIO_OK);
+    EXPECT_EQ(pcm.channels, c.channels);
+    EXPECT_NEAR(static_cast<double>(pcm.frames), c.frames, 0.01 * c.frames);
+    double energy = 0.0;
+    for (std::int16_t v : pcm.data) energy += static_cast<double>(v) * v;
+    EXPECT_GT(energy / static_cast<double>(pcm.data.size()), 100.0 * 100.0);
+  }
+  // Cut short inside its headers it does not decode.
+  const std::vector<unsigned char> ogg = audio_test::NoiseVorbis(1, 44100, 10);
+  platform::SamplePcm pcm;
+  EXPECT_EQ(platform::DecodeSound(ogg.data(), 60, &pcm), platform::AUDIO_ERROR_FORMAT);
 }
 
 TEST(SoundCodec, BytesThatDoNotDecodeAreAFormatError) {
