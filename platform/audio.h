@@ -48,7 +48,7 @@ enum AudioError : int {
   AUDIO_ERROR_HANDLE = 7,    // not a live handle of the kind asked for
   AUDIO_ERROR_NOCHAN = 8,    // the sample has no free playback and may not take one over
   AUDIO_ERROR_ILLPARAM = 9,  // an argument out of its range
-  AUDIO_ERROR_MEM = 10,      // too many channels
+  AUDIO_ERROR_MEM = 10,      // too many channels, or a sound too long to hold
   AUDIO_ERROR_START = 11,    // the output could not be started
 };
 
