@@ -88,6 +88,7 @@ class HgeImpl final : public HGE {
   void SetFinishEachFrame(bool on) { finish_each_frame_ = on; }
   void SetLogEcho(bool echo) { sink_.SetEcho(echo); }
   bool vsync() const { return vsync_; }
+  SDL_Window* sdl_window() const { return window_; }
   int live_textures() const { return renderer_.live_textures(); }
 
  private:
