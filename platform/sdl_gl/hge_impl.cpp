@@ -42,6 +42,16 @@ int MouseKey(Uint8 button) {
   }
 }
 
+// The GL driver is loaded once for the process. Unloading it with the last window would drop
+// memory its globals still point to (which leak checkers then report) and make every later
+// window load it again.
+void KeepGlDriverLoaded() {
+  static bool loaded = false;
+  if (loaded) return;
+  loaded = SDL_GL_LoadLibrary(nullptr) == 0;
+  if (loaded) SDL_InitSubSystem(SDL_INIT_VIDEO);  // a reference of its own, never given back
+}
+
 }  // namespace
 
 void SdlWindow::SetPosition(int x, int y) {
@@ -85,6 +95,7 @@ bool HgeImpl::System_Initiate() {
     return false;
   }
   InstallCloseSignalHandlers();
+  KeepGlDriverLoaded();
   if (!OpenWindow()) {
     CloseWindow();
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
@@ -339,7 +350,7 @@ bool HgeImpl::System_Snapshot(const char* filename) {
 std::string HgeImpl::NextShotName() const {
   const std::string folder = shot_folder_.empty() ? std::string() : shot_folder_ + "/";
   for (int n = 0; n < 1000; ++n) {
-    char name[16];
+    char name[32];
     std::snprintf(name, sizeof name, "shot%03d.png", n);
     if (!FileExists(folder + name)) return folder + name;
   }

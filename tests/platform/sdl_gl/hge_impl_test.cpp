@@ -2,6 +2,7 @@
 
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -341,16 +342,31 @@ TEST_F(SdlSystemTest, LogFileWindowHandleAndStates) {
   EXPECT_EQ(hge_->Texture_Create(4, 4), 0u);
 }
 
-TEST(SdlInitiate, ReportsWhyTheWindowCannotOpen) {
-  setenv("SDL_VIDEODRIVER", "no_such_driver", 1);
+TEST(SdlInitiateDeathTest, ReportsWhyTheWindowCannotOpen) {
+  // In a fresh process: once video is up in this one, the driver can no longer be changed.
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(
+      {
+        setenv("SDL_VIDEODRIVER", "no_such_driver", 1);
+        HGE* hge = CreateHge();
+        static_cast<HgeImpl*>(hge)->SetLogEcho(false);
+        const bool opened = hge->System_Initiate();
+        std::fprintf(stderr, "%s\n", hge->System_GetErrorMessage());
+        const bool started = hge->System_Start();
+        hge->Release();
+        std::_Exit(opened || started ? 1 : 0);
+      },
+      ::testing::ExitedWithCode(0), "Can't initialize SDL video: .");
+}
+
+TEST(SdlInitiate, RefusesAnEmptyCanvas) {
   HGE* hge = CreateHge();
   static_cast<HgeImpl*>(hge)->SetLogEcho(false);
+  hge->System_SetStateInt(HGE_SCREENWIDTH, 0);
   EXPECT_FALSE(hge->System_Initiate());
-  EXPECT_NE(std::strstr(hge->System_GetErrorMessage(), "SDL video"), nullptr)
-      << hge->System_GetErrorMessage();
-  EXPECT_FALSE(hge->System_Start());
+  EXPECT_STRNE(hge->System_GetErrorMessage(), "");
+  EXPECT_EQ(hge->System_GetStateHwnd(HGE_HWND), nullptr);
   hge->Release();
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
 }
 
 }  // namespace
