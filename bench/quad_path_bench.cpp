@@ -1,13 +1,14 @@
-// The standard benchmark scenes drawn as raw quads through the HGE stand-in: the quad path, with the
-// real back end on whatever video driver SDL is given (scripts/bench sets the offscreen one).
+// The standard benchmark scenes drawn as raw quads through the HGE stand-in: the quad path, with
+// the real back end on whatever video driver SDL is given (scripts/bench sets the offscreen one).
 //
 // Prints one line per scene: bench <scene> ms_per_frame=<mean> p50=<median> cpu_us_per_quad=<median
-// frame's CPU time / quads> draw_calls=<n>. The CPU time is the main thread's, from Gfx_BeginScene to
-// just before the swap (building and submitting). glFinish follows each swap, or the offscreen
+// frame's CPU time / quads> draw_calls=<n>. The CPU time is the main thread's, from Gfx_BeginScene
+// to just before the swap (building and submitting). glFinish follows each swap, or the offscreen
 // driver would let frames queue up and the times would mean nothing.
 //
 // Usage: quad_path_bench [--frames N] [--scene NAME]
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -16,7 +17,6 @@
 #include <functional>
 #include <string>
 #include <vector>
-#include <chrono>
 
 #include "platform/hge.h"
 #include "platform/sdl_gl/hge_impl.h"
@@ -259,7 +259,8 @@ bool RunScene(const std::string& name, platform::sdl_gl::HgeImpl* hge, int frame
     if (frame < kWarmUpFrames) continue;
     frame_ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
     cpu_us.push_back(hge->last_frame_cpu_seconds() * 1e6);
-    build_us.push_back((built.tv_sec - before.tv_sec) * 1e6 + (built.tv_nsec - before.tv_nsec) * 1e-3);
+    build_us.push_back((built.tv_sec - before.tv_sec) * 1e6 +
+                       (built.tv_nsec - before.tv_nsec) * 1e-3);
     quads = hge->last_frame_quads();
     draw_calls = hge->last_frame_draw_calls();
   }

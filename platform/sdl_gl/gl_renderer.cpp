@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <utility>
 
+#include "platform/hge_states.h"
+
 namespace platform::sdl_gl {
 namespace {
 
@@ -62,15 +64,18 @@ void ClearColor(std::uint32_t c) {
 
 Letterbox FitCanvas(int canvas_width, int canvas_height, int window_width, int window_height) {
   Letterbox box;
-  if (canvas_width <= 0 || canvas_height <= 0 || window_width <= 0 || window_height <= 0) return box;
+  if (canvas_width <= 0 || canvas_height <= 0 || window_width <= 0 || window_height <= 0)
+    return box;
   // Compare the aspect ratios in integers so that an exact fit gives exact sizes.
   if (static_cast<long long>(window_width) * canvas_height <=
       static_cast<long long>(window_height) * canvas_width) {
     box.width = window_width;
-    box.height = static_cast<int>(static_cast<long long>(window_width) * canvas_height / canvas_width);
+    box.height =
+        static_cast<int>(static_cast<long long>(window_width) * canvas_height / canvas_width);
   } else {
     box.height = window_height;
-    box.width = static_cast<int>(static_cast<long long>(window_height) * canvas_width / canvas_height);
+    box.width =
+        static_cast<int>(static_cast<long long>(window_height) * canvas_width / canvas_height);
   }
   box.x = (window_width - box.width) / 2;
   box.y = (window_height - box.height) / 2;
@@ -419,11 +424,7 @@ std::uint32_t* GlRenderer::LockTexture(HTEXTURE tex, bool read_only, int left, i
   auto it = textures_.find(tex);
   if (it == textures_.end()) return nullptr;
   Texture& t = it->second;
-  if (width == 0) width = t.width - left;
-  if (height == 0) height = t.height - top;
-  if (left < 0 || top < 0 || width <= 0 || height <= 0 || left + width > t.width ||
-      top + height > t.height)
-    return nullptr;
+  if (!ResolveLockRect(t.width, t.height, left, top, &width, &height)) return nullptr;
   if (!read_only) {
     // A second lock before the unlock widens what the unlock sends to the GPU.
     if (t.locked && t.lock_writable) {
@@ -461,7 +462,8 @@ void GlRenderer::UnlockTexture(HTEXTURE tex) {
 
 bool GlRenderer::ReadCanvas(std::vector<std::uint32_t>* pixels) {
   if (!initialised_) return false;
-  pixels->resize(static_cast<std::size_t>(canvas_width_) * static_cast<std::size_t>(canvas_height_));
+  pixels->resize(static_cast<std::size_t>(canvas_width_) *
+                 static_cast<std::size_t>(canvas_height_));
   glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas_fbo_);
   glReadBuffer(GL_COLOR_ATTACHMENT0);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);

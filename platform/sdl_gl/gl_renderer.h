@@ -1,17 +1,18 @@
-// The drawing half of the real back end: quads into one CPU-side vertex array per frame, one upload,
-// one draw call per run of equal texture and blend mode; textures with their pixel arrays; the canvas.
+// The drawing half of the real back end: quads into one CPU-side vertex array per frame, one
+// upload, one draw call per run of equal texture and blend mode; textures with their pixel arrays;
+// the canvas.
 //
 // Everything is drawn into an offscreen canvas of the game's size, which Present() scales into the
-// window with black bars. A texture keeps its tight A8R8G8B8 array for Lock; the GL copy follows only
-// on Unlock of a writable lock. Needs a current OpenGL 3.3 core context for its whole life.
+// window with black bars. A texture keeps its tight A8R8G8B8 array for Lock; the GL copy follows
+// only on Unlock of a writable lock. Needs a current OpenGL 3.3 core context for its whole life.
 #pragma once
+
+#include <epoxy/gl.h>
 
 #include <cstdint>
 #include <string>
 #include <unordered_map>
 #include <vector>
-
-#include <epoxy/gl.h>
 
 #include "platform/hge.h"
 
@@ -49,7 +50,8 @@ class GlRenderer {
   void FreeTexture(HTEXTURE tex);
   int TextureWidth(HTEXTURE tex) const;
   int TextureHeight(HTEXTURE tex) const;
-  std::uint32_t* LockTexture(HTEXTURE tex, bool read_only, int left, int top, int width, int height);
+  std::uint32_t* LockTexture(HTEXTURE tex, bool read_only, int left, int top, int width,
+                             int height);
   void UnlockTexture(HTEXTURE tex);
   int live_textures() const { return static_cast<int>(textures_.size()); }
 

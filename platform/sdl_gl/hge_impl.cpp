@@ -1,5 +1,6 @@
 #include "platform/sdl_gl/hge_impl.h"
 
+#include <epoxy/gl.h>
 #include <sys/stat.h>
 #include <time.h>
 
@@ -7,8 +8,6 @@
 #include <cstdio>
 #include <cstring>
 #include <thread>
-
-#include <epoxy/gl.h>
 
 #include "platform/close_signal.h"
 #include "platform/image_codec.h"
@@ -370,58 +369,19 @@ bool HgeImpl::ApplyWindowMode(bool windowed) {
 }
 
 void HgeImpl::System_SetStateBool(hgeBoolState state, bool value) {
-  switch (state) {
-    case HGE_WINDOWED:
-      if (value == windowed_) return;
-      if (initiated_) {
-        if (mode_switch_func_ != nullptr && !mode_switch_func_()) return;
-        if (!ApplyWindowMode(value)) return;
-      }
-      windowed_ = value;
-      break;
-    case HGE_ZBUFFER: zbuffer_ = value; break;  // takes effect at System_Initiate
-    case HGE_TEXTUREFILTER:
-      texture_filter_ = value;
-      renderer_.SetTextureFilter(value);
-      break;
-    case HGE_USESOUND: use_sound_ = value; break;
-    case HGE_DONTSUSPEND: dont_suspend_ = value; break;
-    case HGE_HIDEMOUSE:
-      hide_mouse_ = value;
-      if (initiated_) SDL_ShowCursor(value ? SDL_DISABLE : SDL_ENABLE);
-      break;
-    case HGE_SHOWSPLASH: show_splash_ = value; break;
-  }
+  if (state == HGE_WINDOWED && initiated_ &&
+      (value == windowed_ || !ModeSwitchAllowed() || !ApplyWindowMode(value)))
+    return;
+  StoreBool(state, value);
+  if (state == HGE_TEXTUREFILTER) renderer_.SetTextureFilter(value);
+  if (state == HGE_HIDEMOUSE && initiated_) SDL_ShowCursor(value ? SDL_DISABLE : SDL_ENABLE);
 }
-
-void HgeImpl::System_SetStateFunc(hgeFuncState state, hgeCallback value) {
-  switch (state) {
-    case HGE_FRAMEFUNC: frame_func_ = value; break;
-    case HGE_RENDERFUNC: render_func_ = value; break;
-    case HGE_FOCUSLOSTFUNC: focus_lost_func_ = value; break;
-    case HGE_FOCUSGAINFUNC: focus_gain_func_ = value; break;
-    case HGE_GFXRESTOREFUNC: gfx_restore_func_ = value; break;  // a GL context is never lost
-    case HGE_EXITFUNC: exit_func_ = value; break;
-    case HGE_MODESWITCHFUNC: mode_switch_func_ = value; break;
-  }
-}
-
-void HgeImpl::System_SetStateHwnd(hgeHwndState state, WindowHandle value) {
-  if (state == HGE_HWNDPARENT) parent_ = value;
-}
-
 void HgeImpl::System_SetStateInt(hgeIntState state, int value) {
-  // The canvas size takes effect at System_Initiate. The full-screen size is kept for the caller:
+  // The canvas keeps the size it was made with. The full-screen size is only kept for the caller:
   // full screen is always the desktop's own mode.
-  switch (state) {
-    case HGE_SCREENWIDTH: screen_width_ = initiated_ ? screen_width_ : value; break;
-    case HGE_SCREENHEIGHT: screen_height_ = initiated_ ? screen_height_ : value; break;
-    case HGE_SCREENBPP: screen_bpp_ = value; break;
-    case HGE_FULLSCREENWIDTH: fullscreen_width_ = value; break;
-    case HGE_FULLSCREENHEIGHT: fullscreen_height_ = value; break;
-  }
+  if ((state == HGE_SCREENWIDTH || state == HGE_SCREENHEIGHT) && initiated_) return;
+  HgeStates::System_SetStateInt(state, value);
 }
-
 void HgeImpl::System_SetStateString(hgeStringState state, const char* value) {
   const std::string text = value != nullptr ? value : "";
   switch (state) {
@@ -433,30 +393,6 @@ void HgeImpl::System_SetStateString(hgeStringState state, const char* value) {
     case HGE_LOGFILE: sink_.SetFile(text); break;
     case HGE_SHOTFOLDER: shot_folder_ = text; break;
   }
-}
-
-bool HgeImpl::System_GetStateBool(hgeBoolState state) {
-  switch (state) {
-    case HGE_WINDOWED: return windowed_;
-    case HGE_ZBUFFER: return zbuffer_;
-    case HGE_TEXTUREFILTER: return texture_filter_;
-    case HGE_USESOUND: return use_sound_;
-    case HGE_DONTSUSPEND: return dont_suspend_;
-    case HGE_HIDEMOUSE: return hide_mouse_;
-    case HGE_SHOWSPLASH: return show_splash_;
-  }
-  return false;
-}
-
-int HgeImpl::System_GetStateInt(hgeIntState state) {
-  switch (state) {
-    case HGE_SCREENWIDTH: return screen_width_;
-    case HGE_SCREENHEIGHT: return screen_height_;
-    case HGE_SCREENBPP: return screen_bpp_;
-    case HGE_FULLSCREENWIDTH: return fullscreen_width_;
-    case HGE_FULLSCREENHEIGHT: return fullscreen_height_;
-  }
-  return 0;
 }
 
 WindowHandle HgeImpl::System_GetStateHwnd(hgeHwndState state) {

@@ -1,8 +1,8 @@
-// The real back end: an SDL2 window with an OpenGL 3.3 core context (through libepoxy). Every quad of
-// a frame goes into one vertex buffer; a draw call is issued only where the texture or the blend mode
-// changes (gl_renderer.h). Full screen uses the desktop mode with the canvas scaled and centred; the
-// display mode is never changed. Input arrives as SDL events and is turned into HGE's key codes and
-// UTF-16 characters (input_map.h).
+// The real back end: an SDL2 window with an OpenGL 3.3 core context (through libepoxy). Every quad
+// of a frame goes into one vertex buffer; a draw call is issued only where the texture or the blend
+// mode changes (gl_renderer.h). Full screen uses the desktop mode with the canvas scaled and
+// centred; the display mode is never changed. Input arrives as SDL events and is turned into HGE's
+// key codes and UTF-16 characters (input_map.h).
 //
 // The canvas keeps the size set before System_Initiate; mouse positions are in canvas pixels. Where
 // the swap does not wait for the GPU (the offscreen driver), at most two frames stay queued.
@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "platform/hge.h"
+#include "platform/hge_states.h"
 #include "platform/log_sink.h"
 #include "platform/sdl_gl/gl_renderer.h"
 #include "platform/window.h"
@@ -33,7 +34,7 @@ class SdlWindow final : public Window {
   SDL_Window* window_ = nullptr;
 };
 
-class HgeImpl final : public HGE {
+class HgeImpl final : public HgeStates {
  public:
   HgeImpl();
   ~HgeImpl() override;
@@ -47,12 +48,8 @@ class HgeImpl final : public HGE {
   void System_Log(const char* text) override { sink_.Write(text); }
   bool System_Snapshot(const char* filename) override;
   void System_SetStateBool(hgeBoolState state, bool value) override;
-  void System_SetStateFunc(hgeFuncState state, hgeCallback value) override;
-  void System_SetStateHwnd(hgeHwndState state, WindowHandle value) override;
   void System_SetStateInt(hgeIntState state, int value) override;
   void System_SetStateString(hgeStringState state, const char* value) override;
-  bool System_GetStateBool(hgeBoolState state) override;
-  int System_GetStateInt(hgeIntState state) override;
   WindowHandle System_GetStateHwnd(hgeHwndState state) override;
   float Timer_GetTime() override { return static_cast<float>(time_); }
   float Timer_GetDelta() override { return delta_; }
@@ -97,7 +94,8 @@ class HgeImpl final : public HGE {
   bool OpenWindow();
   void CloseWindow();
   bool ApplyWindowMode(bool windowed);
-  // Handles the queued SDL events; true when a close was asked for and the exit function allowed it.
+  // Handles the queued SDL events; true when a close was asked for and the exit function allowed
+  // it.
   bool PumpEvents();
   void HandleEvent(const SDL_Event& event, bool* close);
   void PushEvent(int type, int key, int chr, int wheel);
@@ -117,17 +115,6 @@ class HgeImpl final : public HGE {
   bool pacing_ = true;
   bool finish_each_frame_ = false;
   bool focused_ = true;
-
-  hgeCallback frame_func_ = nullptr, render_func_ = nullptr, focus_lost_func_ = nullptr,
-              focus_gain_func_ = nullptr, gfx_restore_func_ = nullptr, exit_func_ = nullptr,
-              mode_switch_func_ = nullptr;
-  bool windowed_ = false, zbuffer_ = false, texture_filter_ = true, use_sound_ = false,
-       dont_suspend_ = false, hide_mouse_ = true, show_splash_ = false;
-  int screen_width_ = 800, screen_height_ = 600, screen_bpp_ = 32;
-  int fullscreen_width_ = -1, fullscreen_height_ = -1;
-  std::string title_ = "HGE";
-  std::string shot_folder_;
-  WindowHandle parent_ = nullptr;
 
   Clock::time_point start_, last_frame_, fps_mark_;
   double time_ = 0.0;

@@ -1,13 +1,13 @@
-// SDL input to what the engine reads: physical keys (SDL scancodes) to the Windows virtual-key codes
-// of platform/hge.h, and typed UTF-8 text to UTF-16 units.
+// SDL input to what the engine reads: physical keys (SDL scancodes) to the Windows virtual-key
+// codes of platform/hge.h, and typed UTF-8 text to UTF-16 units.
 //
 // Both Shift, Ctrl and Alt keys of either side give the one code; keys the engine has no code for
 // give 0 and are not reported.
 #pragma once
 
-#include <string>
-
 #include <SDL_scancode.h>
+
+#include <string>
 
 namespace platform::sdl_gl {
 

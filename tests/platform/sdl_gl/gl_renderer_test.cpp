@@ -11,10 +11,13 @@
 namespace platform::sdl_gl {
 namespace {
 
-float Channel(std::uint32_t c, int shift) { return static_cast<float>((c >> shift) & 0xFF) / 255.0f; }
+float Channel(std::uint32_t c, int shift) {
+  return static_cast<float>((c >> shift) & 0xFF) / 255.0f;
+}
 
 // What the blend bits should make of one texel, one vertex colour and the canvas beneath.
-std::uint32_t ExpectedBlend(std::uint32_t texel, std::uint32_t color, std::uint32_t dst, int blend) {
+std::uint32_t ExpectedBlend(std::uint32_t texel, std::uint32_t color, std::uint32_t dst,
+                            int blend) {
   const float ta = Channel(texel, 24), ca = Channel(color, 24);
   const float sa = ta * ca;
   std::uint32_t out = 0xFF000000u;
@@ -56,8 +59,8 @@ TEST_F(GlRendererTest, BlendBitsGiveTheExpectedPixels) {
     const hgeQuad q = Quad(8, 8, 32, 24, color, c.textured ? tex : 0, c.blend);
     hge_->Gfx_RenderQuad(&q);
     hge_->Gfx_EndScene();
-    const std::uint32_t want = ExpectedBlend(c.textured ? texel : 0xFFFFFFFFu, color, background,
-                                             c.blend);
+    const std::uint32_t want =
+        ExpectedBlend(c.textured ? texel : 0xFFFFFFFFu, color, background, c.blend);
     const std::vector<std::uint32_t> pixels = Canvas();
     char what[64];
     std::snprintf(what, sizeof what, "blend %d textured %d", c.blend, c.textured);
@@ -98,8 +101,8 @@ TEST_F(GlRendererTest, DrawCallsOnlyWhereTextureOrBlendChanges) {
         hge_->Gfx_Clear(0xFF000000u);
         continue;
       }
-      const hgeQuad q = Quad(static_cast<float>(quads * 4), 0, 4, 4, 0xFFFFFFFFu, item.tex,
-                             item.blend);
+      const hgeQuad q =
+          Quad(static_cast<float>(quads * 4), 0, 4, 4, 0xFFFFFFFFu, item.tex, item.blend);
       hge_->Gfx_RenderQuad(&q);
       ++quads;
     }
@@ -210,14 +213,16 @@ TEST_F(GlRendererTest, TheSameFrameGivesTheSamePixels) {
     const HTEXTURE tex = hge_->Texture_Create(16, 16);
     std::uint32_t* p = Api()->Texture_Lock(tex, false);
     for (int i = 0; i < 256; ++i)
-      p[i] = (static_cast<std::uint32_t>(i) << 24) | (static_cast<std::uint32_t>(i * 7) & 0xFFFFFFu);
+      p[i] =
+          (static_cast<std::uint32_t>(i) << 24) | (static_cast<std::uint32_t>(i * 7) & 0xFFFFFFu);
     hge_->Texture_Unlock(tex);
     hge_->Gfx_BeginScene(0);
     hge_->Gfx_Clear(0xFF203040u);
     for (int i = 0; i < 40; ++i) {
-      hgeQuad q = Quad(0, 0, 0, 0, 0x80FFFFFFu | (static_cast<std::uint32_t>(i) * 0x051525u), tex,
-                       i % 4);
-      const float cx = 5.0f + static_cast<float>(i) * 1.4f, cy = 7.0f + static_cast<float>(i % 9) * 4.3f;
+      hgeQuad q =
+          Quad(0, 0, 0, 0, 0x80FFFFFFu | (static_cast<std::uint32_t>(i) * 0x051525u), tex, i % 4);
+      const float cx = 5.0f + static_cast<float>(i) * 1.4f,
+                  cy = 7.0f + static_cast<float>(i % 9) * 4.3f;
       const float angle = static_cast<float>(i) * 0.37f, r = 9.5f;
       for (int k = 0; k < 4; ++k) {
         const float a = angle + static_cast<float>(k) * 1.5707963f;
@@ -263,10 +268,8 @@ TEST(FitCanvas, CentresTheLargestCanvasShapedRectangle) {
     int window_w, window_h;
     Letterbox box;
   } cases[] = {
-      {1024, 768, {0, 0, 1024, 768}},
-      {1920, 1080, {240, 0, 1440, 1080}},
-      {1280, 1024, {0, 32, 1280, 960}},
-      {512, 384, {0, 0, 512, 384}},
+      {1024, 768, {0, 0, 1024, 768}},   {1920, 1080, {240, 0, 1440, 1080}},
+      {1280, 1024, {0, 32, 1280, 960}}, {512, 384, {0, 0, 512, 384}},
       {0, 768, {0, 0, 0, 0}},
   };
   for (const auto& c : cases) {

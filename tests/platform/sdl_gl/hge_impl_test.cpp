@@ -35,10 +35,9 @@ bool Frame() {
   ++g_seen.frames;
   hgeInputEvent e;
   while (g_seen.hge->Input_GetEvent(&e)) g_seen.events.push_back(e);
-  g_seen.keys.push_back({g_seen.hge->Input_GetKeyState(HGEK_SHIFT),
-                         g_seen.hge->Input_GetKeyState(HGEK_A),
-                         g_seen.hge->Input_GetKeyState(HGEK_BACKSPACE),
-                         g_seen.hge->Input_GetKeyState(HGEK_LBUTTON)});
+  g_seen.keys.push_back(
+      {g_seen.hge->Input_GetKeyState(HGEK_SHIFT), g_seen.hge->Input_GetKeyState(HGEK_A),
+       g_seen.hge->Input_GetKeyState(HGEK_BACKSPACE), g_seen.hge->Input_GetKeyState(HGEK_LBUTTON)});
   g_seen.hge->Input_GetMousePos(&g_seen.mouse_x, &g_seen.mouse_y);
   g_seen.delta = g_seen.hge->Timer_GetDelta();
   g_seen.time = g_seen.hge->Timer_GetTime();
@@ -97,6 +96,19 @@ class SdlLoopTest : public SdlGlTest {
     if (fill != nullptr) fill(&e);
     SDL_PushEvent(&e);
   }
+  static void Mouse(Uint32 type, Uint8 button, int x, int y) {
+    SDL_Event e{};
+    e.type = type;
+    if (type == SDL_MOUSEMOTION) {
+      e.motion.x = x;
+      e.motion.y = y;
+    } else {
+      e.button.button = button;
+      e.button.x = x;
+      e.button.y = y;
+    }
+    SDL_PushEvent(&e);
+  }
   static void Window(Uint8 what) {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
@@ -130,11 +142,16 @@ TEST_F(SdlLoopTest, KeysBecomeKeyCodesAndTypedTextUtf16Units) {
     int type, key, chr;
   };
   const std::vector<Want> want = {
-      {INPUT_KEYDOWN, HGEK_SHIFT, 0},   {INPUT_KEYDOWN, HGEK_SHIFT, 0},
-      {INPUT_KEYUP, HGEK_SHIFT, 0},     {INPUT_KEYDOWN, HGEK_A, 0},
-      {INPUT_KEYDOWN, 0, 'a'},          {INPUT_KEYDOWN, 0, 0x20AC},
-      {INPUT_KEYDOWN, 0, 0xD83D},       {INPUT_KEYDOWN, 0, 0xDE00},
-      {INPUT_KEYDOWN, HGEK_BACKSPACE, 8}, {INPUT_KEYDOWN, HGEK_BACKSPACE, 8},
+      {INPUT_KEYDOWN, HGEK_SHIFT, 0},
+      {INPUT_KEYDOWN, HGEK_SHIFT, 0},
+      {INPUT_KEYUP, HGEK_SHIFT, 0},
+      {INPUT_KEYDOWN, HGEK_A, 0},
+      {INPUT_KEYDOWN, 0, 'a'},
+      {INPUT_KEYDOWN, 0, 0x20AC},
+      {INPUT_KEYDOWN, 0, 0xD83D},
+      {INPUT_KEYDOWN, 0, 0xDE00},
+      {INPUT_KEYDOWN, HGEK_BACKSPACE, 8},
+      {INPUT_KEYDOWN, HGEK_BACKSPACE, 8},
       {INPUT_KEYDOWN, HGEK_ENTER, 13},
   };
   ASSERT_EQ(g_seen.events.size(), want.size());
@@ -158,25 +175,10 @@ TEST_F(SdlLoopTest, KeysBecomeKeyCodesAndTypedTextUtf16Units) {
 }
 
 TEST_F(SdlLoopTest, MouseButtonsWheelAndPositionInCanvasPixels) {
-  Push(SDL_MOUSEMOTION, [](SDL_Event* e) {
-    e->motion.x = 10;
-    e->motion.y = 20;
-  });
-  Push(SDL_MOUSEBUTTONDOWN, [](SDL_Event* e) {
-    e->button.button = SDL_BUTTON_LEFT;
-    e->button.x = 11;
-    e->button.y = 21;
-  });
-  Push(SDL_MOUSEBUTTONDOWN, [](SDL_Event* e) {
-    e->button.button = SDL_BUTTON_RIGHT;
-    e->button.x = 11;
-    e->button.y = 21;
-  });
-  Push(SDL_MOUSEBUTTONUP, [](SDL_Event* e) {
-    e->button.button = SDL_BUTTON_RIGHT;
-    e->button.x = 12;
-    e->button.y = 22;
-  });
+  Mouse(SDL_MOUSEMOTION, 0, 10, 20);
+  Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 11, 21);
+  Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_RIGHT, 11, 21);
+  Mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_RIGHT, 12, 22);
   Push(SDL_MOUSEWHEEL, [](SDL_Event* e) { e->wheel.y = -2; });
   Run(1);
   ASSERT_EQ(g_seen.events.size(), 5u);
@@ -251,13 +253,7 @@ TEST_F(SdlLoopTest, WindowModeSwitchIsAskedFirstAndScalesTheCanvas) {
   EXPECT_EQ(w, desktop.w);
   EXPECT_EQ(h, desktop.h);
   const Letterbox box = FitCanvas(kWidth, kHeight, w, h);
-  static int mx, my;
-  mx = box.x + box.width / 4;
-  my = box.y + box.height / 2;
-  Push(SDL_MOUSEMOTION, [](SDL_Event* e) {
-    e->motion.x = mx;
-    e->motion.y = my;
-  });
+  Mouse(SDL_MOUSEMOTION, 0, box.x + box.width / 4, box.y + box.height / 2);
   Run(1);
   EXPECT_NEAR(g_seen.mouse_x, kWidth / 4.0f, 0.5f);
   EXPECT_NEAR(g_seen.mouse_y, kHeight / 2.0f, 0.5f);
@@ -288,7 +284,8 @@ TEST_F(SdlSystemTest, SnapshotWritesTheCanvasAsPng) {
     int w = 0, h = 0;
     return DecodeImage(bytes.data(), bytes.size(), &w, &h, pixels) && w == kWidth && h == kHeight;
   };
-  for (const char* name : {"shot000.png", "shot001.png"}) std::remove((folder + "/" + name).c_str());
+  for (const char* name : {"shot000.png", "shot001.png"})
+    std::remove((folder + "/" + name).c_str());
 
   ASSERT_TRUE(Api()->System_Snapshot());
   ASSERT_TRUE(Api()->System_Snapshot(nullptr));

@@ -1,13 +1,13 @@
 // A real SDL + OpenGL back end on the offscreen driver, opened per test on a small canvas.
 //
-// A test is skipped only when no OpenGL context can be had at all; a back end that has a context but
-// cannot set its renderer up fails.
+// A test is skipped only when no OpenGL context can be had at all; a back end that has a context
+// but cannot set its renderer up fails.
 #pragma once
+
+#include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "platform/sdl_gl/hge_impl.h"
 
