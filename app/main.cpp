@@ -1,5 +1,10 @@
 // Until the game's entry exists: opens the engine's window and draws a few quads.
+#include <unistd.h>
+
 #include <cmath>
+#include <string>
+
+#include "platform/os.h"
 
 #include "qelt_engine/core/qelt_core.h"
 #include "qelt_engine/core/qelt_utils.h"
@@ -51,6 +56,10 @@ bool Render() {
 
 int main() {
   using namespace qelt_engine;
+  // The data files are found by their names from the program's own folder, wherever it was started.
+  const std::string program = platform::os::GetProgramFile();
+  const std::string folder = program.substr(0, program.find_last_of('/') + 1);
+  if (!folder.empty() && chdir(folder.c_str()) != 0) return 1;
   Core::SetFrameFunc(Frame);
   Core::SetRenderFunc(Render);
   Core::SetAppName("Tolvarin 3");

@@ -11,10 +11,14 @@ namespace platform::headless {
 namespace {
 
 HgeImpl* g_current = nullptr;
+std::string g_fail_next_initiate;
 
 }  // namespace
 
-HgeImpl::HgeImpl() { g_current = this; }
+HgeImpl::HgeImpl() {
+  g_current = this;
+  fail_initiate_.swap(g_fail_next_initiate);
+}
 
 HgeImpl::~HgeImpl() {
   if (g_current == this) g_current = nullptr;
@@ -22,6 +26,7 @@ HgeImpl::~HgeImpl() {
 
 HGE* CreateHge() { return new HgeImpl(); }
 HgeImpl* Current() { return g_current; }
+void FailNextInitiate(const std::string& message) { g_fail_next_initiate = message; }
 
 void HgeImpl::Release() { delete this; }
 

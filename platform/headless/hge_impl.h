@@ -152,6 +152,8 @@ class HgeImpl final : public HgeStates {
 };
 
 HGE* CreateHge();
+// The next instance made fails System_Initiate with this message (like a machine without a display).
+void FailNextInitiate(const std::string& message);
 // The instance hgeCreate made last while the headless back end was selected (null before).
 HgeImpl* Current();
 

@@ -1,0 +1,2 @@
+-- The engine's configuration, run once at start-up: the engine's data tables and the data folders
+-- live here as the modules that read them arrive.
