@@ -42,6 +42,16 @@ std::string WriteKeyString(const std::string& name, const std::string& v) {
   return name + " = " + QuoteString(v) + ";";
 }
 
+std::string WriteKeyFloatArray(const std::string& name, const std::vector<float>& values) {
+  std::string out = name + " = { ";
+  for (const float v : values) {
+    out += Fixed(v, 6);
+    out += ", ";
+  }
+  out += "};";
+  return out;
+}
+
 std::string QuoteString(const std::string& v) {
   std::string out;
   out.reserve(v.size() + 2);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "qelt_engine/core/qelt_color.h"
 
@@ -18,6 +19,8 @@ std::string WriteKeyPoint(const std::string& name, float x, float y);  // name =
 std::string WriteKeyColor(const std::string& name, const Color& c);    // name = { a, r, g, b };
 std::string WriteKeyInt(const std::string& name, int v);               // name = -1;
 std::string WriteKeyString(const std::string& name, const std::string& v);  // name = "fade";
+// Each value "%f" followed by ", ": name = { 1.000000, 2.000000, };
+std::string WriteKeyFloatArray(const std::string& name, const std::vector<float>& values);
 
 // v as a double-quoted Lua literal: quotes, backslashes and control bytes escaped.
 std::string QuoteString(const std::string& v);

@@ -1,8 +1,8 @@
 // What a scene node asks of its FX, in one place.
 //
-// Node code calls these at the points where it starts, moves, copies and advances its FX; the FX
-// module implements them on its FX class (qelt_node_fx.cpp). Until it does, no node gets an FX:
-// Make gives an empty handle, and the other calls are never reached.
+// Node code calls these at the points where it starts, moves, copies and advances its FX; they are
+// the FX's own operations (qelt_engine/fx/qelt_fx.h). Make always gives an FX: a missing or bad
+// description gives one that runs without end at its start point with neutral values.
 #pragma once
 
 #include <string>

@@ -33,6 +33,8 @@ TEST(LuaWriters, TextOfEachWriter) {
       {WriteKeyInt("count", -2147483647 - 1), "count = -2147483648;"},
       {WriteKeyString("func", "fade"), "func = \"fade\";"},
       {WriteKeyString("func", ""), "func = \"\";"},
+      {WriteKeyFloatArray("start_path", {10.0f, 0.0f}), "start_path = { 10.000000, 0.000000, };"},
+      {WriteKeyFloatArray("data", {}), "data = { };"},
   };
   for (const Case& c : cases) EXPECT_EQ(c.written, c.expected);
 }
