@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <vector>
@@ -292,7 +293,7 @@ TEST_F(SoundMusicTest, SwitchingMusicCrossFadesBothForTheFadesLength) {
   EXPECT_FALSE(Sound::IsPlaying("music_map"));
 }
 
-TEST_F(SoundMusicTest, AModuleMusicPlaysLoopsAndGivesWayToTheNextMusic) {
+TEST_F(SoundMusicTest, AModuleMusicPlaysAndGivesWayToTheNextMusic) {
   CopyDefaultSound("tune.mod");
   WriteSideMusic("right.wav", false);
   Start("music_menu = {'tune.mod', 2, false, 100}, music_map = {'right.wav', 1, true, 100}");
@@ -337,7 +338,9 @@ TEST_F(SoundMusicTest, AJingleThatEndedByItselfIsNotTheMusicAStopPicks) {
 TEST_F(SoundPlayTest, LoadKindLoadsAKindAndItsMusicPartnerOnce) {
   WriteConstant("c.wav", 32767, 100);
   CopyDefaultSound("tune.mod");
-  Start("a = {'c.wav', 0}, b = {'c.wav', 1}, c = {'tune.mod', 2}, odd = {'c.wav', 9}, junk = 5");
+  Start(
+      "a = {'c.wav', 0}, b = {'c.wav', 1, true}, c = {'tune.mod', 2}, odd = {'c.wav', 9},"
+      "junk = 5");
   Sound::LoadKind(0);
   EXPECT_EQ(CountCalls("SampleLoad"), 1);
   EXPECT_EQ(CountCalls("MusicLoad"), 0);
@@ -345,6 +348,13 @@ TEST_F(SoundPlayTest, LoadKindLoadsAKindAndItsMusicPartnerOnce) {
   EXPECT_EQ(CountCalls("SampleLoad"), 2);
   EXPECT_EQ(CountCalls("MusicLoad"), 1);
   EXPECT_EQ(CountLines("| Error "), 0);
+  // From a file, whole, three playbacks that take over the oldest; a module always loops.
+  std::vector<std::vector<std::int64_t>> loads;
+  for (const auto& c : audio_->calls())
+    if (c.op == "SampleLoad" || c.op == "MusicLoad") loads.push_back(c.args);
+  std::sort(loads.begin(), loads.end());  // in Lua's order of the keys
+  EXPECT_EQ(loads, (std::vector<std::vector<std::int64_t>>{
+                       {0, 0, 0, 3, 0x20000}, {0, 0, 0, 3, 0x20004}, {0, 0, 0, 0x3A04, 0}}));
   Sound::LoadKind(0);
   EXPECT_EQ(CountCalls("SampleLoad"), 2);
   EXPECT_EQ(CountLines("| Notice    | sound [a] already loaded. | at qelt_sound:"), 1);

@@ -32,15 +32,19 @@ class SoundTest : public ::testing::Test {
 
   // Starts the engine with the body of a SOUNDS table and the volumes config.lua would give.
   void Start(const std::string& sounds, int sound_volume = 100, int music_volume = 100) {
-    engine_.program().Write("qelt_engine.lua", "SOUNDS = {" + sounds + "}");
+    StartWith("SOUNDS = {" + sounds + "}", sound_volume, music_volume);
+  }
+  // The same with a whole engine configuration file. audio_ stays null off the headless back end.
+  void StartWith(const std::string& engine_file, int sound_volume = 100, int music_volume = 100) {
+    engine_.program().Write("qelt_engine.lua", engine_file);
     qelt_engine::EngineSettings.sound_volume = sound_volume;
     qelt_engine::EngineSettings.music_volume = music_volume;
     qelt_engine::Core::SetFrameFunc(NoFrame);
     ASSERT_TRUE(qelt_engine::Core::Init(nullptr));
     hge_ = engine_.hge();
     audio_ = platform::headless::CurrentAudio();
-    hge_->ClearLogLines();
-    audio_->ClearCalls();
+    if (clear_log_on_start_) hge_->ClearLogLines();
+    if (audio_ != nullptr) audio_->ClearCalls();
   }
 
   void WriteFile(const std::string& name, const std::vector<unsigned char>& bytes) const {
@@ -91,6 +95,7 @@ class SoundTest : public ::testing::Test {
   }
 
   HeadlessEngine engine_;
+  bool clear_log_on_start_ = true;
   platform::headless::HgeImpl* hge_ = nullptr;
   platform::headless::AudioImpl* audio_ = nullptr;
 };
