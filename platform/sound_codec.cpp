@@ -1,6 +1,7 @@
 #include "platform/sound_codec.h"
 
 #include <SDL.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <cstdlib>
@@ -99,6 +100,9 @@ AudioError DecodeSound(const void* data, std::size_t size, SamplePcm* out) {
 AudioError ReadFilePart(const char* path, std::uint32_t offset, std::uint32_t length,
                         std::vector<unsigned char>* out) {
   if (path == nullptr || *path == '\0') return AUDIO_ERROR_FILEOPEN;
+  // A folder opens as a stream whose end reads as the largest offset there is.
+  struct stat info;
+  if (::stat(path, &info) != 0 || !S_ISREG(info.st_mode)) return AUDIO_ERROR_FILEOPEN;
   std::ifstream file(path, std::ios::binary | std::ios::ate);
   if (!file) return AUDIO_ERROR_FILEOPEN;
   const std::streamoff end = file.tellg();

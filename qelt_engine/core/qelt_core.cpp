@@ -11,6 +11,7 @@
 #include "qelt_engine/core/qelt_utils.h"
 #include "qelt_engine/files/qelt_file_system.h"
 #include "qelt_engine/lua/qelt_lua.h"
+#include "qelt_engine/sound/qelt_sound.h"
 
 namespace qelt_engine {
 
@@ -50,16 +51,22 @@ CoreState g;
 std::string Narrow(const std::wstring& s) { return ToNarrow(s); }
 
 // Engine services that later modules provide; each does the least start-up needs until then.
-void InitSubsystems() {}
+void InitSubsystems() {
+  // Without a sound device the game runs silent: the result does not stop start-up.
+  Sound::Init();
+  Sound::SetVolume(0, EngineSettings.sound_volume);
+  Sound::SetVolume(1, EngineSettings.music_volume);
+}
 void ClearSubsystems() {}
 // Steps 3 to 6 of the frame, before the game's frame callback.
 void UpdateFrameServices() {
   Input::Update();
-  // Then, in this order: the cursor stack, the sound fades, and clearing the flag that tells a GUI
-  // button is under the mouse.
+  // The cursor stack comes here.
+  Sound::UpdateFades();
+  // Then clearing the flag that tells a GUI button is under the mouse.
 }
-void PauseSound() {}
-void ResumeSound() {}
+void PauseSound() { Sound::Pause(); }
+void ResumeSound() { Sound::Resume(); }
 
 }  // namespace
 
@@ -294,6 +301,7 @@ void ResetForTests() {
   g = CoreState();
   EngineSettings = EngineSettingsRecord();
   Input::ResetForTests();
+  Sound::ResetForTests();
 }
 
 }  // namespace Core

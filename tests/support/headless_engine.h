@@ -4,6 +4,7 @@
 // Core::Init refuses to start. Everything is put back when the fixture goes.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "platform/headless/hge_impl.h"
@@ -33,6 +34,17 @@ class HeadlessEngine {
   HeadlessEngine& operator=(const HeadlessEngine&) = delete;
 
   // The per-user folder Core::Init picks for an application name.
+  // The program folder becomes the game's default data: every entry of data/ is linked into it.
+  void UseDefaultData() const {
+    namespace fs = std::filesystem;
+    const fs::path data = fs::path(QELT_SOURCE_DIR) / "data";
+    for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
+      const fs::path target = fs::path(program_.path()) / entry.path().filename();
+      fs::remove(target);
+      fs::create_symlink(entry.path(), target);
+    }
+  }
+
   std::string UserFolder(const std::string& app_name = "qelt_engine") const {
     return home_.path() + "/QuendryGames/" + app_name;
   }

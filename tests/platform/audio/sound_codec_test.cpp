@@ -104,6 +104,8 @@ TEST(SoundCodec, AFileIsReadFromItsOffsetForItsLength) {
   EXPECT_EQ(platform::ReadFilePart(path.c_str(), 8, 5, &out), platform::AUDIO_ERROR_FILEOPEN);
   EXPECT_EQ(platform::ReadFilePart(path.c_str(), 11, 0, &out), platform::AUDIO_ERROR_FILEOPEN);
   EXPECT_EQ(platform::ReadFilePart("", 0, 0, &out), platform::AUDIO_ERROR_FILEOPEN);
+  EXPECT_EQ(platform::ReadFilePart(::testing::TempDir().c_str(), 0, 0, &out),
+            platform::AUDIO_ERROR_FILEOPEN);  // a folder
   std::remove(path.c_str());
 }
 

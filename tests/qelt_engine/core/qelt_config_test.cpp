@@ -92,8 +92,9 @@ TEST_F(ConfigTest, ASavedFileReadsBackToTheSameSettings) {
     EngineSettingsRecord saved = Custom();
     saved.fullscreen_width = fullscreen_width;
     saved.fullscreen_height = fullscreen_width == -1 ? -1 : 720;
-    saved.sound_volume = -3;  // written and read as it stands
+    saved.sound_volume = -3;
     Start(saved);
+    saved.sound_volume = 0;  // the sound service keeps its volumes in 0..100 and writes them back
     Core::Shutdown();
     Core::ResetForTests();
     Start(EngineSettingsRecord());

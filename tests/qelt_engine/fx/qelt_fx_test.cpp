@@ -10,6 +10,7 @@
 #include "qelt_engine/fx/qelt_fx_motion.h"
 #include "qelt_engine/lua/qelt_lua.h"
 #include "tests/support/started_engine_test.h"
+#include "tests/support/temp_dir.h"
 
 namespace qelt_engine {
 namespace {
@@ -425,7 +426,8 @@ TEST_F(FxTest, SaveWritesTheDescriptorAndItsTextLoadsBack) {
 }
 
 TEST_F(FxTest, TheDefaultDataOffersAFadeInAndASlide) {
-  ASSERT_EQ(Lua::State::Instance().DoFile(QELT_SOURCE_DIR "/data/qelt_engine.lua"), 0);
+  qelt_test::ScopedCurrentDir data(QELT_SOURCE_DIR "/data");
+  ASSERT_EQ(Lua::State::Instance().DoFile("qelt_engine.lua"), 0);
   FX fade("fade_in", 40, 50, -1000, -1000);
   EXPECT_EQ(fade.GetAlpha(), 0);
   Advance(fade, 2, 0.125f);
