@@ -11,6 +11,7 @@
 #include "qelt_engine/core/qelt_utils.h"
 #include "qelt_engine/files/qelt_file_system.h"
 #include "qelt_engine/lua/qelt_lua.h"
+#include "qelt_engine/resources/qelt_resource_manager.h"
 
 namespace qelt_engine {
 
@@ -49,9 +50,24 @@ CoreState g;
 
 std::string Narrow(const std::wstring& s) { return ToNarrow(s); }
 
-// Engine services that later modules provide; each does the least start-up needs until then.
-void InitSubsystems() {}
-void ClearSubsystems() {}
+// Step 13 of Init and the clearing in Shutdown, in their order; the places of the services that
+// later modules provide are marked one per line.
+void InitSubsystems() {
+  ResourceManager::Init();
+  // CursorStack::Init
+  // Sound::Init (its result is ignored)
+  // Sound::SetVolume(0, sound_volume)
+  // Sound::SetVolume(1, music_volume)
+  // RegisterEffectTypes
+  // RegisterEmitterTypes
+  // RegisterAffectorTypes
+  // PSManager::Init
+  // SetTextWrapMode(1)
+}
+void ClearSubsystems() {
+  // PSManager::Clear
+  ResourceManager::Clear();
+}
 // Steps 3 to 6 of the frame, before the game's frame callback.
 void UpdateFrameServices() {
   Input::Update();
@@ -294,6 +310,7 @@ void ResetForTests() {
   g = CoreState();
   EngineSettings = EngineSettingsRecord();
   Input::ResetForTests();
+  ResourceManager::ResetForTests();
 }
 
 }  // namespace Core
