@@ -1,8 +1,9 @@
 // A named, loadable thing in a named group (a texture), and the counted handle that keeps it alive.
 //
 // The count lives in the resource and is a plain int (main thread only). The resource is deleted,
-// through its virtual destructor, when the last handle lets go; deleting does not unload, so whoever
-// drops the last handle of a loaded resource unloads it first (ResourceManager::Clear does).
+// through its virtual destructor, when the last handle lets go; deleting does not unload, so
+// whoever drops the last handle of a loaded resource unloads it first (ResourceManager::Clear
+// does).
 #pragma once
 
 #include <string>

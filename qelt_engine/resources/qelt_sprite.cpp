@@ -27,7 +27,8 @@ Sprite::Sprite() : Sprite(TextureHandle(), 0.0f, 0.0f, 1.0f, 1.0f) {}
 
 Sprite::Sprite(const TextureHandle& texture, float x, float y, float width, float height)
     : x_(x), y_(y), width_(width), height_(height) {
-  for (platform::hgeVertex& v : quad_.v) v = platform::hgeVertex{0.0f, 0.0f, 0.5f, 0xFFFFFFFFu, 0.0f, 0.0f};
+  for (platform::hgeVertex& v : quad_.v)
+    v = platform::hgeVertex{0.0f, 0.0f, 0.5f, 0xFFFFFFFFu, 0.0f, 0.0f};
   quad_.tex = 0;
   quad_.blend = platform::BLEND_DEFAULT;
   SetTexture(texture);

@@ -180,8 +180,8 @@ TEST_F(CounterTest, ZeroDurationsLastOneMillisecondInsteadOfHoldingTheStep) {
 TEST_F(CounterTest, AMissingDescriptorLeavesTheCounterOnFrameZero) {
   Counter c;
   c.Load("nowhere");
-  EXPECT_EQ(CountLogLines("| Error     | counter descriptor [nowhere] not found. | at qelt_counter:"),
-            1);
+  EXPECT_EQ(
+      CountLogLines("| Error     | counter descriptor [nowhere] not found. | at qelt_counter:"), 1);
   Step(c, 500);
   EXPECT_FALSE(c.IsLoaded());
   EXPECT_EQ(c.GetFrame(), 0);

@@ -91,9 +91,9 @@ TEST_F(ImageNodeTest, AVividNodeIsDrawnAtWholePixels) {
     bool vivid;
     float x, y, drawn_x, drawn_y;
   };
-  for (const Case& c : {Case{true, 10.5f, 20.49f, 11.0f, 20.0f},
-                        Case{false, 10.5f, 20.49f, 10.5f, 20.49f},
-                        Case{true, -2.5f, 0.5f, -2.0f, 1.0f}}) {
+  for (const Case& c :
+       {Case{true, 10.5f, 20.49f, 11.0f, 20.0f}, Case{false, 10.5f, 20.49f, 10.5f, 20.49f},
+        Case{true, -2.5f, 0.5f, -2.0f, 1.0f}}) {
     SCOPED_TRACE(c.x);
     node->SetVivid(c.vivid);
     node->SetPosition(c.x, c.y, false);

@@ -94,9 +94,8 @@ TEST_F(SpriteTest, FramesRunAlongTheRowAndWrapToTheNextRows) {
     float u, v;
   };
   const Case cases[] = {
-      {0, 0, 0, 0},    {2, 2, 64, 0},   {3, 3, 0, 16},  {4, 4, 32, 16},
-      {6, 6, 0, 32},   {9, 9, 0, 48},   {-1, 9, 0, 48}, {12, 2, 64, 0},
-      {-11, 9, 0, 48},
+      {0, 0, 0, 0},  {2, 2, 64, 0},  {3, 3, 0, 16},  {4, 4, 32, 16},  {6, 6, 0, 32},
+      {9, 9, 0, 48}, {-1, 9, 0, 48}, {12, 2, 64, 0}, {-11, 9, 0, 48},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.frame);
