@@ -1,4 +1,5 @@
-// Until the game's entry exists: opens the engine's window and draws a few quads.
+// Until the game's entry exists: opens the engine's window, draws a few quads and the default
+// data's demo nodes.
 #include <unistd.h>
 
 #include <cmath>
@@ -8,11 +9,13 @@
 
 #include "qelt_engine/core/qelt_core.h"
 #include "qelt_engine/core/qelt_utils.h"
+#include "qelt_engine/nodes/qelt_node_factory.h"
 
 namespace {
 
 platform::HTEXTURE g_texture = 0;
 float g_time = 0.0f;
+qelt_engine::NodeHandle g_demo_image, g_demo_counter;
 
 bool Frame() {
   g_time += qelt_engine::GetFrameDelta();
@@ -49,6 +52,8 @@ bool Render() {
   Quad(560 - dx, 200, 256, 256, 0xC0FF8040u, g_texture, platform::BLEND_DEFAULT);
   Quad(380, 420, 256, 256, 0x8040FF40u, 0, platform::BLEND_DEFAULT);
   Quad(380 + dx, 100, 256, 128, 0xFF2040C0u, g_texture, platform::BLEND_COLORADD | platform::BLEND_ALPHABLEND);
+  qelt_engine::UpdateAndDrawTree(g_demo_image);
+  qelt_engine::UpdateAndDrawTree(g_demo_counter);
   return false;
 }
 
@@ -67,7 +72,13 @@ int main() {
   EngineSettings.screen_width = 1024;
   EngineSettings.screen_heigth = 768;
   EngineSettings.fullscreen = false;
-  if (Core::Init(nullptr)) Core::Start();
+  if (Core::Init(nullptr)) {
+    g_demo_image = NodeFactory::Instance().LoadNamedNode("demo_image");
+    g_demo_counter = NodeFactory::Instance().LoadNamedNode("demo_counter");
+    Core::Start();
+  }
   Core::Shutdown();
+  g_demo_image.reset();
+  g_demo_counter.reset();
   return 0;
 }

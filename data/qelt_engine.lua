@@ -1,13 +1,21 @@
 -- The engine's configuration, run once at start-up from the game's folder. Each engine table lives
--- in a file of its own under engine\ so that screens can add their entries without touching others.
+-- in a file of its own under engine/ so that screens can add their entries without touching others.
 
 dir_gamedata = "gamedata"
 dir_leveldata = "leveldata"
 shared_config_dir = "config"
 
+NODES = NODES or {}
+IMAGES = IMAGES or {}
+TEXTURES = TEXTURES or {}
+COUNTER = COUNTER or {}
+FONTS = FONTS or {}
+
 local parts = {
+  "fonts/fonts.lua",
   "engine/fx.lua",
   "engine/sounds.lua",
+  "engine/demo.lua",
 }
 for _, part in ipairs(parts) do
   dofile(part)

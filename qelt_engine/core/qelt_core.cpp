@@ -11,6 +11,7 @@
 #include "qelt_engine/core/qelt_utils.h"
 #include "qelt_engine/files/qelt_file_system.h"
 #include "qelt_engine/lua/qelt_lua.h"
+#include "qelt_engine/resources/qelt_resource_manager.h"
 #include "qelt_engine/sound/qelt_sound.h"
 
 namespace qelt_engine {
@@ -50,14 +51,25 @@ CoreState g;
 
 std::string Narrow(const std::wstring& s) { return ToNarrow(s); }
 
-// Engine services that later modules provide; each does the least start-up needs until then.
+// Step 13 of Init and the clearing in Shutdown, in their order; the places of the services that
+// later modules provide are marked one per line.
 void InitSubsystems() {
+  ResourceManager::Init();
+  // CursorStack::Init
   // Without a sound device the game runs silent: the result does not stop start-up.
   Sound::Init();
   Sound::SetVolume(0, EngineSettings.sound_volume);
   Sound::SetVolume(1, EngineSettings.music_volume);
+  // RegisterEffectTypes
+  // RegisterEmitterTypes
+  // RegisterAffectorTypes
+  // PSManager::Init
+  // SetTextWrapMode(1)
 }
-void ClearSubsystems() {}
+void ClearSubsystems() {
+  // PSManager::Clear
+  ResourceManager::Clear();
+}
 // Steps 3 to 6 of the frame, before the game's frame callback.
 void UpdateFrameServices() {
   Input::Update();
@@ -302,6 +314,7 @@ void ResetForTests() {
   EngineSettings = EngineSettingsRecord();
   Input::ResetForTests();
   Sound::ResetForTests();
+  ResourceManager::ResetForTests();
 }
 
 }  // namespace Core

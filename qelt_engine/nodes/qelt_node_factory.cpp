@@ -4,6 +4,8 @@
 
 #include "qelt_engine/core/qelt_log.h"
 #include "qelt_engine/lua/qelt_lua.h"
+#include "qelt_engine/nodes/qelt_animated_image_node.h"
+#include "qelt_engine/nodes/qelt_image_node.h"
 
 namespace qelt_engine {
 namespace {
@@ -32,6 +34,8 @@ Lua::StackValue FindEntry(const std::string& name) {
 NodeFactory::NodeFactory() : creators_(100) {
   // The built-in types, in the order of their ids.
   Register(0, Node::Create);
+  Register(1, ImageNode::Create);
+  Register(2, AnimatedImageNode::Create);
 }
 
 NodeFactory& NodeFactory::Instance() {
