@@ -40,8 +40,8 @@ Shape DrawMarblePanel(Image& img, const Shape& outer, float rim, std::uint32_t s
 }
 
 Shape GreekKey(float x0, float x1, float y0, float h) {
-  const float lw = h * 0.16f;              // line width
-  const float u = (h - lw) / 4.0f;         // grid unit
+  const float lw = h * 0.16f;       // line width
+  const float u = (h - lw) / 4.0f;  // grid unit
   const float top = y0 + lw * 0.5f, period = 6 * u;
   // Each key is 4 units wide, 2 apart; the row is centred.
   const int count = std::max(1, int((x1 - x0) / period));
@@ -57,8 +57,8 @@ Shape GreekKey(float x0, float x1, float y0, float h) {
   return Polyline(pts, lw * 0.5f);
 }
 
-void DrawPuff(Image& img, float cx, float cy, float r, std::uint32_t seed, float soft,
-              float floor, float depth, float opacity) {
+void DrawPuff(Image& img, float cx, float cy, float r, std::uint32_t seed, float soft, float floor,
+              float depth, float opacity) {
   const Color shade = Rgb(0xAFC0D2);
   const float reach = r * 1.25f + soft;
   const int x0 = std::max(0, int(cx - reach)), x1 = std::min(img.width(), int(cx + reach) + 1);
@@ -67,7 +67,8 @@ void DrawPuff(Image& img, float cx, float cy, float r, std::uint32_t seed, float
     for (int x = x0; x < x1; ++x) {
       const float px = x + 0.5f, py = y + 0.5f;
       const float n = Fbm(px / (r * 0.3f), py / (r * 0.3f), seed, 3);
-      const float d = std::sqrt((px - cx) * (px - cx) + (py - cy) * (py - cy)) - r + (n - 0.5f) * r * 0.4f;
+      const float d =
+          std::sqrt((px - cx) * (px - cx) + (py - cy) * (py - cy)) - r + (n - 0.5f) * r * 0.4f;
       float a = 1 - Smoothstep(-soft, soft, d);
       a *= 1 - Smoothstep(floor - 6, floor + 2, py);
       if (a <= 0) continue;

@@ -40,10 +40,14 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (i + 1 >= argc) return Usage();
-    if (arg == "--data") data_dir = argv[++i];
-    else if (arg == "--fonts") fonts_dir = argv[++i];
-    else if (arg == "--only") only = argv[++i];
-    else return Usage();
+    if (arg == "--data")
+      data_dir = argv[++i];
+    else if (arg == "--fonts")
+      fonts_dir = argv[++i];
+    else if (arg == "--only")
+      only = argv[++i];
+    else
+      return Usage();
   }
   if (data_dir.empty()) return Usage();
 

@@ -23,14 +23,15 @@ std::string Quote(const std::string& path) {
 }  // namespace
 
 bool LoadArtFonts(const std::string& dejavu_dir, ArtFonts* fonts, std::string* error) {
-  const std::string dir = dejavu_dir.empty() || dejavu_dir.back() == '/' ? dejavu_dir : dejavu_dir + "/";
+  const std::string dir =
+      dejavu_dir.empty() || dejavu_dir.back() == '/' ? dejavu_dir : dejavu_dir + "/";
   struct Entry {
     Font* font;
     const char* file;
   };
-  for (const Entry& e : {Entry{&fonts->serif_bold, "DejaVuSerif-Bold.ttf"},
-                         Entry{&fonts->sans, "DejaVuSans.ttf"},
-                         Entry{&fonts->sans_bold, "DejaVuSans-Bold.ttf"}}) {
+  for (const Entry& e :
+       {Entry{&fonts->serif_bold, "DejaVuSerif-Bold.ttf"}, Entry{&fonts->sans, "DejaVuSans.ttf"},
+        Entry{&fonts->sans_bold, "DejaVuSans-Bold.ttf"}}) {
     if (!e.font->Load(dir + e.file)) {
       *error = "cannot read font " + dir + e.file;
       return false;

@@ -21,10 +21,10 @@ struct ChipKind {
 };
 
 const ChipKind kChips[] = {
-    {"red", 0xCC2A3E, "disc", false},       {"blue", 0x2652C4, "drop", false},
-    {"green", 0x3E9F45, "leaf", false},     {"yellow", 0xF8DA3C, "star", true},
+    {"red", 0xCC2A3E, "disc", false},        {"blue", 0x2652C4, "drop", false},
+    {"green", 0x3E9F45, "leaf", false},      {"yellow", 0xF8DA3C, "star", true},
     {"purple", 0x9C48C8, "crescent", false}, {"orange", 0xEA6C16, "triangle", false},
-    {"cyan", 0x3CCEDC, "diamond", true},    {"white", 0xDDE3EA, "cross", true},
+    {"cyan", 0x3CCEDC, "diamond", true},     {"white", 0xDDE3EA, "cross", true},
 };
 
 Shape Rounded(const Shape& s, float r) { return Grow(Grow(s, -r), r); }
@@ -35,13 +35,16 @@ Shape Symbol(int kind, float cx, float cy) {
     case 0: return Circle(cx, cy, 8.5f);
     case 1:
       return SmoothUnion(Circle(cx, cy + 3.5f, 7.5f),
-                         Polygon({{cx, cy - 11}, {cx + 6.6f, cy + 0.5f}, {cx - 6.6f, cy + 0.5f}}), 2);
+                         Polygon({{cx, cy - 11}, {cx + 6.6f, cy + 0.5f}, {cx - 6.6f, cy + 0.5f}}),
+                         2);
     case 2:
-      return Rotate(Intersect(Circle(cx - 6, cy, 11.5f), Circle(cx + 6, cy, 11.5f)), cx, cy, kPi / 4);
+      return Rotate(Intersect(Circle(cx - 6, cy, 11.5f), Circle(cx + 6, cy, 11.5f)), cx, cy,
+                    kPi / 4);
     case 3: return Rounded(Star(cx, cy + 1, 5, 12, 5.2f, -kPi / 2), 0.8f);
     case 4: return Subtract(Circle(cx - 1, cy, 10), Circle(cx + 4, cy - 3, 8.2f));
     case 5: return Rounded(RegularPolygon(cx, cy + 2.5f, 12.5f, 3, -kPi / 2), 1.5f);
-    case 6: return Rounded(Polygon({{cx, cy - 12}, {cx + 9, cy}, {cx, cy + 12}, {cx - 9, cy}}), 1.2f);
+    case 6:
+      return Rounded(Polygon({{cx, cy - 12}, {cx + 9, cy}, {cx, cy + 12}, {cx - 9, cy}}), 1.2f);
     default:
       return Union(RoundRect(cx - 3.8f, cy - 10.5f, cx + 3.8f, cy + 10.5f, 1.5f),
                    RoundRect(cx - 10.5f, cy - 3.8f, cx + 10.5f, cy + 3.8f, 1.5f));
@@ -58,7 +61,8 @@ Image Chip(int kind) {
   Fill(img, rim, Vertical(rim.bounds.y0, rim.bounds.y1, Lighten(c, 0.25f), Darken(c, 0.45f)));
   Bevel(img, rim, 2.5f, kWhite, kInk, 0.6f);
   const Shape face = Grow(hex, -4.8f);
-  Fill(img, face, Radial({cx - 7, cy - 9}, 30, {{0, Lighten(c, 0.35f)}, {0.55f, c}, {1, Darken(c, 0.2f)}}));
+  Fill(img, face,
+       Radial({cx - 7, cy - 9}, 30, {{0, Lighten(c, 0.35f)}, {0.55f, c}, {1, Darken(c, 0.2f)}}));
   Bevel(img, face, 2.5f, kWhite, kInk, 0.25f);
   // A glint across the upper half.
   Fill(img, Intersect(Grow(face, -1.5f), Ellipse(cx - 2, cy - 14, 20, 9)),

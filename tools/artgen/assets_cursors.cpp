@@ -18,7 +18,8 @@ Image Arrow() {
   const Shape arrow = Polygon(pts);
   DropShadow(img, arrow, 1.5f, 2.0f, 1.2f, WithAlpha(kBlack, 0.45f));
   Fill(img, Grow(arrow, 1.5f), Solid(kInk));
-  Fill(img, arrow, Linear({2, 2}, {14, 26}, {{0, kGoldLight}, {0.6f, kGold}, {1, Darken(kGold, 0.1f)}}));
+  Fill(img, arrow,
+       Linear({2, 2}, {14, 26}, {{0, kGoldLight}, {0.6f, kGold}, {1, Darken(kGold, 0.1f)}}));
   Bevel(img, arrow, 2.0f, kWhite, kGoldDark, 0.5f);
   return img;
 }

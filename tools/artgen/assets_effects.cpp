@@ -31,8 +31,10 @@ Image Sparkle() {
   return AlphaImage(32, 32, kWhite, [](float x, float y) {
     const float dx = std::fabs(x - 16), dy = std::fabs(y - 16), r = Radius(x, y, 16, 16);
     // Two thin rays that taper to the edge, and a round glow at the centre.
-    const float ray_h = std::exp(-dy * dy / (1.0f + 0.06f * dx * dx)) * (1 - Smoothstep(4, 15.5f, dx));
-    const float ray_v = std::exp(-dx * dx / (1.0f + 0.06f * dy * dy)) * (1 - Smoothstep(4, 15.5f, dy));
+    const float ray_h =
+        std::exp(-dy * dy / (1.0f + 0.06f * dx * dx)) * (1 - Smoothstep(4, 15.5f, dx));
+    const float ray_v =
+        std::exp(-dx * dx / (1.0f + 0.06f * dy * dy)) * (1 - Smoothstep(4, 15.5f, dy));
     const float glow = 0.8f * std::exp(-r * r / 30.0f) * (1 - Smoothstep(10, 15.5f, r));
     return std::max({ray_h, ray_v, glow});
   });
@@ -92,13 +94,29 @@ struct Puff {
 
 Image Cloud(int kind) {
   // Three silhouettes: a low bank, a tall heap, two lobes.
-  static const std::vector<Puff> kinds[3] = {
-      {{44, 86, 22}, {78, 74, 30}, {118, 68, 34}, {160, 72, 30}, {196, 80, 24}, {222, 88, 16},
-       {100, 92, 24}, {150, 92, 24}},
-      {{62, 90, 20}, {92, 72, 30}, {128, 56, 42}, {166, 70, 30}, {196, 88, 20}, {110, 92, 26},
-       {148, 92, 26}},
-      {{42, 90, 18}, {76, 70, 32}, {108, 80, 24}, {140, 86, 20}, {172, 64, 36}, {208, 84, 22},
-       {96, 94, 20}, {180, 94, 22}}};
+  static const std::vector<Puff> kinds[3] = {{{44, 86, 22},
+                                              {78, 74, 30},
+                                              {118, 68, 34},
+                                              {160, 72, 30},
+                                              {196, 80, 24},
+                                              {222, 88, 16},
+                                              {100, 92, 24},
+                                              {150, 92, 24}},
+                                             {{62, 90, 20},
+                                              {92, 72, 30},
+                                              {128, 56, 42},
+                                              {166, 70, 30},
+                                              {196, 88, 20},
+                                              {110, 92, 26},
+                                              {148, 92, 26}},
+                                             {{42, 90, 18},
+                                              {76, 70, 32},
+                                              {108, 80, 24},
+                                              {140, 86, 20},
+                                              {172, 64, 36},
+                                              {208, 84, 22},
+                                              {96, 94, 20},
+                                              {180, 94, 22}}};
   Image img(256, 128);
   int i = 0;
   for (const Puff& p : kinds[kind]) DrawPuff(img, p.x, p.y, p.r, 1000 + 17 * kind + i++, 5.0f, 108);
@@ -132,7 +150,7 @@ Image White() {
 Image SurfFoam() {
   return AlphaImage(128, 32, kWhite, [](float x, float y) {
     const float ends = Smoothstep(0, 28, x) * (1 - Smoothstep(100, 128, x));
-    const float crest = 14 + 3 * std::sin(x / 128.0f * 6.28318f) ;
+    const float crest = 14 + 3 * std::sin(x / 128.0f * 6.28318f);
     const float d = (y - crest) / (7.0f * (0.5f + 0.5f * ends));
     const float band = std::exp(-d * d * 1.5f);
     const float n = Fbm(x / 6.0f, y / 4.0f, 901, 4);

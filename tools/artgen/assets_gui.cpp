@@ -20,7 +20,9 @@ const char* StateNote(State s) {
   return s == State::kNormal ? "normal" : (s == State::kCover ? "under the mouse" : "pressed");
 }
 
-float RimLighten(State s) { return s == State::kCover ? 0.25f : (s == State::kPressed ? -0.1f : 0.0f); }
+float RimLighten(State s) {
+  return s == State::kCover ? 0.25f : (s == State::kPressed ? -0.1f : 0.0f);
+}
 
 Color FaceColor(const Color& base, State s) {
   return s == State::kCover ? Lighten(Mix(base, Rgb(0xE8834E), 0.45f), 0.06f)
@@ -46,7 +48,8 @@ void DrawButtonBody(Image& img, const Shape& body_at_rest, State s, const Color&
   if (!pressed) {
     const float mid = (face.bounds.y0 + face.bounds.y1) * 0.5f;
     const Shape sheen = Intersect(Grow(face, -1.5f), Rect(0, 0, face.bounds.x1 + 4, mid));
-    Fill(img, sheen, Vertical(face.bounds.y0, mid, WithAlpha(kWhite, 0.30f), WithAlpha(kWhite, 0.06f)));
+    Fill(img, sheen,
+         Vertical(face.bounds.y0, mid, WithAlpha(kWhite, 0.30f), WithAlpha(kWhite, 0.06f)));
   }
   if (s == State::kCover) Stroke(img, Grow(face, -1.0f), 1.2f, Solid(WithAlpha(kGoldLight, 0.7f)));
 }
@@ -95,7 +98,8 @@ Image SliderTrack() {
   const Shape track = RoundRect(1.5f, 2.5f, 298.5f, 13.5f, 5.5f);
   Fill(img, track, Solid(kInk));
   const Shape groove = Grow(track, -1.5f);
-  Fill(img, groove, Vertical(groove.bounds.y0, groove.bounds.y1, Darken(kSandDark, 0.35f), kSandDark));
+  Fill(img, groove,
+       Vertical(groove.bounds.y0, groove.bounds.y1, Darken(kSandDark, 0.35f), kSandDark));
   Bevel(img, groove, 3.0f, kWhite, kInk, 0.45f, true);
   return img;
 }
@@ -131,11 +135,11 @@ Image DialogFrame() {
   // The title band across the top of the marble; the title text goes on it.
   const float band_bottom = marble.bounds.y0 + 46;
   const Shape band = Intersect(marble, Rect(0, 0, 512, band_bottom));
-  Fill(img, band, Vertical(marble.bounds.y0, band_bottom, Lighten(kTerracotta, 0.12f),
-                           Darken(kTerracotta, 0.2f)));
+  Fill(img, band,
+       Vertical(marble.bounds.y0, band_bottom, Lighten(kTerracotta, 0.12f),
+                Darken(kTerracotta, 0.2f)));
   Bevel(img, band, 4.0f, kWhite, kInk, 0.3f);
-  Fill(img, Intersect(marble, Rect(0, band_bottom - 1.5f, 512, band_bottom + 3.0f)),
-       Solid(kInk));
+  Fill(img, Intersect(marble, Rect(0, band_bottom - 1.5f, 512, band_bottom + 3.0f)), Solid(kInk));
   Fill(img, Intersect(marble, Rect(0, band_bottom - 0.5f, 512, band_bottom + 2.0f)),
        GoldPaint(band_bottom - 0.5f, band_bottom + 2.0f, 0.1f));
   // A thin gold line round the body, as on painted panels.
@@ -226,8 +230,9 @@ void AddGuiAssets(std::vector<Asset>* out) {
     int w, h;
     float radius;
   };
-  for (const ButtonKind& k : {ButtonKind{"button_wide", 240, 56, 14}, ButtonKind{"button_medium", 180, 48, 12},
-                              ButtonKind{"button_small", 48, 48, 10}})
+  for (const ButtonKind& k :
+       {ButtonKind{"button_wide", 240, 56, 14}, ButtonKind{"button_medium", 180, 48, 12},
+        ButtonKind{"button_small", 48, 48, 10}})
     for (State s : kStates)
       Add(out, std::string(k.name) + "_" + StateName(s), k.w, k.h,
           std::string(k.name) + ", " + StateNote(s) + "; face centre (" + std::to_string(k.w / 2) +
@@ -243,8 +248,8 @@ void AddGuiAssets(std::vector<Asset>* out) {
   Add(out, "edit_field", 320, 44, "edit field background", EditField);
   Add(out, "dialog_frame", 512, 320,
       "dialog window: marble inside (15..497, 13..303), title band on y 13..59", DialogFrame);
-  Add(out, "panel_large", 400, 560, "large marble panel (main menu), Greek key bands at top and bottom",
-      LargePanel);
+  Add(out, "panel_large", 400, 560,
+      "large marble panel (main menu), Greek key bands at top and bottom", LargePanel);
   Add(out, "dim", 8, 8, "screen dim: black at half alpha, stretch over the screen", Dim);
   Add(out, "hint_corner", 16, 16,
       "hint window corner (top left; mirror for the others). Column x = 15 is the top edge and row "
@@ -252,7 +257,8 @@ void AddGuiAssets(std::vector<Asset>* out) {
       HintCorner);
   Add(out, "hint_fill", 4, 4, "hint window fill (the corner's inside colour)", HintFill);
   Add(out, "loading_frame", 520, 40, "loading bar frame; the fill goes at (10, 8)", LoadingFrame);
-  Add(out, "loading_fill", 500, 24, "loading bar fill, shown from the left as the bar grows", LoadingFill);
+  Add(out, "loading_fill", 500, 24, "loading bar fill, shown from the left as the bar grows",
+      LoadingFill);
 }
 
 }  // namespace artgen

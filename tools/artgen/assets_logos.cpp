@@ -46,8 +46,9 @@ void DrawLaurel(Image& img, Point a, Point c, Point b, int pairs, float leaf) {
   Fill(img, stem_shape, Solid(kOliveDark));
   for (const Shape& l : leaves) {
     Fill(img, Grow(l, 0.6f), Solid(Darken(kOliveDark, 0.3f)));
-    Fill(img, l, Linear({l.bounds.x0, l.bounds.y0}, {l.bounds.x1, l.bounds.y1},
-                        {{0, kOliveLight}, {1, kOlive}}));
+    Fill(img, l,
+         Linear({l.bounds.x0, l.bounds.y0}, {l.bounds.x1, l.bounds.y1},
+                {{0, kOliveLight}, {1, kOlive}}));
     Bevel(img, l, 2.5f, kWhite, kInk, 0.35f);
   }
 }
@@ -62,9 +63,9 @@ Image GameLogo(const ArtFonts& fonts) {
   DropShadow(img, title, 3, 5, 3.5f, WithAlpha(kBlack, 0.5f));
   Fill(img, Grow(title, 4.5f), Solid(kInkDeep));
   Fill(img, Grow(title, 2.0f), GoldPaint(title.bounds.y0, title.bounds.y1, -0.2f));
-  Fill(img, title, Linear({0, title.bounds.y0}, {0, title.bounds.y1},
-                          {{0.0f, Rgb(0xFFF1B8)}, {0.45f, kGoldLight}, {0.55f, kGold},
-                           {1.0f, Rgb(0xB7831F)}}));
+  Fill(img, title,
+       Linear({0, title.bounds.y0}, {0, title.bounds.y1},
+              {{0.0f, Rgb(0xFFF1B8)}, {0.45f, kGoldLight}, {0.55f, kGold}, {1.0f, Rgb(0xB7831F)}}));
   Bevel(img, title, 3.0f, kWhite, kGoldDark, 0.55f);
 
   // The "3" on a terracotta medallion below the title.
@@ -95,7 +96,8 @@ Image EngineLogo(const ArtFonts& fonts) {
   // The name, "qelt" bold and "_engine" light, in one line.
   const float size = 50, x = 148, baseline = 96;
   const Shape word = fonts.sans_bold.At("qelt", size, x, baseline);
-  const Shape rest = fonts.sans.At("_engine", size, x + fonts.sans_bold.Advance("qelt", size) + 1, baseline);
+  const Shape rest =
+      fonts.sans.At("_engine", size, x + fonts.sans_bold.Advance("qelt", size) + 1, baseline);
   // A thin white edge keeps the dark letters readable on a dark screen too.
   Fill(img, Grow(Union(word, rest), 2.0f), Solid(WithAlpha(kWhite, 0.9f)));
   Fill(img, word, Solid(slate));
@@ -108,9 +110,11 @@ Shape Amphora(float cx, float top) {
   const Shape shoulder = Ellipse(cx, top + 26, 15, 10);
   const Shape neck = RoundRect(cx - 6.5f, top + 6, cx + 6.5f, top + 30, 2);
   const Shape lip = RoundRect(cx - 11, top, cx + 11, top + 7, 3);
-  const Shape foot = Polygon({{cx - 6, top + 64}, {cx + 6, top + 64}, {cx + 11, top + 76}, {cx - 11, top + 76}});
-  const Shape handles = Union(Polyline({{cx - 6, top + 12}, {cx - 20, top + 14}, {cx - 16, top + 32}}, 2.6f),
-                              Polyline({{cx + 6, top + 12}, {cx + 20, top + 14}, {cx + 16, top + 32}}, 2.6f));
+  const Shape foot =
+      Polygon({{cx - 6, top + 64}, {cx + 6, top + 64}, {cx + 11, top + 76}, {cx - 11, top + 76}});
+  const Shape handles =
+      Union(Polyline({{cx - 6, top + 12}, {cx - 20, top + 14}, {cx - 16, top + 32}}, 2.6f),
+            Polyline({{cx + 6, top + 12}, {cx + 20, top + 14}, {cx + 16, top + 32}}, 2.6f));
   return Union({SmoothUnion(SmoothUnion(body, shoulder, 8), neck, 6), lip, foot, handles});
 }
 
@@ -157,7 +161,8 @@ void AddLogoAssets(const ArtFonts& fonts, std::vector<Asset>* out) {
   };
   add("logo_tolvarin", 640, 200, "game logo \"Tolvarin 3\"", [f] { return GameLogo(*f); });
   add("logo_qelt_engine", 480, 160, "engine logo \"qelt_engine\"", [f] { return EngineLogo(*f); });
-  add("logo_quendry_games", 480, 160, "studio logo \"Quendry Games\"", [f] { return StudioLogo(*f); });
+  add("logo_quendry_games", 480, 160, "studio logo \"Quendry Games\"",
+      [f] { return StudioLogo(*f); });
 }
 
 }  // namespace artgen

@@ -23,7 +23,8 @@ float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 Point CatmullRom(Point p0, Point p1, Point p2, Point p3, float t) {
   const float t2 = t * t, t3 = t2 * t;
   auto f = [&](float a, float b, float c, float d) {
-    return 0.5f * (2 * b + (-a + c) * t + (2 * a - 5 * b + 4 * c - d) * t2 + (-a + 3 * b - 3 * c + d) * t3);
+    return 0.5f * (2 * b + (-a + c) * t + (2 * a - 5 * b + 4 * c - d) * t2 +
+                   (-a + 3 * b - 3 * c + d) * t3);
   };
   return {f(p0.x, p1.x, p2.x, p3.x), f(p0.y, p1.y, p2.y, p3.y)};
 }
@@ -51,28 +52,41 @@ struct Terrain {
   struct Hill {
     float x, y, r, h;
   };
-  std::vector<Hill> hills = {{70, 690, 120, 60}, {230, 760, 110, 45}, {430, 20, 120, 55},
-                             {640, 0, 110, 45}, {20, 90, 100, 50}};
+  std::vector<Hill> hills = {{70, 690, 120, 60},
+                             {230, 760, 110, 45},
+                             {430, 20, 120, 55},
+                             {640, 0, 110, 45},
+                             {20, 90, 100, 50}};
 
   Terrain() {
-    river_line = SmoothPath({{96, -20}, {140, 90}, {228, 168}, {296, 262}, {352, 372}, {466, 446},
-                             {582, 516}, {676, 574}, {780, 606}, {880, 630}},
+    river_line = SmoothPath({{96, -20},
+                             {140, 90},
+                             {228, 168},
+                             {296, 262},
+                             {352, 372},
+                             {466, 446},
+                             {582, 516},
+                             {676, 574},
+                             {780, 606},
+                             {880, 630}},
                             10);
     Shape main = Polyline(river_line, 12.0f);
     const Shape mouth = Polyline({river_line[river_line.size() - 24], river_line.back()}, 20.0f);
     river = SmoothUnion(main, mouth, 10.0f);
     spots = CityRuinSpots();
     // Lanes between the foundations (by spot number, A = 0), and one to the jetty.
-    const int links[][2] = {{0, 5}, {5, 6}, {5, 7}, {7, 8}, {4, 5}, {4, 1}, {1, 2}, {2, 3},
-                            {3, 9}, {9, 4}, {9, 8}};
+    const int links[][2] = {{0, 5}, {5, 6}, {5, 7}, {7, 8}, {4, 5}, {4, 1},
+                            {1, 2}, {2, 3}, {3, 9}, {9, 4}, {9, 8}};
     std::vector<Shape> lanes;
     for (const auto& l : links) {
       const Spot &a = spots[l[0]], &b = spots[l[1]];
-      const Point mid{(a.x + b.x) * 0.5f + (a.y - b.y) * 0.12f, (a.y + b.y) * 0.5f + (b.x - a.x) * 0.12f};
+      const Point mid{(a.x + b.x) * 0.5f + (a.y - b.y) * 0.12f,
+                      (a.y + b.y) * 0.5f + (b.x - a.x) * 0.12f};
       paths.push_back(SmoothPath({{float(a.x), float(a.y)}, mid, {float(b.x), float(b.y)}}, 12));
     }
     const Spot& d = spots[3];
-    paths.push_back(SmoothPath({{float(d.x), float(d.y)}, {d.x + 60.0f, d.y + 40.0f}, {Coast(300) - 6, 300}}, 12));
+    paths.push_back(SmoothPath(
+        {{float(d.x), float(d.y)}, {d.x + 60.0f, d.y + 40.0f}, {Coast(300) - 6, 300}}, 12));
     for (const auto& p : paths) lanes.push_back(Polyline(p, 4.5f));
     path_shape = Union(lanes);
   }
@@ -100,7 +114,8 @@ struct Terrain {
 };
 
 Color GroundColour(const Terrain& t, float x, float y) {
-  // Grass, with drier patches and fine speckle; hills shaded by their slope, lit from the upper left.
+  // Grass, with drier patches and fine speckle; hills shaded by their slope, lit from the upper
+  // left.
   const float broad = Fbm(x / 150.0f, y / 150.0f, 91, 4);
   const float dry = Smoothstep(0.55f, 0.75f, Fbm(x / 90.0f, y / 90.0f, 92, 4));
   const float fine = Fbm(x / 7.0f, y / 7.0f, 93, 2);
@@ -112,7 +127,8 @@ Color GroundColour(const Terrain& t, float x, float y) {
   const float gx = (t.Height(x + e, y) - t.Height(x - e, y)) / (2 * e);
   const float gy = (t.Height(x, y + e) - t.Height(x, y - e)) / (2 * e);
   const float light = std::clamp((-gx * -0.6f - gy * -0.8f) * 2.2f, -0.6f, 0.55f);
-  c = light > 0 ? Lighten(Mix(c, Rgb(0xD8CF8A), light * 0.5f), light * 0.35f) : Darken(c, -light * 0.55f);
+  c = light > 0 ? Lighten(Mix(c, Rgb(0xD8CF8A), light * 0.5f), light * 0.35f)
+                : Darken(c, -light * 0.55f);
   return c;
 }
 
@@ -127,12 +143,14 @@ void DrawGround(Image& img, const Terrain& t) {
       if (sea < 0) {
         // Grass gives way to sand, sand darkens where the waves wet it.
         const Color sand = Mix(kSand, Darken(kSand, 0.1f), n);
-        const float to_grass = Smoothstep(-beach_width - 10, -beach_width + 4 + (n - 0.5f) * 14, sea);
+        const float to_grass =
+            Smoothstep(-beach_width - 10, -beach_width + 4 + (n - 0.5f) * 14, sea);
         c = Mix(GroundColour(t, px, py), sand, to_grass);
         c = Mix(c, Mix(kSandDark, Rgb(0x9C8A62), 0.4f), Smoothstep(-9, 0, sea) * 0.7f);
       } else {
         const float depth = Smoothstep(0, 180, sea + (n - 0.5f) * 40);
-        c = Gradient({{0.0f, Rgb(0x6CCFD0)}, {0.25f, Rgb(0x3FA6C4)}, {0.6f, kSea}, {1.0f, kSeaDeep}}, depth);
+        c = Gradient(
+            {{0.0f, Rgb(0x6CCFD0)}, {0.25f, Rgb(0x3FA6C4)}, {0.6f, kSea}, {1.0f, kSeaDeep}}, depth);
         c = Mix(c, Lighten(c, 0.12f), Fbm(px / 30.0f, py / 12.0f, 97, 3) * 0.5f);
       }
       img.Blend(x, y, c, 1.0f);
@@ -146,25 +164,30 @@ void DrawGround(Image& img, const Terrain& t) {
 void DrawRiver(Image& img, const Terrain& t) {
   // A wobbly edge, a strip of muddy bank, water darker at the edges than in the stream's middle.
   const Shape& r = t.river;
-  const Shape wobbly{[r](float x, float y) { return r(x, y) + (Fbm(x / 12.0f, y / 12.0f, 61, 3) - 0.5f) * 5.0f; },
-                     r.bounds.Grown(4)};
+  const Shape wobbly{
+      [r](float x, float y) { return r(x, y) + (Fbm(x / 12.0f, y / 12.0f, 61, 3) - 0.5f) * 5.0f; },
+      r.bounds.Grown(4)};
   // It runs on into the sea and fades there, so the mouth opens into the shallows.
   const Terrain* tp = &t;
   auto fade = [tp](float x, float y) { return 1 - Smoothstep(-14, 12, tp->Sea(x, y)); };
-  Fill(img, Grow(wobbly, 3.5f), [fade](float x, float y) { return WithAlpha(Rgb(0x8A7A4E), 0.9f * fade(x, y)); });
-  Fill(img, Grow(wobbly, 1.5f), [fade](float x, float y) { return WithAlpha(kSandDark, 0.9f * fade(x, y)); });
+  Fill(img, Grow(wobbly, 3.5f),
+       [fade](float x, float y) { return WithAlpha(Rgb(0x8A7A4E), 0.9f * fade(x, y)); });
+  Fill(img, Grow(wobbly, 1.5f),
+       [fade](float x, float y) { return WithAlpha(kSandDark, 0.9f * fade(x, y)); });
   Fill(img, wobbly, [wobbly, tp](float x, float y) {
     const float depth = Clamp01(-wobbly(x, y) / 9.0f);
     const float streak = Fbm(x / 18.0f, y / 6.0f, 62, 3);
-    const Color c = Mix(Mix(Rgb(0x3E95B5), Rgb(0x2A78A6), depth), Rgb(0x8BD0E0), Smoothstep(0.62f, 0.8f, streak) * 0.6f);
+    const Color c = Mix(Mix(Rgb(0x3E95B5), Rgb(0x2A78A6), depth), Rgb(0x8BD0E0),
+                        Smoothstep(0.62f, 0.8f, streak) * 0.6f);
     return WithAlpha(c, 1 - Smoothstep(-4, 16, tp->Sea(x, y)));
   });
 }
 
 void DrawPaths(Image& img, const Terrain& t) {
   const Shape& p = t.path_shape;
-  const Shape edge{[p](float x, float y) { return p(x, y) + (Fbm(x / 6.0f, y / 6.0f, 51, 2) - 0.5f) * 2.5f; },
-                   p.bounds.Grown(2)};
+  const Shape edge{
+      [p](float x, float y) { return p(x, y) + (Fbm(x / 6.0f, y / 6.0f, 51, 2) - 0.5f) * 2.5f; },
+      p.bounds.Grown(2)};
   Fill(img, Grow(edge, 1.5f), Solid(WithAlpha(Rgb(0x8C7A4A), 0.7f)));
   Fill(img, edge, [](float x, float y) {
     return Mix(Rgb(0xE2CC92), Rgb(0xC9AE72), Fbm(x / 4.0f, y / 4.0f, 52, 2));
@@ -184,7 +207,8 @@ void DrawBridges(Image& img, const Terrain& t) {
       const float angle = std::atan2(e.y - s.y, e.x - s.x);
       const float len = std::hypot(e.x - s.x, e.y - s.y) + 6;
       const float cx = (s.x + e.x) * 0.5f, cy = (s.y + e.y) * 0.5f;
-      const Shape deck = Rotate(RoundRect(cx - len / 2, cy - 7, cx + len / 2, cy + 7, 2), cx, cy, angle);
+      const Shape deck =
+          Rotate(RoundRect(cx - len / 2, cy - 7, cx + len / 2, cy + 7, 2), cx, cy, angle);
       DropShadow(img, deck, 2, 3, 2, WithAlpha(kBlack, 0.45f));
       Fill(img, Grow(deck, 1.2f), Solid(kInk));
       Fill(img, deck, Solid(Rgb(0xA9783F)));
@@ -193,7 +217,8 @@ void DrawBridges(Image& img, const Terrain& t) {
         Fill(img, gap, Solid(WithAlpha(Rgb(0x5C3A1C), 0.7f)));
       }
       for (float side : {-6.0f, 6.0f}) {
-        const Shape rail = Rotate(Rect(cx - len / 2, cy + side - 1.2f, cx + len / 2, cy + side + 1.2f), cx, cy, angle);
+        const Shape rail = Rotate(
+            Rect(cx - len / 2, cy + side - 1.2f, cx + len / 2, cy + side + 1.2f), cx, cy, angle);
         Fill(img, rail, Solid(Rgb(0x6B4524)));
       }
       i = j;
@@ -216,7 +241,8 @@ void DrawJetty(Image& img, const Terrain& t) {
 
 bool NearSpot(const Terrain& t, float x, float y, float margin) {
   for (const Spot& s : t.spots)
-    if (std::fabs(x - s.x) < s.w * 0.5f + margin && std::fabs(y - s.y) < s.h * 0.5f + margin) return true;
+    if (std::fabs(x - s.x) < s.w * 0.5f + margin && std::fabs(y - s.y) < s.h * 0.5f + margin)
+      return true;
   return false;
 }
 
@@ -235,39 +261,45 @@ void DrawTrees(Image& img, const Terrain& t) {
       const float hill = t.Height(x, y);
       const float chance = 0.12f + std::min(0.6f, hill / 60.0f);
       if (Hash01(gx, gy, 13) > chance) continue;
-      if (!t.Dry(x, y, 22) || t.Sea(x, y) > -60 || t.path_shape(x, y) < 12 || NearSpot(t, x, y, 18)) continue;
+      if (!t.Dry(x, y, 22) || t.Sea(x, y) > -60 || t.path_shape(x, y) < 12 || NearSpot(t, x, y, 18))
+        continue;
       trees.push_back({x, y, 7 + Hash01(gx, gy, 14) * 5, Hash01(gx, gy, 15) < 0.2f,
                        std::uint32_t(gy * 97 + gx)});
     }
   // Back to front, so lower trees overlap the ones above them.
-  std::stable_sort(trees.begin(), trees.end(), [](const Tree& a, const Tree& b) { return a.y < b.y; });
+  std::stable_sort(trees.begin(), trees.end(),
+                   [](const Tree& a, const Tree& b) { return a.y < b.y; });
   for (const Tree& tr : trees) {
     if (tr.cypress) {
       const Shape crown = Ellipse(tr.x, tr.y - tr.r * 1.2f, tr.r * 0.55f, tr.r * 1.6f);
       DropShadow(img, crown, tr.r * 0.8f, tr.r * 0.5f, 3, WithAlpha(kBlack, 0.3f));
       Fill(img, Grow(crown, 1.0f), Solid(Rgb(0x1F3314)));
-      Fill(img, crown, Linear({tr.x - tr.r, tr.y - tr.r * 2}, {tr.x + tr.r, tr.y},
-                              {{0, Rgb(0x4F7A2E)}, {1, Rgb(0x203A18)}}));
+      Fill(img, crown,
+           Linear({tr.x - tr.r, tr.y - tr.r * 2}, {tr.x + tr.r, tr.y},
+                  {{0, Rgb(0x4F7A2E)}, {1, Rgb(0x203A18)}}));
       continue;
     }
     std::vector<Shape> lobes;
     for (int k = 0; k < 4; ++k) {
       const float a = k * 1.57f + Hash01(tr.seed, k, 16);
-      lobes.push_back(Circle(tr.x + std::cos(a) * tr.r * 0.45f, tr.y - tr.r * 0.6f + std::sin(a) * tr.r * 0.35f,
-                             tr.r * 0.62f));
+      lobes.push_back(Circle(tr.x + std::cos(a) * tr.r * 0.45f,
+                             tr.y - tr.r * 0.6f + std::sin(a) * tr.r * 0.35f, tr.r * 0.62f));
     }
     const Shape crown = Union(lobes);
     DropShadow(img, crown, tr.r * 0.6f, tr.r * 0.55f, 3, WithAlpha(kBlack, 0.3f));
-    Fill(img, Rect(tr.x - 1.2f, tr.y - tr.r * 0.3f, tr.x + 1.2f, tr.y + tr.r * 0.4f), Solid(Rgb(0x4A3420)));
+    Fill(img, Rect(tr.x - 1.2f, tr.y - tr.r * 0.3f, tr.x + 1.2f, tr.y + tr.r * 0.4f),
+         Solid(Rgb(0x4A3420)));
     Fill(img, Grow(crown, 1.0f), Solid(Rgb(0x26391A)));
-    Fill(img, crown, Radial({tr.x - tr.r * 0.4f, tr.y - tr.r * 1.0f}, tr.r * 1.4f,
-                            {{0, Rgb(0x9DB65E)}, {0.5f, Rgb(0x6A8A3A)}, {1, Rgb(0x3C5524)}}));
+    Fill(img, crown,
+         Radial({tr.x - tr.r * 0.4f, tr.y - tr.r * 1.0f}, tr.r * 1.4f,
+                {{0, Rgb(0x9DB65E)}, {0.5f, Rgb(0x6A8A3A)}, {1, Rgb(0x3C5524)}}));
   }
 }
 
 // A ruined foundation: paving, broken walls, column stumps and a few fallen blocks.
 void DrawRuin(Image& img, const Spot& s, std::uint32_t seed) {
-  const float x0 = s.x - s.w * 0.5f, y0 = s.y - s.h * 0.5f, x1 = s.x + s.w * 0.5f, y1 = s.y + s.h * 0.5f;
+  const float x0 = s.x - s.w * 0.5f, y0 = s.y - s.h * 0.5f, x1 = s.x + s.w * 0.5f,
+              y1 = s.y + s.h * 0.5f;
   const Shape base = RoundRect(x0, y0, x1, y1, 3);
   const Shape platform{[base, seed](float x, float y) {
                          return base(x, y) + (Fbm(x / 6.0f, y / 6.0f, seed, 3) - 0.5f) * 6.0f;
@@ -354,7 +386,8 @@ void DrawWaves(Image& img, const Terrain& t) {
       const float x = (gx + Hash01(gx, gy, 21)) * cell, y = (gy + Hash01(gx, gy, 22)) * cell;
       if (t.Sea(x, y) < 30 || Hash01(gx, gy, 23) < 0.35f) continue;
       const float r = 6 + Hash01(gx, gy, 24) * 5;
-      const Shape arc = Intersect(Outline(Circle(x, y + r * 0.6f, r), 1.6f), Rect(x - r, y - r, x + r, y));
+      const Shape arc =
+          Intersect(Outline(Circle(x, y + r * 0.6f, r), 1.6f), Rect(x - r, y - r, x + r, y));
       Fill(img, arc, Solid(WithAlpha(kWhite, 0.45f)));
     }
 }
@@ -385,12 +418,14 @@ Image LevelBackground() {
       const float px = x + 0.5f, py = y + 0.5f;
       Color c;
       if (py < horizon) {
-        c = Gradient({{0.0f, Rgb(0x4C97CC)}, {0.6f, Rgb(0x9ACCE6)}, {1.0f, Rgb(0xF1E4C6)}}, py / horizon);
+        c = Gradient({{0.0f, Rgb(0x4C97CC)}, {0.6f, Rgb(0x9ACCE6)}, {1.0f, Rgb(0xF1E4C6)}},
+                     py / horizon);
         const float d = std::hypot(px - sun.x, py - sun.y);
         c = Mix(c, Rgb(0xFFF6DA), std::exp(-d / 120.0f) * 0.7f);
       } else {
         const float t = (py - horizon) / (kH - horizon);
-        c = Gradient({{0.0f, Rgb(0x9CCBDD)}, {0.15f, Rgb(0x5FA9C9)}, {1.0f, Rgb(0x1E5E8A)}}, std::sqrt(t));
+        c = Gradient({{0.0f, Rgb(0x9CCBDD)}, {0.15f, Rgb(0x5FA9C9)}, {1.0f, Rgb(0x1E5E8A)}},
+                     std::sqrt(t));
         // Ripples, finer towards the horizon; the sun's glitter in a column below it.
         const float scale = 2 + t * 10;
         const float ripple = Fbm(px / (scale * 6), py / scale, 401, 3);
@@ -413,8 +448,9 @@ Image LevelBackground() {
     std::uint32_t seed;
     Color c;
   };
-  for (const Island& is : {Island{40, 330, 46, 421, Rgb(0x8FA5B8)}, Island{280, 470, 26, 422, Rgb(0xA3B5C4)},
-                           Island{850, 1024, 34, 423, Rgb(0x93A9BB)}})
+  for (const Island& is :
+       {Island{40, 330, 46, 421, Rgb(0x8FA5B8)}, Island{280, 470, 26, 422, Rgb(0xA3B5C4)},
+        Island{850, 1024, 34, 423, Rgb(0x93A9BB)}})
     for (int x = int(is.x0); x < int(is.x1); ++x) {
       const float u = (x + 0.5f - is.x0) / (is.x1 - is.x0);
       const float top = horizon - is.h * std::pow(std::sin(u * 3.14159f), 0.8f) *
@@ -427,7 +463,8 @@ Image LevelBackground() {
   // A soft line of haze along the horizon.
   for (int y = int(horizon) - 6; y < int(horizon) + 4; ++y)
     for (int x = 0; x < kW; ++x)
-      img.Blend(x, y, Rgb(0xF3EAD6), 0.35f * std::exp(-std::pow((y + 0.5f - horizon) / 3.0f, 2.0f)));
+      img.Blend(x, y, Rgb(0xF3EAD6),
+                0.35f * std::exp(-std::pow((y + 0.5f - horizon) / 3.0f, 2.0f)));
   return img;
 }
 
@@ -435,7 +472,7 @@ Image LevelBackground() {
 
 std::vector<Spot> CityRuinSpots() {
   // A..J; the lanes in Terrain link them by these numbers.
-  return {{112, 252, 96, 64},  {372, 150, 104, 68}, {526, 96, 88, 60},  {640, 222, 96, 72},
+  return {{112, 252, 96, 64},  {372, 150, 104, 68}, {526, 96, 88, 60},   {640, 222, 96, 72},
           {488, 308, 112, 72}, {222, 430, 96, 64},  {112, 578, 100, 68}, {344, 610, 92, 60},
           {540, 684, 104, 64}, {648, 404, 88, 68}};
 }
@@ -444,7 +481,8 @@ bool CityMapAreaIsDry(const Spot& area) {
   static const Terrain terrain;
   for (int y = area.y - area.h / 2; y <= area.y + area.h / 2; y += 2)
     for (int x = area.x - area.w / 2; x <= area.x + area.w / 2; x += 2)
-      if (!terrain.Dry(float(x), float(y), 6) || terrain.Sea(float(x), float(y)) > -50) return false;
+      if (!terrain.Dry(float(x), float(y), 6) || terrain.Sea(float(x), float(y)) > -50)
+        return false;
   return true;
 }
 

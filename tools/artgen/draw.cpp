@@ -12,7 +12,8 @@ struct Span {
 
 Span PixelsOf(const Image& img, const Box& b) {
   return {std::max(0, int(std::floor(b.x0))), std::max(0, int(std::floor(b.y0))),
-          std::min(img.width(), int(std::ceil(b.x1))), std::min(img.height(), int(std::ceil(b.y1)))};
+          std::min(img.width(), int(std::ceil(b.x1))),
+          std::min(img.height(), int(std::ceil(b.y1)))};
 }
 
 void BoxBlurLine(const float* in, float* out, int n, int stride, int r) {
@@ -112,7 +113,8 @@ Mask Blur(const Mask& m, int radius) {
   Mask a = m, b(m.width(), m.height());
   if (radius <= 0) return a;
   for (int pass = 0; pass < 3; ++pass) {
-    for (int y = 0; y < m.height(); ++y) BoxBlurLine(&a.at(0, y), &b.at(0, y), m.width(), 1, radius);
+    for (int y = 0; y < m.height(); ++y)
+      BoxBlurLine(&a.at(0, y), &b.at(0, y), m.width(), 1, radius);
     for (int x = 0; x < m.width(); ++x)
       BoxBlurLine(&b.at(x, 0), &a.at(x, 0), m.height(), m.width(), radius);
   }

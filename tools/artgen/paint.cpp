@@ -28,7 +28,8 @@ int Wrap(int v, int period) {
 }  // namespace
 
 float Hash01(std::uint32_t a, std::uint32_t b, std::uint32_t seed) {
-  const std::uint32_t h = Mix32(a * 0x9E3779B1u ^ Mix32(b * 0x85EBCA77u ^ Mix32(seed + 0x165667B1u)));
+  const std::uint32_t h =
+      Mix32(a * 0x9E3779B1u ^ Mix32(b * 0x85EBCA77u ^ Mix32(seed + 0x165667B1u)));
   return float(h >> 8) / float(1u << 24);
 }
 
@@ -66,8 +67,8 @@ Paint Vertical(float y0, float y1, const Color& top, const Color& bottom) {
 
 Paint Radial(Point centre, float r, std::vector<Stop> stops) {
   return [=](float x, float y) {
-    return Gradient(stops, std::sqrt((x - centre.x) * (x - centre.x) +
-                                     (y - centre.y) * (y - centre.y)) / r);
+    return Gradient(
+        stops, std::sqrt((x - centre.x) * (x - centre.x) + (y - centre.y) * (y - centre.y)) / r);
   };
 }
 
@@ -88,7 +89,8 @@ float ValueNoise(float x, float y, std::uint32_t seed, int period) {
 float Fbm(float x, float y, std::uint32_t seed, int octaves, float gain, int period) {
   float sum = 0, weight = 1, total = 0, scale = 1;
   for (int i = 0; i < octaves; ++i) {
-    sum += weight * ValueNoise(x * scale, y * scale, seed + 101u * i, period > 0 ? period * int(scale) : 0);
+    sum += weight *
+           ValueNoise(x * scale, y * scale, seed + 101u * i, period > 0 ? period * int(scale) : 0);
     total += weight;
     weight *= gain;
     scale *= 2;

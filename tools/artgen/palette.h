@@ -6,9 +6,9 @@
 
 namespace artgen::palette {
 
-inline const Color kInk = Rgb(0x3B2412);       // outlines, dark text (the dark fonts' colour)
-inline const Color kInkDeep = Rgb(0x2B1A0E);   // the light fonts' outline
-inline const Color kCream = Rgb(0xFFF4DC);     // light text, symbols
+inline const Color kInk = Rgb(0x3B2412);      // outlines, dark text (the dark fonts' colour)
+inline const Color kInkDeep = Rgb(0x2B1A0E);  // the light fonts' outline
+inline const Color kCream = Rgb(0xFFF4DC);    // light text, symbols
 inline const Color kParchment = Rgb(0xF3E3BC);
 inline const Color kMarble = Rgb(0xF4F0E6);
 inline const Color kMarbleShade = Rgb(0xD8CFBE);

@@ -10,9 +10,7 @@ namespace {
 
 float Clamp01(float v) { return v < 0.0f ? 0.0f : (v > 1.0f ? 1.0f : v); }
 
-std::uint8_t ToByte(float v) {
-  return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f));
-}
+std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(Clamp01(v) * 255.0f)); }
 
 void PngToVector(void* context, void* data, int size) {
   auto* out = static_cast<std::vector<std::uint8_t>*>(context);

@@ -22,8 +22,7 @@ Box BoundsOf(const std::vector<Point>& points) {
 }
 
 Box UnionBox(const Box& a, const Box& b) {
-  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1),
-          std::max(a.y1, b.y1)};
+  return {std::min(a.x0, b.x0), std::min(a.y0, b.y0), std::max(a.x1, b.x1), std::max(a.y1, b.y1)};
 }
 
 // Squared distance to the nearest feature along one line (Felzenszwalb and Huttenlocher).
@@ -118,7 +117,7 @@ Shape Polygon(std::vector<Point> points) {
               const float t = ee > 0.0f ? Clamp((wx * ex + wy * ey) / ee, 0.0f, 1.0f) : 0.0f;
               const float bx = wx - ex * t, by = wy - ey * t;
               d = std::min(d, bx * bx + by * by);
-              const bool c0 = y >= v[i].y, c1 = y < v[j].y, c2 = ex * wy > ey * wx;
+              const bool c0 = y >= v[i].y, c1 = y<v[j].y, c2 = ex * wy> ey * wx;
               if ((c0 && c1 && c2) || (!c0 && !c1 && !c2)) inside = !inside;
             }
             return inside ? -std::sqrt(d) : std::sqrt(d);
@@ -211,8 +210,7 @@ Shape Grow(const Shape& s, float d) {
 
 Shape Outline(const Shape& s, float width) {
   const float half = width * 0.5f;
-  return {[s, half](float x, float y) { return std::fabs(s(x, y)) - half; },
-          s.bounds.Grown(half)};
+  return {[s, half](float x, float y) { return std::fabs(s(x, y)) - half; }, s.bounds.Grown(half)};
 }
 
 Shape Translate(const Shape& s, float dx, float dy) {
@@ -238,8 +236,7 @@ Shape Rotate(const Shape& s, float cx, float cy, float angle) {
 Shape Scale(const Shape& s, float cx, float cy, float k) {
   const Box& b = s.bounds;
   return {[s, cx, cy, k](float x, float y) { return s(cx + (x - cx) / k, cy + (y - cy) / k) * k; },
-          {cx + (b.x0 - cx) * k, cy + (b.y0 - cy) * k, cx + (b.x1 - cx) * k,
-           cy + (b.y1 - cy) * k}};
+          {cx + (b.x0 - cx) * k, cy + (b.y0 - cy) * k, cx + (b.x1 - cx) * k, cy + (b.y1 - cy) * k}};
 }
 
 Mask Rasterize(int width, int height, const Shape& s, float softness) {
@@ -279,13 +276,15 @@ Shape FromCoverage(const std::vector<float>& inside, int gw, int gh, float x0, f
             // Bilinear between cell centres; beyond the grid, the edge value plus the way out.
             const float gx = (x - x0) / cell - 0.5f, gy = (y - y0) / cell - 0.5f;
             const float cx = Clamp(gx, 0.0f, float(gw - 1)), cy = Clamp(gy, 0.0f, float(gh - 1));
-            const int ix = std::min(int(cx), gw - 2 < 0 ? 0 : gw - 2);
-            const int iy = std::min(int(cy), gh - 2 < 0 ? 0 : gh - 2);
+            const int ix = std::min(int(cx), std::max(0, gw - 2));
+            const int iy = std::min(int(cy), std::max(0, gh - 2));
             const int jx = std::min(ix + 1, gw - 1), jy = std::min(iy + 1, gh - 1);
             const float fx = cx - ix, fy = cy - iy;
             const std::vector<float>& f = *field;
-            const float top = f[std::size_t(iy) * gw + ix] * (1 - fx) + f[std::size_t(iy) * gw + jx] * fx;
-            const float bot = f[std::size_t(jy) * gw + ix] * (1 - fx) + f[std::size_t(jy) * gw + jx] * fx;
+            const float top =
+                f[std::size_t(iy) * gw + ix] * (1 - fx) + f[std::size_t(iy) * gw + jx] * fx;
+            const float bot =
+                f[std::size_t(jy) * gw + ix] * (1 - fx) + f[std::size_t(jy) * gw + jx] * fx;
             return top * (1 - fy) + bot * fy + Length(gx - cx, gy - cy) * cell;
           },
           bounds};

@@ -52,7 +52,8 @@ float Font::Advance(const std::string& text, float size, float tracking) const {
 
 Shape Font::At(const std::string& text, float size, float x, float baseline, float tracking,
                float padding) const {
-  if (!loaded_ || text.empty()) return Shape{[](float, float) { return 1e9f; }, {x, baseline, x, baseline}};
+  if (!loaded_ || text.empty())
+    return Shape{[](float, float) { return 1e9f; }, {x, baseline, x, baseline}};
   const stbtt_fontinfo* info = &impl_->info;
   const float scale = stbtt_ScaleForMappingEmToPixels(info, size);
   const float fine = scale * kOversample;

@@ -47,7 +47,8 @@ std::string DiskPath(std::string file) {
 
 Picture LoadCommitted(const std::string& file) {
   std::ifstream in(DiskPath(file), std::ios::binary);
-  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in),
+                                        std::istreambuf_iterator<char>()};
   return Decode(bytes.data(), bytes.size());
 }
 
@@ -180,7 +181,8 @@ TEST_F(ArtAssetsTest, ChipsAreEightDistinctColours) {
 TEST_F(ArtAssetsTest, CursorHotSpotsLieOnThePointer) {
   State lua;
   ASSERT_EQ(lua.DoFile(kIndex), 0);
-  for (const char* file : {"images\\cursors\\cursor_arrow.png", "images\\cursors\\cursor_hand.png"}) {
+  for (const char* file :
+       {"images\\cursors\\cursor_arrow.png", "images\\cursors\\cursor_hand.png"}) {
     SCOPED_TRACE(file);
     StackValue hot = lua.GetGlobal("ART_INDEX")[file]["hot_spot"];
     ASSERT_TRUE(hot.IsTable());
@@ -213,11 +215,13 @@ TEST_F(ArtAssetsTest, RuinSpotsAreOnDryLandAndApart) {
     EXPECT_EQ(list[int(i + 1)]["y"].ToInt(), s.y);
     EXPECT_EQ(list[int(i + 1)]["w"].ToInt(), s.w);
     EXPECT_EQ(list[int(i + 1)]["h"].ToInt(), s.h);
-    EXPECT_TRUE(s.x - s.w / 2 >= 0 && s.y - s.h / 2 >= 0 && s.x + s.w / 2 <= 1024 && s.y + s.h / 2 <= 768);
+    EXPECT_TRUE(s.x - s.w / 2 >= 0 && s.y - s.h / 2 >= 0 && s.x + s.w / 2 <= 1024 &&
+                s.y + s.h / 2 <= 768);
     EXPECT_TRUE(CityMapAreaIsDry(s));
     for (std::size_t j = i + 1; j < spots.size(); ++j) {
       const Spot& o = spots[j];
-      const bool apart = std::abs(s.x - o.x) * 2 >= s.w + o.w + 32 || std::abs(s.y - o.y) * 2 >= s.h + o.h + 32;
+      const bool apart =
+          std::abs(s.x - o.x) * 2 >= s.w + o.w + 32 || std::abs(s.y - o.y) * 2 >= s.h + o.h + 32;
       EXPECT_TRUE(apart) << "overlaps spot " << j + 1;
     }
   }

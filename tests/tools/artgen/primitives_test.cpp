@@ -28,7 +28,7 @@ TEST(ArtPrimitivesTest, FilledRectCoversInsideNotOutsideAndHalfOnAHalfPixelEdge)
   const std::vector<std::uint8_t> rgba = img.ToRgba8();
   struct Case {
     int x, y, alpha;
-  } cases[] = {{2, 2, 255}, {5, 5, 255}, {4, 3, 255}, {1, 3, 0},  {3, 1, 0},
+  } cases[] = {{2, 2, 255}, {5, 5, 255}, {4, 3, 255}, {1, 3, 0},   {3, 1, 0},
                {3, 6, 0},   {7, 3, 0},   {0, 0, 0},   {6, 3, 128}, {6, 5, 128}};
   for (const Case& c : cases) {
     const Px p = ByteAt(rgba, 10, c.x, c.y);
@@ -131,10 +131,10 @@ TEST(ArtPrimitivesTest, BevelLightsTheUpperLeftAndShadesTheLowerRight) {
   const Shape box = Rect(2, 2, 18, 18);
   Fill(img, box, Solid(Rgb(0x808080)));
   Bevel(img, box, 3, Rgb(0xFFFFFF), Rgb(0x000000), 0.8f);
-  EXPECT_GT(img.At(10, 2).r, 0.6f);   // top edge
-  EXPECT_GT(img.At(2, 10).r, 0.6f);   // left edge
-  EXPECT_LT(img.At(10, 17).r, 0.4f);  // bottom edge
-  EXPECT_LT(img.At(17, 10).r, 0.4f);  // right edge
+  EXPECT_GT(img.At(10, 2).r, 0.6f);                    // top edge
+  EXPECT_GT(img.At(2, 10).r, 0.6f);                    // left edge
+  EXPECT_LT(img.At(10, 17).r, 0.4f);                   // bottom edge
+  EXPECT_LT(img.At(17, 10).r, 0.4f);                   // right edge
   EXPECT_NEAR(img.At(10, 10).r, 128 / 255.0f, 1e-4f);  // the middle is untouched
   Image inset(20, 20);
   Fill(inset, box, Solid(Rgb(0x808080)));
