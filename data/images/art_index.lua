@@ -120,6 +120,8 @@ ART_INDEX = {
       { x = 648, y = 404, w = 88, h = 68 },
     },
   },
+  -- glints on the map's sea, white; lay it over the map at (704, 0) and fade it to move the water
+  ["images\\map\\map_water_overlay.png"] = { w = 320, h = 768 },
   -- level background: calm sky and sea
   ["images\\backgrounds\\bg_calm_sea.png"] = { w = 1024, h = 768 },
 }

@@ -225,8 +225,15 @@ void DrawBridges(Image& img, const Terrain& t) {
     }
 }
 
+// The jetty's deck: from the beach at row 300 out into the sea.
+Box JettyDeck(const Terrain& t) {
+  const float y = 300, x0 = t.Coast(y) - 10;
+  return {x0, y - 8, x0 + 84, y + 8};
+}
+
 void DrawJetty(Image& img, const Terrain& t) {
-  const float y = 300, x0 = t.Coast(y) - 10, x1 = x0 + 84;
+  const Box b = JettyDeck(t);
+  const float y = (b.y0 + b.y1) * 0.5f, x0 = b.x0, x1 = b.x1;
   const Shape deck = RoundRect(x0, y - 8, x1, y + 8, 2);
   for (float x = x0 + 14; x < x1; x += 22) {
     DropShadow(img, Circle(x, y + 10, 2.5f), 2, 2, 1.5f, WithAlpha(kBlack, 0.4f));
@@ -407,6 +414,29 @@ Image CityMap() {
   return img;
 }
 
+// Light on the waves, only over the map's sea: laid over the map at (kWaterX, 0) and faded in and
+// out (or drifted a few pixels) it makes the water move.
+constexpr int kWaterX = 704, kWaterW = 320;
+
+Image WaterOverlay() {
+  const Terrain t;
+  Image img(kWaterW, kH);
+  const Box jetty = JettyDeck(t).Grown(5);
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kWaterW; ++x) {
+      const float px = kWaterX + x + 0.5f, py = y + 0.5f;
+      const float sea = t.Sea(px, py);
+      if (sea < 6 || (px > jetty.x0 && px < jetty.x1 && py > jetty.y0 && py < jetty.y1)) continue;
+      const float n = Fbm(px / 24.0f, py / 24.0f, 431, 3);
+      const float v = std::sin((py / 26.0f + n * 2.2f) * 6.28318f);
+      const float line = Smoothstep(0.86f, 0.98f, v) *
+                         Smoothstep(0.4f, 0.62f, Fbm(px / 14.0f, py / 40.0f, 432, 2));
+      const float a = line * Smoothstep(6, 30, sea) * 0.45f;
+      if (a > 0) img.Blend(x, y, kWhite, a);
+    }
+  return img;
+}
+
 // The level background: a calm sea under a clear sky, islands on the horizon, the sun's path on
 // the water. The field covers its middle, so the detail stays at the edges and low in contrast.
 Image LevelBackground() {
@@ -496,6 +526,16 @@ void AddMapAssets(std::vector<Asset>* out) {
   map.dither = true;
   map.ruin_spots = CityRuinSpots();
   out->push_back(std::move(map));
+
+  Asset water;
+  water.file = "images\\map\\map_water_overlay.png";
+  water.width = kWaterW;
+  water.height = kH;
+  water.note =
+      "glints on the map's sea, white; lay it over the map at (704, 0) and fade it to move the "
+      "water";
+  water.draw = WaterOverlay;
+  out->push_back(std::move(water));
 
   Asset bg;
   bg.file = "images\\backgrounds\\bg_calm_sea.png";

@@ -231,10 +231,12 @@ TEST_F(ArtAssetsTest, RuinSpotsAreOnDryLandAndApart) {
 }
 
 TEST_F(ArtAssetsTest, EffectSpritesAreWhiteForTintingAndCoversAreOpaque) {
-  for (const char* name : {"fx_sparkle", "fx_soft_disc", "fx_spark", "fx_glow", "fx_lightning",
-                           "fx_white", "fx_surf_foam", "fx_water_shimmer"}) {
+  for (const std::string name :
+       {"effects\\fx_sparkle", "effects\\fx_soft_disc", "effects\\fx_spark", "effects\\fx_glow",
+        "effects\\fx_lightning", "effects\\fx_white", "effects\\fx_surf_foam",
+        "effects\\fx_water_shimmer", "map\\map_water_overlay"}) {
     SCOPED_TRACE(name);
-    const Picture p = LoadCommitted(std::string("images\\effects\\") + name + ".png");
+    const Picture p = LoadCommitted("images\\" + name + ".png");
     ASSERT_TRUE(p.ok());
     int visible = 0;
     for (int y = 0; y < p.height; ++y)
@@ -242,7 +244,7 @@ TEST_F(ArtAssetsTest, EffectSpritesAreWhiteForTintingAndCoversAreOpaque) {
         const std::uint8_t* px = p.at(x, y);
         if (px[3] == 0) continue;
         ++visible;
-        if (std::string(name) == "fx_lightning") {
+        if (name == "effects\\fx_lightning") {
           EXPECT_GE(px[2], 250);  // white to pale blue
         } else {
           ASSERT_EQ(px[0] + px[1] + px[2], 3 * 255) << x << "," << y;
