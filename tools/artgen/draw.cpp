@@ -121,11 +121,4 @@ Mask Blur(const Mask& m, int radius) {
   return a;
 }
 
-Mask Multiply(const Mask& a, const Mask& b) {
-  Mask out(a.width(), a.height());
-  for (int y = 0; y < a.height(); ++y)
-    for (int x = 0; x < a.width(); ++x) out.at(x, y) = a.at(x, y) * b.Sample(x, y);
-  return out;
-}
-
 }  // namespace artgen

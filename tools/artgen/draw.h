@@ -28,7 +28,5 @@ void Bevel(Image& img, const Shape& s, float width, const Color& light, const Co
 void Erase(Image& img, const Shape& s, float softness = 1.0f);
 // A box blur run three times (close to a Gaussian of sigma ~ radius / 1.2).
 Mask Blur(const Mask& m, int radius);
-// Multiplies the coverage of `a` by `b`, pixel by pixel.
-Mask Multiply(const Mask& a, const Mask& b);
 
 }  // namespace artgen
