@@ -99,45 +99,8 @@ bool HgeImpl::System_Snapshot(const char*) {
 }
 
 void HgeImpl::System_SetStateBool(hgeBoolState state, bool value) {
-  switch (state) {
-    case HGE_WINDOWED:
-      if (initiated_ && value != windowed_ && mode_switch_func_ != nullptr && !mode_switch_func_())
-        return;
-      windowed_ = value;
-      break;
-    case HGE_ZBUFFER: zbuffer_ = value; break;
-    case HGE_TEXTUREFILTER: texture_filter_ = value; break;
-    case HGE_USESOUND: use_sound_ = value; break;
-    case HGE_DONTSUSPEND: dont_suspend_ = value; break;
-    case HGE_HIDEMOUSE: hide_mouse_ = value; break;
-    case HGE_SHOWSPLASH: show_splash_ = value; break;
-  }
-}
-
-void HgeImpl::System_SetStateFunc(hgeFuncState state, hgeCallback value) {
-  switch (state) {
-    case HGE_FRAMEFUNC: frame_func_ = value; break;
-    case HGE_RENDERFUNC: render_func_ = value; break;
-    case HGE_FOCUSLOSTFUNC: focus_lost_func_ = value; break;
-    case HGE_FOCUSGAINFUNC: focus_gain_func_ = value; break;
-    case HGE_GFXRESTOREFUNC: gfx_restore_func_ = value; break;
-    case HGE_EXITFUNC: exit_func_ = value; break;
-    case HGE_MODESWITCHFUNC: mode_switch_func_ = value; break;
-  }
-}
-
-void HgeImpl::System_SetStateHwnd(hgeHwndState state, WindowHandle value) {
-  if (state == HGE_HWNDPARENT) parent_ = value;
-}
-
-void HgeImpl::System_SetStateInt(hgeIntState state, int value) {
-  switch (state) {
-    case HGE_SCREENWIDTH: screen_width_ = value; break;
-    case HGE_SCREENHEIGHT: screen_height_ = value; break;
-    case HGE_SCREENBPP: screen_bpp_ = value; break;
-    case HGE_FULLSCREENWIDTH: fullscreen_width_ = value; break;
-    case HGE_FULLSCREENHEIGHT: fullscreen_height_ = value; break;
-  }
+  if (state == HGE_WINDOWED && initiated_ && value != windowed_ && !ModeSwitchAllowed()) return;
+  StoreBool(state, value);
 }
 
 void HgeImpl::System_SetStateString(hgeStringState state, const char* value) {
@@ -148,30 +111,6 @@ void HgeImpl::System_SetStateString(hgeStringState state, const char* value) {
     case HGE_LOGFILE: sink_.SetFile(text); break;
     case HGE_SHOTFOLDER: shot_folder_ = text; break;
   }
-}
-
-bool HgeImpl::System_GetStateBool(hgeBoolState state) {
-  switch (state) {
-    case HGE_WINDOWED: return windowed_;
-    case HGE_ZBUFFER: return zbuffer_;
-    case HGE_TEXTUREFILTER: return texture_filter_;
-    case HGE_USESOUND: return use_sound_;
-    case HGE_DONTSUSPEND: return dont_suspend_;
-    case HGE_HIDEMOUSE: return hide_mouse_;
-    case HGE_SHOWSPLASH: return show_splash_;
-  }
-  return false;
-}
-
-int HgeImpl::System_GetStateInt(hgeIntState state) {
-  switch (state) {
-    case HGE_SCREENWIDTH: return screen_width_;
-    case HGE_SCREENHEIGHT: return screen_height_;
-    case HGE_SCREENBPP: return screen_bpp_;
-    case HGE_FULLSCREENWIDTH: return fullscreen_width_;
-    case HGE_FULLSCREENHEIGHT: return fullscreen_height_;
-  }
-  return 0;
 }
 
 WindowHandle HgeImpl::System_GetStateHwnd(hgeHwndState state) {
@@ -308,11 +247,7 @@ std::uint32_t* HgeImpl::Texture_Lock(HTEXTURE tex, bool, int left, int top, int 
   auto it = textures_.find(tex);
   if (it == textures_.end()) return nullptr;
   TextureData& t = it->second;
-  if (width == 0) width = t.width - left;
-  if (height == 0) height = t.height - top;
-  if (left < 0 || top < 0 || width <= 0 || height <= 0 || left + width > t.width ||
-      top + height > t.height)
-    return nullptr;
+  if (!ResolveLockRect(t.width, t.height, left, top, &width, &height)) return nullptr;
   return t.pixels.data() + static_cast<std::size_t>(top) * t.width + left;
 }
 

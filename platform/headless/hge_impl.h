@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/hge.h"
+#include "platform/hge_states.h"
 #include "platform/log_sink.h"
 #include "platform/window.h"
 
@@ -36,7 +37,7 @@ class HeadlessWindow final : public Window {
   int raise_count_ = 0;
 };
 
-class HgeImpl final : public HGE {
+class HgeImpl final : public HgeStates {
  public:
   HgeImpl();
   ~HgeImpl() override;
@@ -50,12 +51,7 @@ class HgeImpl final : public HGE {
   void System_Log(const char* text) override;
   bool System_Snapshot(const char* filename) override;
   void System_SetStateBool(hgeBoolState state, bool value) override;
-  void System_SetStateFunc(hgeFuncState state, hgeCallback value) override;
-  void System_SetStateHwnd(hgeHwndState state, WindowHandle value) override;
-  void System_SetStateInt(hgeIntState state, int value) override;
   void System_SetStateString(hgeStringState state, const char* value) override;
-  bool System_GetStateBool(hgeBoolState state) override;
-  int System_GetStateInt(hgeIntState state) override;
   WindowHandle System_GetStateHwnd(hgeHwndState state) override;
   float Timer_GetTime() override { return static_cast<float>(time_); }
   float Timer_GetDelta() override { return delta_; }
@@ -136,16 +132,6 @@ class HgeImpl final : public HGE {
   float next_delta_ = 1.0f / 60.0f;
   std::function<void(int)> frame_hook_;
 
-  hgeCallback frame_func_ = nullptr, render_func_ = nullptr, focus_lost_func_ = nullptr,
-              focus_gain_func_ = nullptr, gfx_restore_func_ = nullptr, exit_func_ = nullptr,
-              mode_switch_func_ = nullptr;
-  bool windowed_ = false, zbuffer_ = false, texture_filter_ = true, use_sound_ = false,
-       dont_suspend_ = false, hide_mouse_ = true, show_splash_ = false;
-  int screen_width_ = 800, screen_height_ = 600, screen_bpp_ = 32;
-  int fullscreen_width_ = -1, fullscreen_height_ = -1;
-  std::string title_ = "HGE";
-  std::string shot_folder_;
-  WindowHandle parent_ = nullptr;
   HeadlessWindow window_;
 
   bool keys_[256] = {};

@@ -1,8 +1,476 @@
 #include "platform/sdl_gl/hge_impl.h"
 
-namespace platform::sdl_gl {
+#include <epoxy/gl.h>
+#include <sys/stat.h>
+#include <time.h>
 
-// Stand-in until the window back end is written.
-HGE* CreateHge() { return nullptr; }
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <thread>
+
+#include "platform/close_signal.h"
+#include "platform/image_codec.h"
+#include "platform/os.h"
+#include "platform/sdl_gl/input_map.h"
+
+namespace platform::sdl_gl {
+namespace {
+
+HgeImpl* g_current = nullptr;
+
+constexpr auto kFramePeriod = std::chrono::microseconds(16667);
+
+double ThreadCpuSeconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+bool FileExists(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0;
+}
+
+int MouseKey(Uint8 button) {
+  switch (button) {
+    case SDL_BUTTON_LEFT: return HGEK_LBUTTON;
+    case SDL_BUTTON_RIGHT: return HGEK_RBUTTON;
+    case SDL_BUTTON_MIDDLE: return HGEK_MBUTTON;
+    default: return 0;
+  }
+}
+
+// The GL driver is loaded once for the process. Unloading it with the last window would drop
+// memory its globals still point to (which leak checkers then report) and make every later
+// window load it again.
+void KeepGlDriverLoaded() {
+  static bool loaded = false;
+  if (loaded) return;
+  loaded = SDL_GL_LoadLibrary(nullptr) == 0;
+  if (loaded) SDL_InitSubSystem(SDL_INIT_VIDEO);  // a reference of its own, never given back
+}
+
+}  // namespace
+
+void SdlWindow::SetPosition(int x, int y) {
+  if (window_ != nullptr) SDL_SetWindowPosition(window_, x, y);
+}
+
+void SdlWindow::GetPosition(int* x, int* y) const {
+  *x = 0;
+  *y = 0;
+  if (window_ != nullptr) SDL_GetWindowPosition(window_, x, y);
+}
+
+void SdlWindow::Raise() {
+  if (window_ == nullptr) return;
+  SDL_RestoreWindow(window_);
+  SDL_RaiseWindow(window_);
+}
+
+HgeImpl::HgeImpl() { g_current = this; }
+
+HgeImpl::~HgeImpl() {
+  if (initiated_) System_Shutdown();
+  if (g_current == this) g_current = nullptr;
+}
+
+HGE* CreateHge() { return new HgeImpl(); }
+HgeImpl* Current() { return g_current; }
+
+void HgeImpl::Release() { delete this; }
+
+bool HgeImpl::System_Initiate() {
+  if (initiated_) return true;
+  if (screen_width_ <= 0 || screen_height_ <= 0) {
+    error_ = "the screen size must be positive";
+    return false;
+  }
+  // SIGINT and SIGTERM are ours: they become a close request that the exit function decides.
+  SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    error_ = std::string("Can't initialize SDL video: ") + SDL_GetError();
+    return false;
+  }
+  InstallCloseSignalHandlers();
+  KeepGlDriverLoaded();
+  if (!OpenWindow()) {
+    CloseWindow();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return false;
+  }
+  renderer_.SetTextureFilter(texture_filter_);
+  SDL_ShowCursor(hide_mouse_ ? SDL_DISABLE : SDL_ENABLE);
+  SDL_StartTextInput();
+  start_ = last_frame_ = fps_mark_ = Clock::now();
+  time_ = 0.0;
+  delta_ = 0.0f;
+  fps_ = fps_frames_ = 0;
+  initiated_ = true;
+  return true;
+}
+
+bool HgeImpl::OpenWindow() {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  // Depth lives in the canvas, not in the window.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (!windowed_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                             screen_width_, screen_height_, flags);
+  if (window_ == nullptr) {
+    error_ = std::string("Can't create window: ") + SDL_GetError();
+    return false;
+  }
+  context_ = SDL_GL_CreateContext(window_);
+  if (context_ == nullptr) {
+    error_ = std::string("Can't create an OpenGL 3.3 core context: ") + SDL_GetError();
+    return false;
+  }
+  if (SDL_GL_MakeCurrent(window_, context_) != 0) {
+    error_ = std::string("Can't make the OpenGL context current: ") + SDL_GetError();
+    return false;
+  }
+  if (epoxy_gl_version() < 33) {
+    error_ = "OpenGL 3.3 is not available (the driver offers " +
+             std::to_string(epoxy_gl_version() / 10) + "." +
+             std::to_string(epoxy_gl_version() % 10) + ")";
+    return false;
+  }
+  // The offscreen driver accepts a swap interval but its swap never waits.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool offscreen = driver != nullptr && std::strcmp(driver, "offscreen") == 0;
+  vsync_ = SDL_GL_SetSwapInterval(1) == 0 && !offscreen;
+  std::string why;
+  if (!renderer_.Init(screen_width_, screen_height_, zbuffer_, &why)) {
+    error_ = "Can't set up the renderer: " + why;
+    return false;
+  }
+  window_handle_.Attach(window_);
+  return true;
+}
+
+void HgeImpl::CloseWindow() {
+  if (context_ != nullptr) {
+    renderer_.Shutdown();
+    SDL_GL_DeleteContext(context_);
+    context_ = nullptr;
+  }
+  if (window_ != nullptr) SDL_DestroyWindow(window_);
+  window_ = nullptr;
+  window_handle_.Attach(nullptr);
+}
+
+void HgeImpl::System_Shutdown() {
+  if (!initiated_) return;
+  SDL_StopTextInput();
+  CloseWindow();
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  events_.clear();
+  next_event_ = 0;
+  std::fill(std::begin(holders_), std::end(holders_), 0);
+  std::fill(std::begin(scancode_down_), std::end(scancode_down_), false);
+  in_scene_ = false;
+  initiated_ = false;
+}
+
+bool HgeImpl::System_Start() {
+  if (!initiated_ || frame_func_ == nullptr) {
+    error_ = "System_Start: not initiated or no frame function";
+    return false;
+  }
+  last_frame_ = fps_mark_ = Clock::now();
+  fps_frames_ = 0;
+  for (;;) {
+    if (PumpEvents()) break;
+    if (os::TakeRaiseRequest()) window_handle_.Raise();
+    if (!dont_suspend_ && !focused_) {
+      // Suspended: no frames until the focus comes back, and that time is no frame's delta.
+      SDL_WaitEventTimeout(nullptr, 100);
+      last_frame_ = Clock::now();
+      events_.clear();
+      next_event_ = 0;
+      continue;
+    }
+    UpdateTimer();
+    const bool done = frame_func_();
+    if (render_func_ != nullptr) render_func_();
+    // What the frame did not read is dropped: the queue holds one frame's events.
+    events_.clear();
+    next_event_ = 0;
+    if (done) break;
+    Pace();
+  }
+  return true;
+}
+
+void HgeImpl::UpdateTimer() {
+  const Clock::time_point now = Clock::now();
+  delta_ = std::chrono::duration<float>(now - last_frame_).count();
+  last_frame_ = now;
+  time_ = std::chrono::duration<double>(now - start_).count();
+  ++fps_frames_;
+  const double since_mark = std::chrono::duration<double>(now - fps_mark_).count();
+  if (since_mark >= 1.0) {
+    fps_ = static_cast<int>(fps_frames_ / since_mark + 0.5);
+    fps_frames_ = 0;
+    fps_mark_ = now;
+  }
+}
+
+void HgeImpl::Pace() {
+  if (!pacing_ || vsync_) return;
+  std::this_thread::sleep_until(last_frame_ + kFramePeriod);
+}
+
+bool HgeImpl::PumpEvents() {
+  bool close = TakeCloseSignal();
+  SDL_Event event;
+  while (SDL_PollEvent(&event) != 0) HandleEvent(event, &close);
+  return close && (exit_func_ == nullptr || exit_func_());
+}
+
+void HgeImpl::HandleEvent(const SDL_Event& event, bool* close) {
+  switch (event.type) {
+    case SDL_QUIT: *close = true; break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_CLOSE) *close = true;
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Focus(true);
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Focus(false);
+      break;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP: {
+      const SDL_Scancode sc = event.key.keysym.scancode;
+      const int key = KeyFromScancode(sc);
+      if (key == 0) break;
+      const bool down = event.type == SDL_KEYDOWN;
+      if (down != scancode_down_[sc]) {
+        scancode_down_[sc] = down;
+        holders_[key] += down ? 1 : -1;
+      } else if (!down) {
+        break;  // an up without its down (pressed before the window had the focus)
+      }
+      // Backspace and Enter type their control characters, repeated while held.
+      int chr = 0;
+      if (down && key == HGEK_BACKSPACE) chr = 8;
+      if (down && key == HGEK_ENTER) chr = 13;
+      PushEvent(down ? INPUT_KEYDOWN : INPUT_KEYUP, key, chr, 0);
+      break;
+    }
+    case SDL_TEXTINPUT:
+      text_units_.clear();
+      AppendUtf16(event.text.text, &text_units_);
+      for (char16_t unit : text_units_) PushEvent(INPUT_KEYDOWN, 0, unit, 0);
+      break;
+    case SDL_MOUSEMOTION:
+      SetMouseFromWindow(event.motion.x, event.motion.y);
+      PushEvent(INPUT_MOUSEMOVE, 0, 0, 0);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      const int key = MouseKey(event.button.button);
+      if (key == 0) break;
+      const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+      holders_[key] = down ? 1 : 0;
+      SetMouseFromWindow(event.button.x, event.button.y);
+      PushEvent(down ? INPUT_MBUTTONDOWN : INPUT_MBUTTONUP, key, 0, 0);
+      break;
+    }
+    case SDL_MOUSEWHEEL: {
+      int wheel = event.wheel.y;
+      if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) wheel = -wheel;
+      if (wheel != 0) PushEvent(INPUT_MOUSEWHEEL, 0, 0, wheel);
+      break;
+    }
+    default: break;
+  }
+}
+
+void HgeImpl::PushEvent(int type, int key, int chr, int wheel) {
+  hgeInputEvent e{};
+  e.type = type;
+  e.key = key;
+  e.chr = chr;
+  e.wheel = wheel;
+  e.x = mouse_x_;
+  e.y = mouse_y_;
+  events_.push_back(e);
+}
+
+void HgeImpl::SetMouseFromWindow(int x, int y) {
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  const Letterbox box = FitCanvas(screen_width_, screen_height_, w, h);
+  if (box.width <= 0 || box.height <= 0) return;
+  const float cx = static_cast<float>(x - box.x) * static_cast<float>(screen_width_) /
+                   static_cast<float>(box.width);
+  const float cy = static_cast<float>(y - box.y) * static_cast<float>(screen_height_) /
+                   static_cast<float>(box.height);
+  // The bars and a drag past the window's edge report the nearest canvas pixel.
+  mouse_x_ = std::clamp(cx, 0.0f, static_cast<float>(screen_width_ - 1));
+  mouse_y_ = std::clamp(cy, 0.0f, static_cast<float>(screen_height_ - 1));
+}
+
+void HgeImpl::Focus(bool gained) {
+  if (gained == focused_) return;
+  focused_ = gained;
+  if (!gained) {
+    // Button releases outside the window never arrive; SDL lifts the keyboard's keys itself.
+    holders_[HGEK_LBUTTON] = holders_[HGEK_RBUTTON] = holders_[HGEK_MBUTTON] = 0;
+  }
+  const hgeCallback f = gained ? focus_gain_func_ : focus_lost_func_;
+  if (f != nullptr) f();
+}
+
+bool HgeImpl::System_Snapshot(const char* filename) {
+  if (!initiated_) return false;
+  std::string path;
+  if (filename != nullptr && *filename != '\0') {
+    path = filename;
+    if (path.find('/') == std::string::npos && !shot_folder_.empty())
+      path = shot_folder_ + "/" + path;
+  } else {
+    path = NextShotName();
+    if (path.empty()) {
+      System_Log("snapshot: no free shotNNN.png name is left");
+      return false;
+    }
+  }
+  std::vector<std::uint32_t> pixels;
+  if (!renderer_.ReadCanvas(&pixels)) return false;
+  return WritePng(path, screen_width_, screen_height_, pixels.data());
+}
+
+std::string HgeImpl::NextShotName() const {
+  const std::string folder = shot_folder_.empty() ? std::string() : shot_folder_ + "/";
+  for (int n = 0; n < 1000; ++n) {
+    char name[32];
+    std::snprintf(name, sizeof name, "shot%03d.png", n);
+    if (!FileExists(folder + name)) return folder + name;
+  }
+  return std::string();
+}
+
+bool HgeImpl::ApplyWindowMode(bool windowed) {
+  if (SDL_SetWindowFullscreen(window_, windowed ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+    System_Log((std::string("window mode switch failed: ") + SDL_GetError()).c_str());
+    return false;
+  }
+  if (windowed) {
+    SDL_SetWindowSize(window_, screen_width_, screen_height_);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+  }
+  return true;
+}
+
+void HgeImpl::System_SetStateBool(hgeBoolState state, bool value) {
+  if (state == HGE_WINDOWED && initiated_ &&
+      (value == windowed_ || !ModeSwitchAllowed() || !ApplyWindowMode(value)))
+    return;
+  StoreBool(state, value);
+  if (state == HGE_TEXTUREFILTER) renderer_.SetTextureFilter(value);
+  if (state == HGE_HIDEMOUSE && initiated_) SDL_ShowCursor(value ? SDL_DISABLE : SDL_ENABLE);
+}
+void HgeImpl::System_SetStateInt(hgeIntState state, int value) {
+  // The canvas keeps the size it was made with. The full-screen size is only kept for the caller:
+  // full screen is always the desktop's own mode.
+  if ((state == HGE_SCREENWIDTH || state == HGE_SCREENHEIGHT) && initiated_) return;
+  HgeStates::System_SetStateInt(state, value);
+}
+void HgeImpl::System_SetStateString(hgeStringState state, const char* value) {
+  const std::string text = value != nullptr ? value : "";
+  switch (state) {
+    case HGE_TITLE:
+      title_ = text;
+      if (window_ != nullptr) SDL_SetWindowTitle(window_, title_.c_str());
+      break;
+    case HGE_ICON: break;  // the window manager's default icon
+    case HGE_LOGFILE: sink_.SetFile(text); break;
+    case HGE_SHOTFOLDER: shot_folder_ = text; break;
+  }
+}
+
+WindowHandle HgeImpl::System_GetStateHwnd(hgeHwndState state) {
+  if (state == HGE_HWND) return initiated_ ? static_cast<Window*>(&window_handle_) : nullptr;
+  return parent_;
+}
+
+void HgeImpl::Input_GetMousePos(float* x, float* y) {
+  *x = mouse_x_;
+  *y = mouse_y_;
+}
+
+void HgeImpl::Input_SetMousePos(float x, float y) {
+  mouse_x_ = std::clamp(x, 0.0f, static_cast<float>(screen_width_ - 1));
+  mouse_y_ = std::clamp(y, 0.0f, static_cast<float>(screen_height_ - 1));
+  if (window_ == nullptr) return;
+  int w = 0, h = 0;
+  SDL_GetWindowSize(window_, &w, &h);
+  const Letterbox box = FitCanvas(screen_width_, screen_height_, w, h);
+  SDL_WarpMouseInWindow(window_, box.x + static_cast<int>(mouse_x_ * box.width / screen_width_),
+                        box.y + static_cast<int>(mouse_y_ * box.height / screen_height_));
+}
+
+bool HgeImpl::Input_GetKeyState(int key) { return key >= 0 && key < 256 && holders_[key] > 0; }
+
+bool HgeImpl::Input_GetEvent(hgeInputEvent* event) {
+  if (next_event_ >= events_.size()) return false;
+  *event = events_[next_event_++];
+  return true;
+}
+
+bool HgeImpl::Gfx_BeginScene(HTEXTURE target) {
+  // Render targets are not offered: everything is drawn into the canvas.
+  if (!initiated_ || in_scene_ || target != 0) return false;
+  in_scene_ = true;
+  scene_cpu_start_ = ThreadCpuSeconds();
+  renderer_.BeginFrame();
+  return true;
+}
+
+void HgeImpl::Gfx_EndScene() {
+  if (!in_scene_) return;
+  in_scene_ = false;
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  renderer_.Flush(w, h);
+  last_frame_cpu_seconds_ = ThreadCpuSeconds() - scene_cpu_start_;
+  SDL_GL_SwapWindow(window_);
+  renderer_.AfterSwap(finish_each_frame_);
+}
+
+void HgeImpl::Gfx_Clear(std::uint32_t color) {
+  if (in_scene_) renderer_.Clear(color);
+}
+
+void HgeImpl::Gfx_RenderQuad(const hgeQuad* quad) {
+  if (in_scene_ && quad != nullptr) renderer_.AddQuad(*quad);
+}
+
+HTEXTURE HgeImpl::Texture_CreateFromMemory(const void* data, std::size_t size, int* image_width,
+                                           int* image_height) {
+  int w = 0, h = 0;
+  std::vector<std::uint32_t> pixels;
+  if (!initiated_ || !DecodeImage(data, size, &w, &h, &pixels)) return 0;
+  const HTEXTURE tex = renderer_.CreateTexture(w, h, std::move(pixels));
+  if (tex != 0 && image_width != nullptr) *image_width = w;
+  if (tex != 0 && image_height != nullptr) *image_height = h;
+  return tex;
+}
+
+HTEXTURE HgeImpl::Texture_Create(int width, int height) {
+  if (!initiated_) return 0;
+  return renderer_.CreateTexture(width, height, {});
+}
+
+std::uint32_t* HgeImpl::Texture_Lock(HTEXTURE tex, bool read_only, int left, int top, int width,
+                                     int height) {
+  return renderer_.LockTexture(tex, read_only, left, top, width, height);
+}
 
 }  // namespace platform::sdl_gl

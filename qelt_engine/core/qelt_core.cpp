@@ -5,8 +5,13 @@
 #include <boost/format.hpp>
 
 #include "platform/os.h"
+#include "qelt_engine/core/qelt_config.h"
+#include "qelt_engine/core/qelt_input.h"
 #include "qelt_engine/core/qelt_log.h"
 #include "qelt_engine/core/qelt_utils.h"
+#include "qelt_engine/files/qelt_file_system.h"
+#include "qelt_engine/lua/qelt_lua.h"
+#include "qelt_engine/sound/qelt_sound.h"
 
 namespace qelt_engine {
 
@@ -33,6 +38,8 @@ struct CoreState {
   std::wstring app_name = L"qelt_engine";
   std::wstring program_path;
   std::wstring user_data_path;
+  std::shared_ptr<FileSystem> user_files;
+  std::shared_ptr<FileSystem> program_files;
   std::string engine_config_file = "qelt_engine.lua";
   std::string title = kDefaultTitle;
   std::unique_ptr<platform::os::SingleInstance> instance;
@@ -44,20 +51,22 @@ CoreState g;
 std::string Narrow(const std::wstring& s) { return ToNarrow(s); }
 
 // Engine services that later modules provide; each does the least start-up needs until then.
-void LoadConfig() {}
-bool RunTitleFile(std::string* title, std::string* copyright, std::string* version) {
-  (void)title;
-  copyright->clear();
-  version->clear();
-  return false;
+void InitSubsystems() {
+  // Without a sound device the game runs silent: the result does not stop start-up.
+  Sound::Init();
+  Sound::SetVolume(0, EngineSettings.sound_volume);
+  Sound::SetVolume(1, EngineSettings.music_volume);
 }
-bool RunEngineConfigFile() { return true; }
-void InitSubsystems() {}
-void SaveConfig() {}
 void ClearSubsystems() {}
-void UpdateFrameServices() {}
-void PauseSound() {}
-void ResumeSound() {}
+// Steps 3 to 6 of the frame, before the game's frame callback.
+void UpdateFrameServices() {
+  Input::Update();
+  // The cursor stack comes here.
+  Sound::UpdateFades();
+  // Then clearing the flag that tells a GUI button is under the mouse.
+}
+void PauseSound() { Sound::Pause(); }
+void ResumeSound() { Sound::Resume(); }
 
 }  // namespace
 
@@ -76,8 +85,8 @@ void Quit() { g.quit = true; }
 std::wstring GetUserDataPath() { return g.user_data_path; }
 std::wstring GetProgramPath() { return g.program_path; }
 std::wstring GetAppName() { return g.app_name; }
-FileSystem* GetUserFileSystem() { return nullptr; }
-FileSystem* GetProgramFileSystem() { return nullptr; }
+FileSystem* GetUserFileSystem() { return g.user_files.get(); }
+FileSystem* GetProgramFileSystem() { return g.program_files.get(); }
 platform::HGE* GetHge() { return g.hge; }
 bool IsZBufferOn() { return g.zbuffer; }
 bool HasFocus() { return g.has_focus; }
@@ -137,13 +146,28 @@ bool Init(platform::WindowHandle parent) {
   if (cut == std::string::npos || cut == 0) cut = 0;
   g.program_path = ToWide(program.substr(0, cut + 1));
 
-  // 4-5. File systems and config.lua.
-  LoadConfig();
+  // 4. Both folders as file systems.
+  g.user_files = std::make_shared<FileSystem>(g.user_data_path);
+  g.program_files = std::make_shared<FileSystem>(g.program_path);
 
-  // 6. The title file.
+  // 5. config.lua; it never fails start-up.
+  Config::Load();
+
+  // 6. The title file (a Lua::Error keeps the defaults).
   std::string copyright, version;
-  std::string title = g.title;
-  if (RunTitleFile(&title, &copyright, &version)) g.title = title;
+  try {
+    Lua::State& lua = Lua::State::Instance();
+    if (lua.DoFile("qelt_title.lua") == 0) {
+      const Lua::StackValue title = lua.GetGlobal("TITLE");
+      if (title.IsTable()) {
+        g.title = title["title"].ToString();
+        copyright = title["copyright"].ToString();
+        version = title["version"].ToString();
+      }
+    }
+  } catch (const Lua::Error&) {
+    Log(LogLevel::Error, kModule, __LINE__, "can't read title file");
+  }
 
   // 7. One instance per application name.
   g.instance = os::CreateSingleInstance(Narrow(g.app_name));
@@ -167,7 +191,13 @@ bool Init(platform::WindowHandle parent) {
   }
 
   // 10. The engine's configuration file.
-  if (!RunEngineConfigFile()) {
+  bool engine_config_ran = false;
+  try {
+    engine_config_ran = Lua::State::Instance().DoFile(g.engine_config_file) == 0;
+  } catch (const Lua::Error&) {
+    engine_config_ran = false;
+  }
+  if (!engine_config_ran) {
     Log(LogLevel::Critical, kModule, __LINE__, "can't load engine config file");
     return false;
   }
@@ -211,7 +241,7 @@ bool Start() { return g.hge != nullptr && g.hge->System_Start(); }
 void Shutdown() {
   g.instance.reset();
   if (g.hge == nullptr) return;
-  SaveConfig();
+  Config::Save();
   ClearSubsystems();
   // After zero frames (or no measurable time) the averages are 0, not a division by zero.
   const double frames = static_cast<double>(g.frames);
@@ -270,6 +300,8 @@ void ResetForTests() {
   if (g.hge != nullptr) Shutdown();
   g = CoreState();
   EngineSettings = EngineSettingsRecord();
+  Input::ResetForTests();
+  Sound::ResetForTests();
 }
 
 }  // namespace Core

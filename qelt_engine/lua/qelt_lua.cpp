@@ -7,6 +7,8 @@
 #include <boost/format.hpp>
 
 #include "qelt_engine/core/qelt_log.h"
+#include "qelt_engine/core/qelt_utils.h"
+#include "qelt_engine/files/qelt_stream.h"
 
 namespace qelt_engine::Lua {
 namespace {
@@ -88,7 +90,8 @@ void StackValue::Unlink() {
 }
 
 void StackValue::ReleaseSlot() {
-  if (L_ == nullptr || index_ <= 0) return;
+  // A slot above the top is already gone; writing there would hit Lua's shared nil object.
+  if (L_ == nullptr || index_ <= 0 || index_ > lua_gettop(L_)) return;
   lua_pushlightuserdata(L_, &g_release_sentinel);
   lua_replace(L_, index_);
   int top = lua_gettop(L_);
@@ -180,6 +183,8 @@ State& State::Instance() {
 int State::GetTop() const { return lua_gettop(L_); }
 
 StackValue State::GetGlobal(const std::string& name) {
+  // Without room the push would write past the stack; as with indexing, that is a Lua::Error.
+  if (!lua_checkstack(L_, 1)) throw Error();
   lua_getfield(L_, LUA_GLOBALSINDEX, name.c_str());
   StackValue first(L_, lua_gettop(L_));
   StackValue result(first);
@@ -190,6 +195,26 @@ int State::DoFile(const std::string& path) {
   std::string native = path;
   for (char& c : native)
     if (c == '\\') c = '/';
+  if (!lua_checkstack(L_, 3)) {
+    LogF(LogLevel::Error, kModule, __LINE__,
+         boost::format("can't do lua file [%1%]. error: %2%") % path % "stack overflow");
+    return 1;
+  }
+  if (libraries_ == Libraries::kDataOnly) {
+    // luaL_loadfile would take compiled code; a data-only state reads the bytes and runs text only.
+    FileInputStream file(ToWide(native));
+    std::string error = "cannot open " + path;
+    if (file.IsOpen()) {
+      const MemoryInputStream memory(file);
+      const std::string chunk_name = "@" + native;
+      if (DoBuffer(memory.data(), static_cast<std::size_t>(memory.Size()), chunk_name.c_str(),
+                   &error) == 0)
+        return 0;
+    }
+    LogF(LogLevel::Error, kModule, __LINE__,
+         boost::format("can't do lua file [%1%]. error: %2%") % path % error);
+    return 1;
+  }
   int status = luaL_loadfile(L_, native.c_str());
   if (status == 0) status = lua_pcall(L_, 0, 0, 0);
   if (status == 0) return 0;
@@ -200,6 +225,11 @@ int State::DoFile(const std::string& path) {
 }
 
 int State::DoString(const std::string& code) {
+  if (!lua_checkstack(L_, 3)) {
+    LogF(LogLevel::Error, kModule, __LINE__,
+         boost::format("can't do lua string [%1%]. error: %2%") % code % "stack overflow");
+    return 1;
+  }
   int status = luaL_loadstring(L_, code.c_str());
   if (status == 0) status = lua_pcall(L_, 0, 0, 0);
   if (status == 0) return 0;
@@ -215,6 +245,10 @@ int State::DoBuffer(const char* data, std::size_t size, const char* chunk_name,
     if (error != nullptr) *error = "compiled chunks are not run";
     return 1;
   }
+  if (!lua_checkstack(L_, 3)) {
+    if (error != nullptr) *error = "stack overflow";
+    return 1;
+  }
   const int top = lua_gettop(L_);
   int status = luaL_loadbuffer(L_, data, size, chunk_name);
   if (status == 0) status = lua_pcall(L_, 0, LUA_MULTRET, 0);
@@ -228,8 +262,10 @@ int State::DoBuffer(const char* data, std::size_t size, const char* chunk_name,
 }
 
 int State::DoStream(InputStreamHandle stream) {
-  (void)stream;
-  return 6;  // streams arrive with the file system
+  if (stream == nullptr || !stream->IsOpen()) return 6;
+  const MemoryInputStream memory(*stream);
+  stream.reset();  // the file closes before its chunk runs
+  return DoBuffer(memory.data(), static_cast<std::size_t>(memory.Size()), nullptr, nullptr);
 }
 
 }  // namespace qelt_engine::Lua

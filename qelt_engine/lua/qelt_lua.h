@@ -90,7 +90,7 @@ class State {
   static State& Instance();
 
   StackValue GetGlobal(const std::string& name);
-  // 0 on success; else one Error log line and 1.
+  // 0 on success; else one Error log line and 1. A data-only state runs text files only.
   int DoFile(const std::string& path);
   int DoString(const std::string& code);
   // 6 for an empty or unopened stream, 1 for one that does not load or run, else 0. No log line.

@@ -1,8 +1,10 @@
 // Starts the engine on the headless back end with folders of the test's own: a per-user data home,
 // a program folder (also the current folder, where the Lua files are found) and a runtime folder for
-// the single-instance lock. Everything is put back when the fixture goes.
+// the single-instance lock. The program folder starts with an empty qelt_engine.lua, without which
+// Core::Init refuses to start. Everything is put back when the fixture goes.
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 #include "platform/headless/hge_impl.h"
@@ -20,6 +22,7 @@ class HeadlessEngine {
     o.data_home = home_.path();
     o.program_path = program_.path() + "/";
     o.runtime_dir = runtime_.path();
+    program_.Write("qelt_engine.lua", "");
     qelt_engine::Core::ResetForTests();
   }
   ~HeadlessEngine() {
@@ -31,6 +34,17 @@ class HeadlessEngine {
   HeadlessEngine& operator=(const HeadlessEngine&) = delete;
 
   // The per-user folder Core::Init picks for an application name.
+  // The program folder becomes the game's default data: every entry of data/ is linked into it.
+  void UseDefaultData() const {
+    namespace fs = std::filesystem;
+    const fs::path data = fs::path(QELT_SOURCE_DIR) / "data";
+    for (const fs::directory_entry& entry : fs::directory_iterator(data)) {
+      const fs::path target = fs::path(program_.path()) / entry.path().filename();
+      fs::remove(target);
+      fs::create_symlink(entry.path(), target);
+    }
+  }
+
   std::string UserFolder(const std::string& app_name = "qelt_engine") const {
     return home_.path() + "/QuendryGames/" + app_name;
   }

@@ -1,0 +1,15 @@
+// The game help window (screen 44). For now only its page names, which the profile's new-game
+// values need; the window itself comes with the level screens.
+#pragma once
+
+#include <string>
+
+namespace tolvarin::_A44_GAMEHELP {
+
+constexpr int kPageCount = 31;
+
+// The help page id 0..30 of a page name such as "mode_normal" or "hero_athena"; 0 for a name that
+// is no help page.
+int PageId(const std::string& name);
+
+}  // namespace tolvarin::_A44_GAMEHELP

@@ -1,0 +1,59 @@
+#include "game/shell/options.h"
+
+#include "game/shell/user_files.h"
+#include "qelt_engine/lua/qelt_lua.h"
+
+namespace tolvarin {
+namespace {
+
+const wchar_t* const kFileName = L"options.lua";
+
+const float kMouseSpeeds[kMouseLevels] = {0.6f, 0.8f, 1.1f, 1.4f, 1.7f,
+                                          2.0f, 2.3f, 2.6f, 2.9f, 3.2f};
+
+// A missing volume keeps its value (it would read as 0, a valid volume).
+void ReadVolume(const qelt_engine::Lua::StackValue& value, int* into) {
+  if (value.Type() != qelt_engine::Lua::kNumber) return;
+  const int v = value.ToInt();
+  if (v >= 0 && v <= 100) *into = v;
+}
+
+}  // namespace
+
+OptionsRecord Options;
+
+float MouseSpeedOfLevel(int level) {
+  return level >= 1 && level <= kMouseLevels ? kMouseSpeeds[level - 1] : 0.0f;
+}
+
+int MouseLevelOfSpeed(float speed) {
+  for (int level = 1; level <= kMouseLevels; ++level)
+    if (kMouseSpeeds[level - 1] == speed) return level;
+  return 1;
+}
+
+void SetDefaultOptions() { Options = OptionsRecord(); }
+
+void LoadOptions() {
+  qelt_engine::Lua::State lua(qelt_engine::Lua::State::Libraries::kDataOnly);
+  if (RunUserFile(&lua, kFileName) != 0) return;
+  const int level = lua.GetGlobal("mouse_sen").ToInt();
+  if (level >= 1 && level <= kMouseLevels) Options.mouse_speed = MouseSpeedOfLevel(level);
+  ReadVolume(lua.GetGlobal("sound_volume"), &Options.sound_volume);
+  ReadVolume(lua.GetGlobal("music_volume"), &Options.music_volume);
+  // Without the key the system cursor is off: files have always been read that way.
+  Options.is_cursor_system = lua.GetGlobal("is_cursor_system").ToBool();
+}
+
+std::string OptionsText(const OptionsRecord& options) {
+  std::string text;
+  text += "mouse_sen = " + std::to_string(MouseLevelOfSpeed(options.mouse_speed)) + ";\n";
+  text += "sound_volume = " + std::to_string(options.sound_volume) + ";\n";
+  text += "music_volume = " + std::to_string(options.music_volume) + ";\n";
+  text += options.is_cursor_system ? "is_cursor_system = true;\n" : "is_cursor_system = false;\n";
+  return text;
+}
+
+void SaveOptions() { WriteUserFile(kFileName, OptionsText(Options)); }
+
+}  // namespace tolvarin

@@ -1,0 +1,261 @@
+#include "game/shell/player_list.h"
+
+#include <boost/format.hpp>
+
+#include "game/shell/options.h"
+#include "game/shell/player_profile.h"
+#include "game/shell/user_files.h"
+#include "qelt_engine/core/qelt_log.h"
+#include "qelt_engine/lua/qelt_lua.h"
+
+namespace tolvarin {
+namespace {
+
+using qelt_engine::LogLevel;
+using qelt_engine::Lua::StackValue;
+
+const char* const kModule = "player_list";
+const wchar_t* const kFileName = L"profile_list.lua";
+
+bool g_list_damaged = false;
+// The damaged list could not be moved aside: it must not be written over either.
+bool g_list_write_blocked = false;
+
+int LowestLive(const ProfileListRecord& list) {
+  for (int i = 0; i < kProfileEntries; ++i)
+    if (list.is_live[i]) return i;
+  return -1;
+}
+
+// False when a table the writer always writes is missing (the file was cut short or edited).
+bool ReadList(qelt_engine::Lua::State* lua, ProfileListRecord* list) {
+  const StackValue live = lua->GetGlobal("is_live");
+  const StackValue names = lua->GetGlobal("name");
+  const StackValue slots = lua->GetGlobal("slot");
+  if (!live.IsTable() || !names.IsTable() || !slots.IsTable()) return false;
+  int v = lua->GetGlobal("next_uin").ToInt();
+  if (v >= 0 && v < kUinLimit) list->next_uin = v;
+  v = lua->GetGlobal("active_num").ToInt();
+  if (v >= 0 && v < kProfileEntries) list->active_num = v;
+  for (int i = 0; i < kProfileEntries; ++i) {
+    list->name[i] = names[i + 1].ToString();
+    list->is_live[i] = live[i + 1].ToBool();
+    list->slot[i] = slots[i + 1].ToInt();
+  }
+  return true;
+}
+
+}  // namespace
+
+const char* const TempProfileName = "c9438013";
+
+ProfileListRecord ProfileList;
+
+bool IsTempProfileName(const std::string& name) { return name == TempProfileName; }
+
+int NextUin(int uin) {
+  const int next = uin + 1;
+  return next >= kUinLimit || next < 0 ? 0 : next;
+}
+
+bool RepairProfileList(ProfileListRecord* list, const std::array<bool, kProfileEntries>& has_file) {
+  bool changed = false;
+  std::array<bool, kProfileEntries> used{};
+  std::array<bool, kProfileEntries> reassign{};
+  for (int i = 0; i < kProfileEntries; ++i) {
+    if (!list->is_live[i]) continue;
+    const int s = list->slot[i];
+    if (s >= 0 && s < kProfileEntries && !used[s])
+      used[s] = true;
+    else
+      reassign[i] = true;
+  }
+  for (int i = 0; i < kProfileEntries; ++i) {
+    if (!reassign[i]) continue;
+    int pick = -1;
+    for (int s = 0; s < kProfileEntries && pick < 0; ++s)
+      if (!used[s] && !has_file[s]) pick = s;
+    for (int s = 0; s < kProfileEntries && pick < 0; ++s)
+      if (!used[s]) pick = s;
+    qelt_engine::LogF(LogLevel::Warning, kModule, __LINE__,
+                      boost::format("player entry %1% had slot %2%, shared or out of range; it "
+                                    "gets slot %3%") %
+                          i % list->slot[i] % pick);
+    list->slot[i] = pick;
+    used[pick] = true;
+    changed = true;
+  }
+  const int active = list->active_num;
+  if (active < 0 || active >= kProfileEntries || !list->is_live[active]) {
+    const int lowest = LowestLive(*list);
+    if (lowest != active) {
+      qelt_engine::LogF(
+          LogLevel::Warning, kModule, __LINE__,
+          boost::format("active player entry %1% is not in use; entry %2% is") % active % lowest);
+      list->active_num = lowest;
+      changed = true;
+    }
+  }
+  return changed;
+}
+
+void LoadProfileList() {
+  g_list_damaged = false;
+  g_list_write_blocked = false;
+  qelt_engine::Lua::State lua(qelt_engine::Lua::State::Libraries::kDataOnly);
+  const int run = RunUserFile(&lua, kFileName);
+  if (run != 0 && !UserFileExists(kFileName)) return;  // a first start
+  ProfileListRecord list = ProfileList;
+  bool read = run == 0;
+  if (read) {
+    try {
+      read = ReadList(&lua, &list);
+    } catch (const qelt_engine::Lua::Error&) {
+      read = false;
+    }
+  }
+  if (!read) {
+    g_list_damaged = true;
+    qelt_engine::Log(LogLevel::Error, kModule, __LINE__,
+                     "player list [profile_list.lua] is damaged; the profiles stay as they are");
+    if (KeepUserFileAside(kFileName, "damaged").empty()) g_list_write_blocked = true;
+    return;
+  }
+  std::array<bool, kProfileEntries> has_file{};
+  for (int s = 0; s < kProfileEntries; ++s) has_file[s] = UserFileExists(ProfileFileName(s));
+  RepairProfileList(&list, has_file);
+  ProfileList = list;
+}
+
+bool IsProfileListDamaged() { return g_list_damaged; }
+
+bool LoadProfiles() {
+  ProfileList = ProfileListRecord();
+  LoadProfileList();
+  CurrentProfile.uin = ProfileList.next_uin;
+  ResetProfile(true);
+  return LoadProfile();
+}
+
+std::string ProfileListText(const ProfileListRecord& list) {
+  std::string t;
+  t += "next_uin = " + std::to_string(list.next_uin) + ";\n";
+  t += "active_num = " + std::to_string(list.active_num) + ";\n";
+  t += "is_live = { ";
+  for (int i = 0; i < kProfileEntries; ++i) {
+    t += list.is_live[i] ? "1" : "0";
+    t += i + 1 < kProfileEntries ? "," : " };\n";
+  }
+  t += "name = { ";
+  for (int i = 0; i < kProfileEntries; ++i) {
+    t += QuoteLuaText(list.name[i]);
+    t += i + 1 < kProfileEntries ? "," : " };\n";
+  }
+  t += "slot = { ";
+  for (int i = 0; i < kProfileEntries; ++i) {
+    t += std::to_string(list.slot[i]);
+    t += i + 1 < kProfileEntries ? "," : " };";
+  }
+  return t;
+}
+
+void SaveProfileList() {
+  if (g_list_write_blocked) {
+    qelt_engine::Log(LogLevel::Error, kModule, __LINE__,
+                     "player list not saved: the damaged [profile_list.lua] could not be kept");
+    return;
+  }
+  WriteUserFile(kFileName, ProfileListText(ProfileList));
+}
+
+void DeleteProfile(int index) {
+  if (index < 0 || index >= kProfileEntries) return;
+  ProfileListRecord& list = ProfileList;
+  for (int j = index; j < kProfileEntries - 1; ++j) {
+    list.is_live[j] = list.is_live[j + 1];
+    list.name[j] = list.name[j + 1];
+    list.slot[j] = list.slot[j + 1];
+  }
+  const int last = kProfileEntries - 1;
+  if (list.is_live[last]) {
+    list.is_live[last] = false;
+    list.name[last].clear();
+  }
+  if (list.active_num == index)
+    list.active_num = LowestLive(list);
+  else if (list.active_num > index)
+    --list.active_num;
+}
+
+void StartNewProfile() {
+  CurrentProfile.uin = ProfileList.next_uin;
+  ResetProfile(true);
+}
+
+void PurgeTempProfiles() {
+  ProfileListRecord& list = ProfileList;
+  bool dropped = false;
+  for (int i = 0; i < kProfileEntries; ++i) {
+    if (!list.is_live[i] || !IsTempProfileName(list.name[i])) continue;
+    list.is_live[i] = false;
+    list.name[i].clear();
+    list.slot[i] = 0;
+    dropped = true;
+  }
+  if (list.active_num >= 0 && !list.is_live[list.active_num]) list.active_num = LowestLive(list);
+  if (!dropped) return;
+  CurrentProfile.uin = list.next_uin;
+  ResetProfile(true);
+  LoadProfile();
+}
+
+bool CreateTempProfile() {
+  ProfileListRecord& list = ProfileList;
+  int entry = -1;
+  for (int i = 0; i < kProfileEntries && entry < 0; ++i)
+    if (!list.is_live[i]) entry = i;
+  if (entry < 0) return false;
+  int slot = -1;
+  for (int s = 0; s < kProfileEntries && slot < 0; ++s) {
+    bool used = false;
+    for (int i = 0; i < kProfileEntries; ++i) used = used || (list.is_live[i] && list.slot[i] == s);
+    if (!used) slot = s;
+  }
+  if (slot < 0) return false;
+  list.name[entry] = TempProfileName;
+  list.is_live[entry] = true;
+  list.slot[entry] = slot;
+  list.active_num = entry;
+  SetDefaultOptions();
+  StartNewProfile();
+  SaveProfile();
+  list.next_uin = NextUin(list.next_uin);
+  return true;
+}
+
+void MakeStartupTempProfile() {
+  ProfileListRecord& list = ProfileList;
+  int slot = 0;
+  bool hold = false;
+  if (g_list_damaged) {
+    // The lost list's players may still own any of the files.
+    slot = -1;
+    for (int s = 0; s < kProfileEntries && slot < 0; ++s)
+      if (!UserFileExists(ProfileFileName(s))) slot = s;
+    if (slot < 0) {
+      slot = 0;
+      hold = true;
+    }
+  }
+  list.active_num = 0;
+  list.is_live[0] = true;
+  list.name[0] = TempProfileName;
+  list.slot[0] = slot;
+  CurrentProfile.uin = list.next_uin;
+  ResetProfile(true);
+  if (hold) HoldProfileFile(slot, "kept");
+  SaveProfile();
+  list.next_uin = NextUin(list.next_uin);
+}
+
+}  // namespace tolvarin

@@ -1,0 +1,194 @@
+#include "qelt_engine/files/qelt_stream.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <boost/format.hpp>
+#include <cerrno>
+#include <climits>
+#include <cstring>
+
+#include "qelt_engine/core/qelt_log.h"
+#include "qelt_engine/core/qelt_utils.h"
+
+namespace qelt_engine {
+namespace {
+
+const char* const kModule = "qelt_stream";
+
+// Makes the rename itself survive a crash; a folder that cannot be synced changes nothing else.
+void SyncFolderOf(const std::string& path) {
+  const std::string::size_type cut = path.find_last_of('/');
+  const std::string folder =
+      cut == std::string::npos ? "." : (cut == 0 ? "/" : path.substr(0, cut));
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+std::string NativePath(const std::wstring& path) {
+  std::string native = ToNarrow(path);
+  for (char& c : native)
+    if (c == '\\') c = '/';
+  return native;
+}
+
+// ---------------------------------------------------------------------------------------------
+// FileInputStream
+
+FileInputStream::FileInputStream(const std::wstring& path) {
+  const std::string native = NativePath(path);
+  const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  struct stat info;
+  // A folder opens for reading on this OS but has no bytes; a size beyond an int has no Size.
+  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > INT_MAX) {
+    ::close(fd);
+    return;
+  }
+  file_ = ::fdopen(fd, "rb");
+  if (file_ == nullptr) {
+    ::close(fd);
+    return;
+  }
+  size_ = static_cast<int>(info.st_size);
+}
+
+FileInputStream::~FileInputStream() {
+  if (file_ != nullptr) std::fclose(file_);
+}
+
+std::size_t FileInputStream::Read(void* buffer, std::size_t count) {
+  if (file_ == nullptr || count == 0) return 0;
+  return std::fread(buffer, 1, count, file_);
+}
+
+bool FileInputStream::Eof() const { return file_ != nullptr && std::feof(file_) != 0; }
+
+// ---------------------------------------------------------------------------------------------
+// FileOutputStream
+
+FileOutputStream::FileOutputStream(const std::wstring& path, bool text)
+    : path_(NativePath(path)), temp_path_(path_ + ".tmp"), text_(text) {
+  // O_NOFOLLOW: a link left at the temporary's name must not redirect the write elsewhere.
+  const int fd =
+      ::open(temp_path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+  if (fd < 0) {
+    LogF(LogLevel::Error, kModule, __LINE__,
+         boost::format("can't write file [%1%]: %2%") % path_ % std::strerror(errno));
+    return;
+  }
+  file_ = ::fdopen(fd, "wb");
+  if (file_ == nullptr) {
+    const int error = errno;
+    ::close(fd);
+    ::unlink(temp_path_.c_str());
+    LogF(LogLevel::Error, kModule, __LINE__,
+         boost::format("can't write file [%1%]: %2%") % path_ % std::strerror(error));
+  }
+}
+
+FileOutputStream::~FileOutputStream() { Commit(); }
+
+void FileOutputStream::Write(const void* buffer, std::size_t count) {
+  if (file_ == nullptr || failed_ || count == 0) return;
+  const char* bytes = static_cast<const char*>(buffer);
+  if (!text_) {
+    if (std::fwrite(bytes, 1, count, file_) != count) NoteWriteError();
+    return;
+  }
+  const char* end = bytes + count;
+  while (bytes < end && !failed_) {
+    const char* line_end = static_cast<const char*>(std::memchr(bytes, '\n', end - bytes));
+    const char* stop = line_end != nullptr ? line_end : end;
+    const std::size_t n = static_cast<std::size_t>(stop - bytes);
+    if (n > 0 && std::fwrite(bytes, 1, n, file_) != n) NoteWriteError();
+    if (line_end != nullptr && !failed_ && std::fwrite("\r\n", 1, 2, file_) != 2) NoteWriteError();
+    bytes = line_end != nullptr ? line_end + 1 : end;
+  }
+}
+
+void FileOutputStream::NoteWriteError() {
+  failed_ = true;
+  write_error_ = errno != 0 ? errno : EIO;
+}
+
+void FileOutputStream::Fail(const char* what, int error) {
+  ::unlink(temp_path_.c_str());
+  LogF(LogLevel::Error, kModule, __LINE__,
+       boost::format("can't write file [%1%]: %2% failed: %3%") % path_ % what %
+           std::strerror(error));
+}
+
+bool FileOutputStream::Commit() {
+  if (file_ == nullptr) return false;
+  std::FILE* file = file_;
+  file_ = nullptr;
+  int error = 0;
+  const char* what = nullptr;
+  if (failed_ || std::ferror(file)) {
+    what = "write";
+    error = failed_ ? write_error_ : EIO;
+  } else if (std::fflush(file) != 0) {
+    what = "write";
+    error = errno;
+  } else if (::fsync(::fileno(file)) != 0) {
+    what = "sync";
+    error = errno;
+  }
+  if (std::fclose(file) != 0 && what == nullptr) {
+    what = "close";
+    error = errno;
+  }
+  if (what != nullptr) {
+    Fail(what, error);
+    return false;
+  }
+  if (std::rename(temp_path_.c_str(), path_.c_str()) != 0) {
+    Fail("rename", errno);
+    return false;
+  }
+  SyncFolderOf(path_);
+  return true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// MemoryInputStream
+
+MemoryInputStream::MemoryInputStream(InputStream& source) {
+  const int size = source.Size();
+  if (size <= 0) return;
+  buffer_.reset(new char[static_cast<std::size_t>(size)]);
+  // A source that delivers less than it announced (a file cut short meanwhile) gives only what
+  // arrived, never bytes that were not read.
+  const std::size_t got = source.Read(buffer_.get(), static_cast<std::size_t>(size));
+  if (got == 0) {
+    buffer_.reset();
+    return;
+  }
+  begin_ = position_ = buffer_.get();
+  end_ = begin_ + got;
+}
+
+MemoryInputStream::MemoryInputStream(const void* data, std::size_t size) {
+  if (size == 0 || size > static_cast<std::size_t>(INT_MAX)) return;
+  buffer_.reset(new char[size]);
+  std::memcpy(buffer_.get(), data, size);
+  begin_ = position_ = buffer_.get();
+  end_ = begin_ + size;
+}
+
+std::size_t MemoryInputStream::Read(void* buffer, std::size_t count) {
+  const std::size_t left = static_cast<std::size_t>(end_ - position_);
+  if (count > left) count = left;
+  if (count == 0) return 0;
+  std::memcpy(buffer, position_, count);
+  position_ += count;
+  return count;
+}
+
+}  // namespace qelt_engine

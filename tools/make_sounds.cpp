@@ -1,0 +1,486 @@
+// Synthesises the game's default sounds: short effects and a music loop as 16-bit 44100 Hz WAV
+// files, and a small four-channel tracker module (ProTracker "M.K.").
+//
+//   make_sounds <output folder>      (scripts/make-sounds writes them into data/sounds/)
+//
+// The output must come out byte-identical on every run and machine, so nothing here calls the
+// maths library: sine and exponential are our own series over plain + - * /, which IEEE doubles
+// compute the same everywhere, and noise is a fixed LCG.
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kRate = 44100;
+constexpr double kPi = 3.14159265358979323846;
+constexpr double kLn2 = 0.69314718055994530942;
+
+double Floor(double x) {
+  const double t = static_cast<double>(static_cast<std::int64_t>(x));
+  return t > x ? t - 1.0 : t;
+}
+
+double Sin(double x) {
+  const double turns = x / (2.0 * kPi);
+  double r = (turns - Floor(turns + 0.5)) * 2.0 * kPi;  // -pi..pi
+  const double r2 = r * r;
+  double term = r, sum = r;
+  for (int n = 1; n <= 11; ++n) {
+    term *= -r2 / ((2.0 * n) * (2.0 * n + 1.0));
+    sum += term;
+  }
+  return sum;
+}
+
+// e^x for the small range sounds need (decays, pitch ratios): a short series of x/2^16, squared
+// back.
+double Exp(double x) {
+  const double y = x / 65536.0;
+  double e = 1.0 + y * (1.0 + y * (0.5 + y * (1.0 / 6.0 + y * (1.0 / 24.0 + y / 120.0))));
+  for (int i = 0; i < 16; ++i) e *= e;
+  return e;
+}
+
+double Pow2(double x) { return Exp(x * kLn2); }
+double NoteHz(int midi) { return 440.0 * Pow2((midi - 69) / 12.0); }
+
+class Noise {
+ public:
+  explicit Noise(std::uint32_t seed) : state_(seed) {}
+  double Next() {  // -1..1
+    state_ = state_ * 1664525u + 1013904223u;
+    return static_cast<double>(state_ >> 8) / 8388608.0 - 1.0;
+  }
+
+ private:
+  std::uint32_t state_;
+};
+
+// Interleaved float frames in -1..1 being built up.
+struct Buffer {
+  int channels;
+  std::vector<double> data;
+  Buffer(int channel_count, double seconds)
+      : channels(channel_count),
+        data(static_cast<std::size_t>(seconds * kRate + 0.5) * channel_count, 0.0) {}
+  std::size_t frames() const { return data.size() / channels; }
+  // Adds to frame i, wrapping at the end (a loop's tails run on into its start).
+  void Add(std::size_t i, double left, double right, bool wrap) {
+    if (i >= frames()) {
+      if (!wrap) return;
+      i %= frames();
+    }
+    if (channels == 1) {
+      data[i] += 0.5 * (left + right);
+    } else {
+      data[2 * i] += left;
+      data[2 * i + 1] += right;
+    }
+  }
+  void Normalize(double peak) {
+    double highest = 0.0;
+    for (double v : data) highest = v > highest ? v : (-v > highest ? -v : highest);
+    if (highest <= 0.0) return;
+    for (double& v : data) v *= peak / highest;
+  }
+};
+
+// A decaying tone with a few harmonics: amplitude for each multiple of the frequency.
+struct Tone {
+  double hz;
+  double start;   // seconds
+  double length;  // seconds after which it is cut (with a 5 ms fade)
+  double decay;   // time constant in seconds
+  double attack;  // seconds
+  double level;
+  double pan;  // -1..1
+  std::vector<double> harmonics{1.0};
+};
+
+void AddTone(Buffer& out, const Tone& tone, bool wrap) {
+  const std::size_t first = static_cast<std::size_t>(tone.start * kRate + 0.5);
+  const std::size_t count = static_cast<std::size_t>(tone.length * kRate + 0.5);
+  const double left = tone.level * (tone.pan > 0.0 ? 1.0 - tone.pan : 1.0);
+  const double right = tone.level * (tone.pan < 0.0 ? 1.0 + tone.pan : 1.0);
+  const double step = Exp(-1.0 / (tone.decay * kRate));
+  double envelope = 1.0;
+  for (std::size_t i = 0; i < count; ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    double v = 0.0;
+    for (std::size_t h = 0; h < tone.harmonics.size(); ++h) {
+      v += tone.harmonics[h] * Sin(2.0 * kPi * tone.hz * static_cast<double>(h + 1) * t);
+    }
+    double shape = envelope;
+    if (t < tone.attack) shape *= t / tone.attack;
+    const double tail = tone.length - t;
+    if (tail < 0.005) shape *= tail / 0.005;
+    out.Add(first + i, v * shape * left, v * shape * right, wrap);
+    envelope *= step;
+  }
+}
+
+// --- files ---
+
+void PutU16(std::vector<unsigned char>& b, unsigned v) {
+  b.push_back(static_cast<unsigned char>(v & 0xFF));
+  b.push_back(static_cast<unsigned char>((v >> 8) & 0xFF));
+}
+void PutU32(std::vector<unsigned char>& b, std::uint32_t v) {
+  PutU16(b, v & 0xFFFF);
+  PutU16(b, v >> 16);
+}
+void PutTag(std::vector<unsigned char>& b, const char* tag) { b.insert(b.end(), tag, tag + 4); }
+
+std::vector<unsigned char> WavBytes(const Buffer& sound) {
+  std::vector<unsigned char> b;
+  const std::uint32_t data_bytes = static_cast<std::uint32_t>(sound.data.size() * 2);
+  PutTag(b, "RIFF");
+  PutU32(b, 36 + data_bytes);
+  PutTag(b, "WAVE");
+  PutTag(b, "fmt ");
+  PutU32(b, 16);
+  PutU16(b, 1);  // PCM
+  PutU16(b, static_cast<unsigned>(sound.channels));
+  PutU32(b, kRate);
+  PutU32(b, static_cast<std::uint32_t>(kRate * sound.channels * 2));
+  PutU16(b, static_cast<unsigned>(sound.channels * 2));
+  PutU16(b, 16);
+  PutTag(b, "data");
+  PutU32(b, data_bytes);
+  for (double v : sound.data) {
+    double s = v * 32767.0;
+    s = s > 32767.0 ? 32767.0 : (s < -32768.0 ? -32768.0 : s);
+    const std::int64_t q = static_cast<std::int64_t>(Floor(s + 0.5));
+    PutU16(b, static_cast<unsigned>(static_cast<std::uint16_t>(static_cast<std::int16_t>(q))));
+  }
+  return b;
+}
+
+bool WriteFile(const std::string& path, const std::vector<unsigned char>& bytes) {
+  std::FILE* f = std::fopen(path.c_str(), "wb");
+  if (f == nullptr) return false;
+  const bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+  return std::fclose(f) == 0 && ok;
+}
+
+// --- effects ---
+
+Buffer Click() {
+  Buffer out(1, 0.03);
+  Noise noise(7);
+  for (std::size_t i = 0; i < out.frames(); ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    const double v =
+        Sin(2.0 * kPi * 2000.0 * t) * Exp(-t / 0.004) + 0.3 * noise.Next() * Exp(-t / 0.0015);
+    out.Add(i, v, v, false);
+  }
+  out.Normalize(0.7);
+  return out;
+}
+
+Buffer Hover() {
+  Buffer out(1, 0.07);
+  double phase = 0.0;
+  for (std::size_t i = 0; i < out.frames(); ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    const double hz = 700.0 + 500.0 * t / 0.07;
+    phase += 2.0 * kPi * hz / kRate;
+    const double envelope = (t < 0.005 ? t / 0.005 : 1.0) * Exp(-t / 0.02);
+    const double v = Sin(phase) * envelope;
+    out.Add(i, v, v, false);
+  }
+  out.Normalize(0.4);
+  return out;
+}
+
+// Noise through a resonant low-pass filter whose cutoff rises and falls.
+Buffer Whoosh() {
+  Buffer out(1, 0.5);
+  Noise noise(11);
+  double low = 0.0, band = 0.0;
+  const double length = 0.5;
+  for (std::size_t i = 0; i < out.frames(); ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    const double rise = Sin(kPi * t / length);
+    const double cutoff = 300.0 + 2700.0 * rise * rise;
+    const double f = 2.0 * Sin(kPi * cutoff / kRate);
+    const double high = noise.Next() - low - 0.6 * band;
+    band += f * high;
+    low += f * band;
+    const double v = low * rise * rise;
+    out.Add(i, v, v, false);
+  }
+  out.Normalize(0.6);
+  return out;
+}
+
+Buffer Chime() {
+  Buffer out(1, 0.9);
+  const double ratios[] = {1.0, 2.76, 5.40, 8.93};
+  const double levels[] = {1.0, 0.5, 0.25, 0.12};
+  const double decays[] = {0.30, 0.18, 0.09, 0.05};
+  const int notes[] = {84, 88};  // C6, E6
+  for (int n = 0; n < 2; ++n) {
+    for (int p = 0; p < 4; ++p) {
+      AddTone(out,
+              Tone{NoteHz(notes[n]) * ratios[p], 0.08 * n, 0.9 - 0.08 * n, decays[p], 0.002,
+                   levels[p] * (n == 0 ? 1.0 : 0.8), 0.0},
+              false);
+    }
+  }
+  out.Normalize(0.5);
+  return out;
+}
+
+Buffer Jingle() {
+  Buffer out(2, 0.95);
+  const int notes[] = {72, 76, 79, 84};  // C5 E5 G5 C6
+  const double pans[] = {-0.4, -0.15, 0.15, 0.4};
+  for (int n = 0; n < 4; ++n) {
+    const double start = 0.15 * n;
+    AddTone(out,
+            Tone{NoteHz(notes[n]),
+                 start,
+                 0.95 - start,
+                 n == 3 ? 0.3 : 0.2,
+                 0.004,
+                 1.0,
+                 pans[n],
+                 {1.0, 0.3, 0.1}},
+            false);
+  }
+  out.Normalize(0.6);
+  return out;
+}
+
+// Two bars at 120 beats a minute over C, Am, F, G; every tail wraps into the start, so the file
+// loops without a seam.
+Buffer MusicLoop() {
+  const double beat = 0.5;
+  Buffer out(2, 8 * beat);
+  const int roots[] = {48, 45, 41, 43};  // C3 A2 F2 G2
+  const int chords[4][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
+  for (int c = 0; c < 4; ++c) {
+    const double start = 2 * beat * c;
+    for (int k = 0; k < 3; ++k) {  // pad
+      AddTone(out,
+              Tone{NoteHz(chords[c][k]),
+                   start,
+                   2 * beat,
+                   0.8,
+                   0.06,
+                   0.10,
+                   -0.3 + 0.3 * k,
+                   {1.0, 0.4, 0.2, 0.1}},
+              true);
+    }
+    for (int e = 0; e < 4; ++e) {  // bass on every eighth, the root and its octave
+      AddTone(out,
+              Tone{NoteHz(roots[c] - 12 + (e % 2) * 12),
+                   start + e * beat / 2,
+                   beat / 2,
+                   0.12,
+                   0.003,
+                   0.35,
+                   0.0,
+                   {1.0, 0.5, 0.25}},
+              true);
+    }
+  }
+  Noise noise(23);
+  for (int b = 0; b < 8; ++b) {
+    // Kick on the beat: a sine falling from 120 to 45 Hz.
+    const std::size_t kick = static_cast<std::size_t>(b * beat * kRate);
+    double phase = 0.0;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(0.2 * kRate); ++i) {
+      const double t = static_cast<double>(i) / kRate;
+      phase += 2.0 * kPi * (45.0 + 75.0 * Exp(-t / 0.03)) / kRate;
+      const double v = 0.5 * Sin(phase) * Exp(-t / 0.08);
+      out.Add(kick + i, v, v, true);
+    }
+    // Hat off the beat: differenced noise, bright and short.
+    const std::size_t hat = static_cast<std::size_t>((b + 0.5) * beat * kRate);
+    double previous = 0.0;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(0.05 * kRate); ++i) {
+      const double t = static_cast<double>(i) / kRate;
+      const double n = noise.Next();
+      const double v = 0.12 * (n - previous) * Exp(-t / 0.012);
+      previous = n;
+      out.Add(hat + i, v * 0.7, v, true);
+    }
+  }
+  out.Normalize(0.85);
+  return out;
+}
+
+// --- the module ---
+
+// ProTracker periods (finetune 0) of C-1 .. B-3.
+const int kPeriods[36] = {856, 808, 762, 720, 678, 640, 604, 570, 538, 508, 480, 453,
+                          428, 404, 381, 360, 339, 320, 302, 285, 269, 254, 240, 226,
+                          214, 202, 190, 180, 170, 160, 151, 143, 135, 127, 120, 113};
+
+struct ModSample {
+  const char* name;
+  std::vector<std::int8_t> data;  // even length
+  int volume;                     // 0..64
+  bool loop;
+};
+
+struct Cell {
+  int sample = 0;  // 1..31, 0: none
+  int note = -1;   // index into kPeriods, -1: none
+  int effect = 0;
+  int param = 0;
+};
+
+std::vector<std::int8_t> ToBytes(const std::vector<double>& wave) {
+  std::vector<std::int8_t> out;
+  for (double v : wave) {
+    double s = v * 127.0;
+    s = s > 127.0 ? 127.0 : (s < -128.0 ? -128.0 : s);
+    out.push_back(static_cast<std::int8_t>(static_cast<int>(Floor(s + 0.5))));
+  }
+  return out;
+}
+
+std::vector<ModSample> ModSamples() {
+  std::vector<double> lead(32), bass(64), noise(1200), kick(2000);
+  for (int i = 0; i < 32; ++i) {  // a soft square: odd harmonics 1, 3, 5, 7
+    const double x = 2.0 * kPi * i / 32.0;
+    lead[i] = 0.8 * (Sin(x) + Sin(3 * x) / 3 + Sin(5 * x) / 5 + Sin(7 * x) / 7);
+  }
+  for (int i = 0; i < 64; ++i) bass[i] = 0.9 * (i < 32 ? i / 16.0 - 1.0 : 3.0 - i / 16.0);
+  Noise random(5);
+  for (int i = 0; i < 1200; ++i) noise[i] = random.Next() * Exp(-i / 300.0);
+  double phase = 0.0;
+  for (int i = 0; i < 2000; ++i) {  // at C-2 the file plays at about 8287 Hz
+    const double t = i / 8287.0;
+    phase += 2.0 * kPi * (45.0 + 105.0 * Exp(-t / 0.04)) / 8287.0;
+    kick[i] = Sin(phase) * Exp(-t / 0.09);
+  }
+  return {{"lead", ToBytes(lead), 36, true},
+          {"bass", ToBytes(bass), 56, true},
+          {"noise", ToBytes(noise), 44, false},
+          {"kick", ToBytes(kick), 64, false}};
+}
+
+// Note index (into kPeriods) of a MIDI note, kept to the three octaves the format has.
+int Note(int midi) {
+  int n = midi - 48;  // C-1 is MIDI 48 here: the single-cycle waves sound two octaves up
+  while (n < 0) n += 12;
+  while (n > 35) n -= 12;
+  return n;
+}
+
+using Pattern = std::vector<Cell>;  // 64 rows x 4 channels
+
+Pattern MakePattern(const int (&chords)[4][3]) {
+  Pattern p(64 * 4);
+  auto at = [&p](int row, int channel) -> Cell& { return p[row * 4 + channel]; };
+  const int melody[8] = {2, 1, 0, 1, 2, 1, 0, 2};  // chord tone per two rows
+  for (int bar = 0; bar < 4; ++bar) {
+    const int* chord = chords[bar];
+    for (int step = 0; step < 8; ++step) {
+      const int row = bar * 16 + step * 2;
+      const int octave = step == 4 ? 12 : 0;
+      at(row, 0) = Cell{1, Note(chord[melody[step]] + 12 + octave), 0, 0};
+      if (step % 2 == 0) at(row, 1) = Cell{2, Note(chord[0] - 12), 0, 0};  // bass
+      at(row, 3) = Cell{3, 24, 0xC, step % 2 == 0 ? 0x18 : 0x0C};          // hats at C-3
+    }
+    at(bar * 16 + 0, 2) = Cell{4, 12, 0, 0};  // kick
+    at(bar * 16 + 8, 2) = Cell{4, 12, 0, 0};
+    at(bar * 16 + 4, 2) = Cell{3, 12, 0xC, 0x30};  // snare: the noise, slower
+    at(bar * 16 + 12, 2) = Cell{3, 12, 0xC, 0x30};
+  }
+  return p;
+}
+
+std::vector<unsigned char> ModBytes() {
+  std::vector<unsigned char> b;
+  auto put_text = [&b](const std::string& text, std::size_t size) {
+    for (std::size_t i = 0; i < size; ++i) {
+      b.push_back(static_cast<unsigned char>(i < text.size() ? text[i] : '\0'));
+    }
+  };
+  auto put_be16 = [&b](unsigned v) {
+    b.push_back(static_cast<unsigned char>((v >> 8) & 0xFF));
+    b.push_back(static_cast<unsigned char>(v & 0xFF));
+  };
+
+  const std::vector<ModSample> samples = ModSamples();
+  put_text("tolvarin tune", 20);
+  for (int s = 0; s < 31; ++s) {
+    if (s < static_cast<int>(samples.size())) {
+      const ModSample& sample = samples[s];
+      const unsigned words = static_cast<unsigned>(sample.data.size() / 2);
+      put_text(sample.name, 22);
+      put_be16(words);
+      b.push_back(0);  // finetune
+      b.push_back(static_cast<unsigned char>(sample.volume));
+      put_be16(0);                        // loop start
+      put_be16(sample.loop ? words : 1);  // loop length; 1 word: no loop
+    } else {
+      put_text("", 22);
+      put_be16(0);
+      b.push_back(0);
+      b.push_back(0);
+      put_be16(0);
+      put_be16(1);
+    }
+  }
+  // Chords of the three patterns, a bar each (MIDI notes, root position).
+  const int chords0[4][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
+  const int chords1[4][3] = {{53, 57, 60}, {55, 59, 62}, {52, 55, 59}, {57, 60, 64}};
+  const int chords2[4][3] = {{53, 57, 60}, {55, 59, 62}, {60, 64, 67}, {60, 64, 67}};
+  const std::vector<Pattern> patterns = {MakePattern(chords0), MakePattern(chords1),
+                                         MakePattern(chords2)};
+  const int order[] = {0, 1, 2};
+  b.push_back(3);    // song length
+  b.push_back(127);  // restart byte, by convention
+  for (int i = 0; i < 128; ++i) b.push_back(static_cast<unsigned char>(i < 3 ? order[i] : 0));
+  PutTag(b, "M.K.");
+  for (const Pattern& pattern : patterns) {
+    for (const Cell& cell : pattern) {
+      const int period = cell.note >= 0 ? kPeriods[cell.note] : 0;
+      b.push_back(static_cast<unsigned char>((cell.sample & 0xF0) | ((period >> 8) & 0x0F)));
+      b.push_back(static_cast<unsigned char>(period & 0xFF));
+      b.push_back(static_cast<unsigned char>(((cell.sample & 0x0F) << 4) | (cell.effect & 0x0F)));
+      b.push_back(static_cast<unsigned char>(cell.param & 0xFF));
+    }
+  }
+  for (const ModSample& sample : samples) {
+    for (std::int8_t v : sample.data) b.push_back(static_cast<unsigned char>(v));
+  }
+  return b;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: make_sounds <output folder>\n");
+    return 2;
+  }
+  const std::string folder = std::string(argv[1]) + "/";
+  struct Output {
+    const char* name;
+    std::vector<unsigned char> bytes;
+  };
+  const Output outputs[] = {
+      {"click.wav", WavBytes(Click())},   {"hover.wav", WavBytes(Hover())},
+      {"whoosh.wav", WavBytes(Whoosh())}, {"chime.wav", WavBytes(Chime())},
+      {"jingle.wav", WavBytes(Jingle())}, {"music_loop.wav", WavBytes(MusicLoop())},
+      {"tune.mod", ModBytes()},
+  };
+  for (const Output& output : outputs) {
+    if (!WriteFile(folder + output.name, output.bytes)) {
+      std::fprintf(stderr, "make_sounds: cannot write %s%s\n", folder.c_str(), output.name);
+      return 1;
+    }
+    std::printf("%s%s (%zu bytes)\n", folder.c_str(), output.name, output.bytes.size());
+  }
+  return 0;
+}
