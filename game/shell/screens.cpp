@@ -260,7 +260,11 @@ bool OnExitRequest() {
 }
 
 bool OnWindowModeRequest() {
-  if (!WindowedAllowed) return false;
+  // The platform asks for every switch, the game's own too: only the way into a window needs a
+  // desktop that holds it, so the start-up's forced full screen is never refused.
+  platform::HGE* hge = qelt_engine::Core::GetHge();
+  const bool to_window = hge == nullptr || !hge->System_GetStateBool(platform::HGE_WINDOWED);
+  if (to_window && !WindowedAllowed) return false;
   if (IsScreenOpen(ScreenId::Options)) _A5_OPTIONS::Hide();
   return true;
 }

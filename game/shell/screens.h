@@ -86,7 +86,8 @@ bool OnFocusLost();
 bool OnFocusGain();
 // True lets the window close.
 bool OnExitRequest();
-// True allows the switch between window and full screen.
+// True allows the switch between window and full screen; the way into a window only when the
+// desktop holds it.
 bool OnWindowModeRequest();
 
 // A screen's wish for this frame's cursor, by CURSOR name; called from input and update handlers.
