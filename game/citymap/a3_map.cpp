@@ -2,6 +2,7 @@
 
 #include "game/shell/screens.h"
 #include "game/shell/transitions.h"
+#include "qelt_engine/resources/qelt_resource_manager.h"
 #include "qelt_engine/scene/qelt_scene.h"
 
 namespace tolvarin::_A3_MAP {
@@ -18,6 +19,9 @@ void Render() {}
 void Open() { OpenScreen(ScreenId::MapHud); }
 
 void Close() {
+  qelt_engine::ResourceManager::UnloadGroup("3");
+  for (int group = 501; group <= 509; ++group)
+    qelt_engine::ResourceManager::UnloadGroup(std::to_string(group));
   if (GetTransitionId() != static_cast<int>(TransitionId::MapToMenu)) qelt_engine::ClearScene();
   CloseScreen(ScreenId::MapHud);
 }

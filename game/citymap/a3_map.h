@@ -21,7 +21,8 @@ void Update();
 void Render();
 
 void Open();
-// Closes the HUD; the Scene is cleared unless the main menu is being entered (transition 14).
+// Closes the HUD and unloads its resource groups "3" and "501" to "509"; the Scene is cleared
+// unless the main menu is being entered (transition 14).
 void Close();
 void ShowPanels();
 // immediate: the mini-game starts after 10 ms instead of a3_map.run_minigame_time.

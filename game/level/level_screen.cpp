@@ -1,6 +1,7 @@
 #include "game/level/level_screen.h"
 
 #include "game/shell/screens.h"
+#include "qelt_engine/resources/qelt_resource_manager.h"
 #include "qelt_engine/scene/qelt_scene.h"
 
 namespace tolvarin {
@@ -16,6 +17,8 @@ void OpenLevelScreen() {
 }
 
 void CloseLevelScreen() {
+  qelt_engine::ResourceManager::UnloadGroup("100");
+  qelt_engine::ResourceManager::UnloadGroup("102");
   qelt_engine::ClearScene();
   CloseScreen(ScreenId::Level);
 }

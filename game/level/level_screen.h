@@ -11,7 +11,7 @@ void LevelScreenRender();
 
 // Opens screen 1, ends any pause and clears the Scene (the level would start here).
 void OpenLevelScreen();
-// Clears the Scene and closes screen 1.
+// Unloads the level's resource groups "100" and "102", clears the Scene and closes screen 1.
 void CloseLevelScreen();
 void RestartLevelScreen();
 void PlayLevelMusic();
