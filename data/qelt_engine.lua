@@ -10,12 +10,17 @@ IMAGES = IMAGES or {}
 TEXTURES = TEXTURES or {}
 COUNTER = COUNTER or {}
 FONTS = FONTS or {}
+CURSOR = CURSOR or {}
+GUI = GUI or {}
 
 local parts = {
   "fonts/fonts.lua",
   "engine/fx.lua",
   "engine/sounds.lua",
   "engine/demo.lua",
+  "engine/images.lua",
+  "engine/cursors.lua",
+  "engine/gui.lua",
 }
 for _, part in ipairs(parts) do
   dofile(part)
