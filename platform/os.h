@@ -84,8 +84,8 @@ enum SystemCursorId : int {
 void SetSystemCursor(int id);
 void SetNoCursor();
 struct CursorRecord {
-  int id = -1;    // the id last given to SetSystemCursor, 0 after SetNoCursor, -1 before either
-  int sets = 0;   // calls of either since the last reset
+  int id = -1;   // the id last given to SetSystemCursor, 0 after SetNoCursor, -1 before either
+  int sets = 0;  // calls of either since the last reset
 };
 const CursorRecord& GetCursorRecord();
 void ResetCursorRecord();

@@ -1,10 +1,9 @@
 #include "qelt_engine/core/qelt_cursor.h"
 
+#include <boost/format.hpp>
 #include <deque>
 #include <unordered_map>
 #include <utility>
-
-#include <boost/format.hpp>
 
 #include "platform/os.h"
 #include "qelt_engine/core/qelt_core.h"

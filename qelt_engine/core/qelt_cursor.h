@@ -18,9 +18,9 @@
 namespace qelt_engine {
 
 struct CursorEntry {
-  NodeHandle node;                  // the custom picture
-  int system_cursor_id = 32512;     // the arrow unless the entry named a registered icon
-  bool force_custom = false;        // drawn as a node even when custom_cursor is off
+  NodeHandle node;               // the custom picture
+  int system_cursor_id = 32512;  // the arrow unless the entry named a registered icon
+  bool force_custom = false;     // drawn as a node even when custom_cursor is off
 };
 
 namespace CursorStack {

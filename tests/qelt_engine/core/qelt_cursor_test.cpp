@@ -38,9 +38,9 @@ class CursorStackTest : public qelt_test::GuiTest {
 
 TEST_F(CursorStackTest, TheFourteenNamesAreRegisteredAndAFirstIdIsKept) {
   const std::pair<const char*, int> names[] = {
-      {"appstarting", 32650}, {"arrow", 32512},    {"cross", 32515},  {"hand", 32649},
+      {"appstarting", 32650}, {"arrow", 32512},    {"cross", 32515},   {"hand", 32649},
       {"help", 32651},        {"ibeam", 32513},    {"uparrow", 32516}, {"no", 32648},
-      {"sizeall", 32646},     {"sizenesw", 32643}, {"sizens", 32645}, {"sizenwse", 32642},
+      {"sizeall", 32646},     {"sizenesw", 32643}, {"sizens", 32645},  {"sizenwse", 32642},
       {"sizewe", 32644},      {"wait", 32514},
   };
   for (const auto& n : names) EXPECT_EQ(CursorStack::FindSystemCursorIcon(n.first), n.second);
@@ -59,7 +59,8 @@ TEST_F(CursorStackTest, AMissingDescriptorIsLoggedAndChangesNothing) {
   CursorStack::Push("c_menu");
   const int sets = Sets();
   CursorStack::Push("c_nope");
-  EXPECT_EQ(CountLogLines("| Error     | cursor descriptor [c_nope] not found. | at qelt_cursor:"), 1);
+  EXPECT_EQ(CountLogLines("| Error     | cursor descriptor [c_nope] not found. | at qelt_cursor:"),
+            1);
   EXPECT_EQ(CountLogLines("cursor descriptor [c_nope] not found"), 1);
   EXPECT_EQ(CursorStack::GetDepth(), 1);
   EXPECT_EQ(Sets(), sets);

@@ -96,12 +96,13 @@ class GuiTest : public ::testing::Test {
     hge_->StepFrame();
   }
 
-  // Times a sound file (the last part of its path) was started (its sample asked for a channel) since
-  // Start.
+  // Times a sound file (the last part of its path) was started (its sample asked for a channel)
+  // since Start.
   int Plays(const std::string& name) const {
     const std::string file = "/" + name;
     const auto ends_with = [&file](const std::string& path) {
-      return path.size() >= file.size() && path.compare(path.size() - file.size(), file.size(), file) == 0;
+      return path.size() >= file.size() &&
+             path.compare(path.size() - file.size(), file.size(), file) == 0;
     };
     std::map<std::int64_t, std::string> files;
     int n = 0;

@@ -52,8 +52,10 @@ class GuiButtonTest : public qelt_test::GuiTest {
     Gui::ButtonHandle b = std::static_pointer_cast<Gui::Button>(
         GuiFactory::Instance().LoadTypedElement(kGuiButton, name));
     if (b) {
-      b->SetPressCallback([this](Gui::Button& pressed) { events_.push_back("press:" + pressed.GetName()); });
-      b->SetClickCallback([this](Gui::Button& clicked) { events_.push_back("click:" + clicked.GetName()); });
+      b->SetPressCallback(
+          [this](Gui::Button& pressed) { events_.push_back("press:" + pressed.GetName()); });
+      b->SetClickCallback(
+          [this](Gui::Button& clicked) { events_.push_back("click:" + clicked.GetName()); });
       Tick(*b);
     }
     return b;
@@ -70,7 +72,8 @@ class GuiButtonTest : public qelt_test::GuiTest {
   }
   float Alpha(Gui::Button::Carrier c) const { return button_->GetCarrier(c)->GetLocalData().a; }
   bool PressedLookShows() const {
-    return button_->GetPressedContainer()->IsVisible() && !button_->GetNormalContainer()->IsVisible();
+    return button_->GetPressedContainer()->IsVisible() &&
+           !button_->GetNormalContainer()->IsVisible();
   }
 
   Gui::ButtonHandle button_;

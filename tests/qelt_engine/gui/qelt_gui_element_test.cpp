@@ -85,9 +85,8 @@ TEST_F(GuiElementTest, TheLeftAndTopEdgesAreInsideTheRightAndBottomOnesOutside) 
     float x, y;
     bool inside;
   } const cases[] = {
-      {90, 95, true},       {109.99f, 104.99f, true}, {100, 100, true},
-      {110, 100, false},    {100, 105, false},        {89.99f, 100, false},
-      {100, 94.99f, false}, {110, 105, false},
+      {90, 95, true},    {109.99f, 104.99f, true}, {100, 100, true},     {110, 100, false},
+      {100, 105, false}, {89.99f, 100, false},     {100, 94.99f, false}, {110, 105, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
