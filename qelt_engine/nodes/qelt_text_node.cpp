@@ -80,7 +80,13 @@ void TextNode::Render() {
 
 void TextNode::SetText(const std::string& utf8) { SetWideText(ToWide(utf8)); }
 
-void TextNode::SetText(const boost::wformat& text) { SetWideText(text.str()); }
+// A data text that names more arguments than the caller gives shows the missing ones empty
+// instead of throwing.
+void TextNode::SetText(const boost::wformat& text) {
+  boost::wformat tolerant(text);
+  tolerant.exceptions(boost::io::no_error_bits);
+  SetWideText(tolerant.str());
+}
 
 void TextNode::SetWideText(const std::wstring& text) {
   text_ = text;

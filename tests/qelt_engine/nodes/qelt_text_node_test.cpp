@@ -300,6 +300,8 @@ TEST_F(TextNodeTest, TextsComeAsUtf8OrAsWideFormats) {
             L"ab \x141"
             L"3");
   EXPECT_EQ(node->GetLetterCount(), 3) << "the digit is not in the font";
+  node->SetText(boost::wformat(L"%1% c %2%") % L"a");
+  EXPECT_EQ(node->GetText(), L"a c ") << "a missing argument shows empty";
 }
 
 TEST_F(TextNodeTest, ACloneHasLettersOfItsOwn) {
