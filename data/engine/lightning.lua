@@ -22,7 +22,7 @@ NODES["demo_lightning"] = {
   end_x = 700, end_y = 560,
   stay_time = 1.5,
   segment_length = 22,
-  segment_width = 9,
+  segment_width = 12,
   delta_angle = 30,
   shape_amplitude = 18,
   shape_freq = 11,
