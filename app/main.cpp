@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/os.h"
+
 #include "qelt_engine/core/qelt_core.h"
 #include "qelt_engine/core/qelt_utils.h"
 #include "qelt_engine/nodes/qelt_node_factory.h"
@@ -50,8 +51,7 @@ bool Render() {
   Quad(200 + dx, 200, 256, 256, 0xFFFFFFFFu, g_texture, platform::BLEND_DEFAULT);
   Quad(560 - dx, 200, 256, 256, 0xC0FF8040u, g_texture, platform::BLEND_DEFAULT);
   Quad(380, 420, 256, 256, 0x8040FF40u, 0, platform::BLEND_DEFAULT);
-  Quad(380 + dx, 100, 256, 128, 0xFF2040C0u, g_texture,
-       platform::BLEND_COLORADD | platform::BLEND_ALPHABLEND);
+  Quad(380 + dx, 100, 256, 128, 0xFF2040C0u, g_texture, platform::BLEND_COLORADD | platform::BLEND_ALPHABLEND);
   qelt_engine::UpdateAndDrawTree(g_demo_image);
   qelt_engine::UpdateAndDrawTree(g_demo_counter);
   qelt_engine::UpdateAndDrawTree(g_demo_text);

@@ -16,6 +16,7 @@ local parts = {
   "engine/fx.lua",
   "engine/sounds.lua",
   "engine/demo.lua",
+  "engine/lightning.lua",
   "engine/nodes.lua",
 }
 for _, part in ipairs(parts) do
