@@ -17,6 +17,7 @@ local parts = {
   "engine/sounds.lua",
   "engine/demo.lua",
   "engine/lightning.lua",
+  "engine/nodes.lua",
 }
 for _, part in ipairs(parts) do
   dofile(part)

@@ -11,6 +11,8 @@
 #include "qelt_engine/core/qelt_utils.h"
 #include "qelt_engine/files/qelt_file_system.h"
 #include "qelt_engine/lua/qelt_lua.h"
+#include "qelt_engine/nodes/qelt_fnt.h"
+#include "qelt_engine/nodes/qelt_text_node.h"
 #include "qelt_engine/resources/qelt_resource_manager.h"
 #include "qelt_engine/sound/qelt_sound.h"
 
@@ -64,7 +66,7 @@ void InitSubsystems() {
   // RegisterEmitterTypes
   // RegisterAffectorTypes
   // PSManager::Init
-  // SetTextWrapMode(1)
+  SetTextWrapMode(1);
 }
 void ClearSubsystems() {
   // PSManager::Clear
@@ -315,6 +317,7 @@ void ResetForTests() {
   Input::ResetForTests();
   Sound::ResetForTests();
   ResourceManager::ResetForTests();
+  Font::ResetForTests();
 }
 
 }  // namespace Core
