@@ -18,6 +18,8 @@ local parts = {
   "engine/fx.lua",
   "engine/sounds.lua",
   "engine/demo.lua",
+  "engine/lightning.lua",
+  "engine/nodes.lua",
   "engine/images.lua",
   "engine/cursors.lua",
   "engine/gui.lua",

@@ -13,6 +13,8 @@
 #include "qelt_engine/files/qelt_file_system.h"
 #include "qelt_engine/gui/qelt_gui_element.h"
 #include "qelt_engine/lua/qelt_lua.h"
+#include "qelt_engine/nodes/qelt_fnt.h"
+#include "qelt_engine/nodes/qelt_text_node.h"
 #include "qelt_engine/resources/qelt_resource_manager.h"
 #include "qelt_engine/sound/qelt_sound.h"
 
@@ -66,7 +68,7 @@ void InitSubsystems() {
   // RegisterEmitterTypes
   // RegisterAffectorTypes
   // PSManager::Init
-  // SetTextWrapMode(1)
+  SetTextWrapMode(1);
 }
 void ClearSubsystems() {
   // PSManager::Clear
@@ -319,6 +321,7 @@ void ResetForTests() {
   Gui::SetButtonCovered(false);
   Sound::ResetForTests();
   ResourceManager::ResetForTests();
+  Font::ResetForTests();
 }
 
 }  // namespace Core

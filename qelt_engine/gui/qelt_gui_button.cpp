@@ -22,9 +22,11 @@ const char* const kFxKeys[8] = {
     "fx_normal_uncover", "fx_txt_normal_uncover", "fx_cover_uncover", "fx_txt_cover_uncover",
 };
 
-void SetCaption(const NodeHandle& text_node, const std::string& text) {
-  (void)text_node;
-  (void)text;
+// The node factory makes every type-4 load a text node, loaded or not.
+std::shared_ptr<TextNode> LoadText(const std::string& name) {
+  std::shared_ptr<TextNode> text = std::dynamic_pointer_cast<TextNode>(
+      NodeFactory::Instance().LoadTypedNode(kTextNodeType, name));
+  return text ? text : std::make_shared<TextNode>();
 }
 
 // A copy is called, so a callback may replace or clear the one it was called from.
@@ -53,15 +55,15 @@ Button::Button(const Lua::StackValue& entry) : Element(entry) {
                                      true);
   carriers_[kCoverVisual]->AddChild(factory.LoadNamedNode(entry["cover_visual"].ToString()), true);
 
-  normal_text_ = factory.LoadTypedNode(kTextNodeType, entry["normal_text"].ToString());
+  normal_text_ = LoadText(entry["normal_text"].ToString());
   carriers_[kNormalText]->AddChild(normal_text_, true);
-  cover_text_ = factory.LoadTypedNode(kTextNodeType, entry["cover_text"].ToString());
+  cover_text_ = LoadText(entry["cover_text"].ToString());
   carriers_[kCoverText]->AddChild(cover_text_, true);
 
   const NodeHandle pressed_visual = factory.LoadNamedNode(entry["pressed_visual"].ToString());
   pressed_visual->SetZ(kPressedVisualZ);
   pressed_container_->AddChild(pressed_visual, true);
-  pressed_text_ = factory.LoadTypedNode(kTextNodeType, entry["pressed_text"].ToString());
+  pressed_text_ = LoadText(entry["pressed_text"].ToString());
   pressed_text_->SetZ(kPressedTextZ);
   pressed_container_->AddChild(pressed_text_, true);
 
@@ -78,9 +80,9 @@ Button::Button(const Lua::StackValue& entry) : Element(entry) {
 Button::~Button() = default;
 
 void Button::SetText(const std::string& text) {
-  SetCaption(normal_text_, text);
-  SetCaption(cover_text_, text);
-  SetCaption(pressed_text_, text);
+  normal_text_->SetText(text);
+  cover_text_->SetText(text);
+  pressed_text_->SetText(text);
 }
 
 void Button::ResetVisuals() {

@@ -19,6 +19,7 @@
 #include <string>
 
 #include "qelt_engine/gui/qelt_gui_element.h"
+#include "qelt_engine/nodes/qelt_text_node.h"
 
 namespace qelt_engine {
 namespace Gui {
@@ -47,9 +48,9 @@ class Button : public Element {
   const NodeHandle& GetNormalContainer() const { return normal_container_; }
   const NodeHandle& GetPressedContainer() const { return pressed_container_; }
   const NodeHandle& GetCarrier(Carrier c) const { return carriers_[c]; }
-  const NodeHandle& GetNormalText() const { return normal_text_; }
-  const NodeHandle& GetCoverText() const { return cover_text_; }
-  const NodeHandle& GetPressedText() const { return pressed_text_; }
+  const std::shared_ptr<TextNode>& GetNormalText() const { return normal_text_; }
+  const std::shared_ptr<TextNode>& GetCoverText() const { return cover_text_; }
+  const std::shared_ptr<TextNode>& GetPressedText() const { return pressed_text_; }
 
  protected:
   bool Process() override;
@@ -67,7 +68,7 @@ class Button : public Element {
   bool cover_fx_pending_ = false;
   NodeHandle normal_container_, pressed_container_;
   std::array<NodeHandle, 4> carriers_;
-  NodeHandle normal_text_, cover_text_, pressed_text_;
+  std::shared_ptr<TextNode> normal_text_, cover_text_, pressed_text_;
   // The cover FX of the four carriers, then their uncover FX, in carrier order.
   std::array<std::string, 8> fx_names_;
   Callback press_callback_, click_callback_;

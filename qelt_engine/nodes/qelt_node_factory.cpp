@@ -6,6 +6,8 @@
 #include "qelt_engine/lua/qelt_lua.h"
 #include "qelt_engine/nodes/qelt_animated_image_node.h"
 #include "qelt_engine/nodes/qelt_image_node.h"
+#include "qelt_engine/nodes/qelt_lightning_node.h"
+#include "qelt_engine/nodes/qelt_text_node.h"
 
 namespace qelt_engine {
 namespace {
@@ -36,6 +38,8 @@ NodeFactory::NodeFactory() : creators_(100) {
   Register(0, Node::Create);
   Register(1, ImageNode::Create);
   Register(2, AnimatedImageNode::Create);
+  Register(4, TextNode::Create);
+  Register(7, LightningNode::Create);
 }
 
 NodeFactory& NodeFactory::Instance() {

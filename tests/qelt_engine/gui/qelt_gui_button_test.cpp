@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "qelt_engine/core/qelt_input.h"
+#include "qelt_engine/core/qelt_utils.h"
 #include "qelt_engine/fx/qelt_fx.h"
 #include "qelt_engine/gui/qelt_gui_factory.h"
 #include "tests/qelt_engine/gui/gui_test_support.h"
@@ -24,18 +25,23 @@ NODES.vis_normal = pic("normal")
 NODES.vis_cover = pic("cover")
 NODES.vis_pressed = pic("pressed")
 NODES.pic_const = pic("constant")
+NODES.txt = {type = 4, text = "from the description",
+             node_data = {hscale = 1, vscale = 1, color = white}}
 GUI.btn = {
   type = 1, name = "btn", width = 40, height = 20,
   node_data = {x = 100, y = 100, hscale = 1, vscale = 1, color = white},
   children = {pic("own")},
   constant_node = "pic_const",
   normal_visual = "vis_normal", cover_visual = "vis_cover", pressed_visual = "vis_pressed",
+  normal_text = "txt", cover_text = "txt", pressed_text = "txt",
   fx_normal_cover = "still", fx_txt_normal_cover = "still",
   fx_cover_cover = "fade_in", fx_txt_cover_cover = "fade_in",
   fx_normal_uncover = "still", fx_txt_normal_uncover = "still",
   fx_cover_uncover = "fade_out", fx_txt_cover_uncover = "fade_out",
   cover_sound = "s_cover", up_sound = "s_up",
 }
+GUI.captioned = {type = 1, normal_text = "txt", cover_text = "txt", pressed_text = "txt",
+                 text = "Go", node_data = {hscale = 1, vscale = 1, color = white}}
 GUI.bare = {type = 1, width = 40, height = 20,
             node_data = {x = 100, y = 100, hscale = 1, vscale = 1, color = white}}
 )";
@@ -215,6 +221,20 @@ TEST_F(GuiButtonTest, ACoveredButtonSetsTheFlagOnEveryFrameItIsProcessed) {
   EXPECT_FALSE(Gui::IsButtonCovered()) << "the engine frame clears it; nothing processed";
   Process(0, 0);
   EXPECT_FALSE(Gui::IsButtonCovered());
+}
+
+TEST_F(GuiButtonTest, TheTextIsSetOnAllThreeCaptionsAndAnAbsentOneClearsThem) {
+  const auto texts = [](const Gui::Button& b) {
+    return Strings({ToNarrow(b.GetNormalText()->GetText()), ToNarrow(b.GetCoverText()->GetText()),
+                    ToNarrow(b.GetPressedText()->GetText())});
+  };
+  EXPECT_EQ(texts(*button_), Strings({"", "", ""}));
+  const Gui::ButtonHandle captioned = Load("captioned");
+  ASSERT_TRUE(captioned);
+  EXPECT_EQ(texts(*captioned), Strings({"Go", "Go", "Go"}));
+  EXPECT_NE(captioned->GetNormalText(), captioned->GetCoverText());
+  captioned->SetText("Again");
+  EXPECT_EQ(texts(*captioned), Strings({"Again", "Again", "Again"}));
 }
 
 TEST_F(GuiButtonTest, AButtonWithoutLooksOrFxStillClicks) {
