@@ -5,6 +5,7 @@
 #include "qelt_engine/core/qelt_log.h"
 #include "qelt_engine/lua/qelt_lua.h"
 #include "qelt_engine/nodes/qelt_animated_image_node.h"
+#include "qelt_engine/nodes/qelt_image_grid_node.h"
 #include "qelt_engine/nodes/qelt_image_node.h"
 
 namespace qelt_engine {
@@ -36,6 +37,7 @@ NodeFactory::NodeFactory() : creators_(100) {
   Register(0, Node::Create);
   Register(1, ImageNode::Create);
   Register(2, AnimatedImageNode::Create);
+  Register(5, ImageGridNode::Create);
 }
 
 NodeFactory& NodeFactory::Instance() {
