@@ -1,10 +1,9 @@
 #include "qelt_engine/distortion/qelt_mesh_effect.h"
 
 #include <algorithm>
+#include <boost/format.hpp>
 #include <cmath>
 #include <limits>
-
-#include <boost/format.hpp>
 
 #include "qelt_engine/core/qelt_color.h"
 #include "qelt_engine/distortion/qelt_effect_registry.h"
@@ -28,7 +27,9 @@ struct Grid {
   }
   // A grid of one vertex across is not drawn, and the rest positions divide by count - 1.
   bool Drawable() const { return rows >= 2 && columns >= 2; }
-  float RestX(int c) const { return static_cast<float>(c) * width / static_cast<float>(columns - 1); }
+  float RestX(int c) const {
+    return static_cast<float>(c) * width / static_cast<float>(columns - 1);
+  }
   float RestY(int r) const { return static_cast<float>(r) * height / static_cast<float>(rows - 1); }
 };
 
@@ -114,7 +115,8 @@ float MeshEnvelope::Apply(float t, float A) const {
 std::string WaveMeshEffect::Save() const {
   return (boost::format(
               "{ name = \"wave\", amplitude = %1%, frequency = %2%, velocity = %3%, darkness = "
-              "%4%, border = %5%, fade_in_time = %6%, fade_out_start = %7%, fade_out_time = %8% }") %
+              "%4%, border = %5%, fade_in_time = %6%, fade_out_start = %7%, fade_out_time = %8% "
+              "}") %
           amplitude_ % frequency_ % velocity_ % darkness_ % border_ % envelope_.fade_in_time %
           envelope_.fade_out_start % envelope_.fade_out_time)
       .str();
@@ -197,8 +199,8 @@ void RectMeshEffect::Update(ImageGridNode& node, float dt) {
   const Grid grid(node);
   if (!grid.Drawable()) return;
   const float k = a * std::cos(frequency_ * clock_);
-  const float alpha = std::atan2(static_cast<float>(grid.columns - 1),
-                                 static_cast<float>(grid.rows - 1));
+  const float alpha =
+      std::atan2(static_cast<float>(grid.columns - 1), static_cast<float>(grid.rows - 1));
   const float mid_c = static_cast<float>(grid.columns - 1) / 2.0f;
   const float mid_r = static_cast<float>(grid.rows - 1) / 2.0f;
   ForInnerVertices(grid, border_, [&](int c, int r) {
@@ -316,7 +318,8 @@ void FlagMeshEffect::Update(ImageGridNode& node, float dt) {
   const float step_x = grid.width / static_cast<float>(grid.columns);
   const float step_y = grid.height / static_cast<float>(grid.rows);
   ForInnerVertices(grid, border_, [&](int c, int r) {
-    const float proj = static_cast<float>(c) * step_x * cos_a + static_cast<float>(r) * step_y * sin_a;
+    const float proj =
+        static_cast<float>(c) * step_x * cos_a + static_cast<float>(r) * step_y * sin_a;
     const float v = HasVelocity(velocity_)
                         ? a * std::sin(frequency_ * (clock_ + PhaseTerm(proj, velocity_)))
                         : 0.0f;

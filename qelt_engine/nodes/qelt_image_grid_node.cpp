@@ -49,9 +49,9 @@ void ImageGridNode::Load(const Lua::StackValue& descriptor) {
 void ImageGridNode::SetGrid(int rows, int columns) {
   rows_ = rows;
   columns_ = columns;
-  const std::size_t count =
-      rows > 0 && columns > 0 ? static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns)
-                              : 0;
+  const std::size_t count = rows > 0 && columns > 0
+                                ? static_cast<std::size_t>(rows) * static_cast<std::size_t>(columns)
+                                : 0;
   vertices_.resize(count, GridVertex{0.0f, 0.0f, 0.0f, 0u, 0.0f, 0.0f});
   UpdateCellSize();
   ResetVertices();
@@ -151,8 +151,8 @@ void ImageGridNode::Render() {
   for (int r = 0; r + 1 < rows_; ++r) {
     for (int c = 0; c + 1 < columns_; ++c) {
       for (int k = 0; k < 4; ++k) {
-        const GridVertex& g =
-            vertices_[static_cast<std::size_t>(r + kCornerRow[k]) * columns_ + c + kCornerColumn[k]];
+        const GridVertex& g = vertices_[static_cast<std::size_t>(r + kCornerRow[k]) * columns_ + c +
+                                        kCornerColumn[k]];
         platform::hgeVertex& q = quad_.v[k];
         q.x = world_.x + hx * g.x * cos_a - vx * g.y * sin_a;
         q.y = world_.y + vx * g.y * cos_a + hx * g.x * sin_a;
@@ -161,8 +161,8 @@ void ImageGridNode::Render() {
         q.ty = g.ty;
         Color color;
         color.SetFromArgb(g.col);
-        q.col = Color(color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a)
-                    .ToARGB();
+        q.col =
+            Color(color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a).ToARGB();
       }
       hge->Gfx_RenderQuad(&quad_);
     }

@@ -69,9 +69,9 @@ TEST_F(MeshEffectTest, NewEffectsHaveTheirDefaultsAndSaveAsTheirOwnDescriptor) {
 }
 
 TEST_F(MeshEffectTest, LoadReadsEveryKeyButTakesFadesOnlyWhenTheyAreNumbers) {
-  const MeshEffectHandle flag =
-      Effect("{ name = 'flag', amplitude = 4, angle = 0.5, fade_in_time = 'soon', "
-             "fade_out_start = 3 }");
+  const MeshEffectHandle flag = Effect(
+      "{ name = 'flag', amplitude = 4, angle = 0.5, fade_in_time = 'soon', "
+      "fade_out_start = 3 }");
   EXPECT_EQ(flag->Save(),
             "{ name = \"flag\", amplitude = 4, frequency = 0, velocity = 0, darkness = 0, "
             "border = 0, angle = 0.5, fade_in_time = -1, fade_out_start = 3, fade_out_time = -1 }");
@@ -119,8 +119,7 @@ TEST_F(MeshEffectTest, ParametersAreNamedAndWrittenAsText) {
   auto* flag = dynamic_cast<Parametrized*>(flag_effect.get());
   EXPECT_EQ(flag->GetParamNames(),
             (std::vector<std::string>{"amplitude", "frequency", "velocity", "dark_coef", "border",
-                                      "angle", "fade_in_time", "fade_out_start",
-                                      "fade_out_time"}));
+                                      "angle", "fade_in_time", "fade_out_start", "fade_out_time"}));
   EXPECT_EQ(flag->GetParam("angle"), "57");
   flag->SetParam("angle", "90");
   EXPECT_EQ(flag->GetParam("angle"), "90");
@@ -152,8 +151,8 @@ TEST_F(MeshEffectTest, TheAmplitudeFadesInAndOut) {
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.fades << " at " << c.t);
     ImageGridNode node = Grid(3, 3, 100, 100);
-    const MeshEffectHandle rect = Effect(
-        std::string("{ name = 'rect', amplitude = 0.4, frequency = 0, ") + c.fades + " }");
+    const MeshEffectHandle rect =
+        Effect(std::string("{ name = 'rect', amplitude = 0.4, frequency = 0, ") + c.fades + " }");
     rect->Update(node, c.t);
     EXPECT_NEAR(Vertex(node, 1, 0).y, 50.0f * c.a, 1e-3f);
     EXPECT_NEAR(Vertex(node, 1, 0).x, 50.0f, 1e-3f);
@@ -179,7 +178,8 @@ TEST_F(MeshEffectTest, ABorderOfOneOnAThreeByThreeGridLeavesOnlyTheCentreToTheEf
   // Mark every vertex off its rest place; the effect may write only the centre.
   for (int c = 0; c < 3; ++c)
     for (int r = 0; r < 3; ++r) node.SetDisplacement(c, r, 1.0f, 2.0f, 0);
-  const MeshEffectHandle rect = Effect("{ name = 'rect', amplitude = 0.4, frequency = 7, border = 1 }");
+  const MeshEffectHandle rect =
+      Effect("{ name = 'rect', amplitude = 0.4, frequency = 7, border = 1 }");
   rect->Update(node, 0.3f);
   for (int c = 0; c < 3; ++c) {
     for (int r = 0; r < 3; ++r) {
@@ -191,8 +191,9 @@ TEST_F(MeshEffectTest, ABorderOfOneOnAThreeByThreeGridLeavesOnlyTheCentreToTheEf
     }
   }
   // A border of half the grid or more leaves it alone.
-  const MeshEffectHandle wide = Effect("{ name = 'twist', amplitude = 1, frequency = 1, "
-                                       "twist = 1, border = 2 }");
+  const MeshEffectHandle wide = Effect(
+      "{ name = 'twist', amplitude = 1, frequency = 1, "
+      "twist = 1, border = 2 }");
   node.SetDisplacement(1, 1, 1.0f, 2.0f, 0);
   wide->Update(node, 0.5f);
   EXPECT_NEAR(Vertex(node, 1, 1).x, 51.0f, 1e-3f);
@@ -225,9 +226,9 @@ TEST_F(MeshEffectTest, WaveRipplesOutFromTheCentreAndDarkensItsCrests) {
   // Four by four over 80: on the spacing of W / Nc = 20 vertex (2, 2) is the centre and vertex
   // (2, 0) lies 40 above it, one second away at velocity 40.
   ImageGridNode node = Grid(4, 4, 80, 80);
-  const MeshEffectHandle wave = Effect("{ name = 'wave', amplitude = 10, frequency = " +
-                                       std::to_string(kPi / 2) +
-                                       ", velocity = 40, darkness = 0.5, border = 0 }");
+  const MeshEffectHandle wave =
+      Effect("{ name = 'wave', amplitude = 10, frequency = " + std::to_string(kPi / 2) +
+             ", velocity = 40, darkness = 0.5, border = 0 }");
   wave->Update(node, 2.0f);
   const float rest = 80.0f / 3.0f * 2.0f;
   // sin(pi / 2 x (2 - 1)) = 1: a crest, moved 10 outwards (up) and darkened by 0.5.
@@ -263,9 +264,9 @@ TEST_F(MeshEffectTest, FlagWavesTravelAlongItsAngleDownRightOnACrest) {
   }
   // At angle pi / 2 the waves run down the rows instead.
   ImageGridNode down = Grid(3, 3, 300, 300);
-  const MeshEffectHandle turned = Effect("{ name = 'flag', amplitude = 10, frequency = " + freq +
-                                         ", velocity = 100, darkness = 0.5, angle = " +
-                                         std::to_string(kPi / 2) + " }");
+  const MeshEffectHandle turned =
+      Effect("{ name = 'flag', amplitude = 10, frequency = " + freq +
+             ", velocity = 100, darkness = 0.5, angle = " + std::to_string(kPi / 2) + " }");
   turned->Update(down, 1.0f);
   EXPECT_NEAR(Vertex(down, 2, 0).y, 10.0f, 1e-3f);
   EXPECT_NEAR(Vertex(down, 0, 2).y, 300.0f - 10.0f, 1e-3f);
@@ -274,9 +275,9 @@ TEST_F(MeshEffectTest, FlagWavesTravelAlongItsAngleDownRightOnACrest) {
 TEST_F(MeshEffectTest, TwistTurnsVerticesByTheirDistanceFromTheCentre) {
   // Vertex (2, 1) lies 50 right of the centre; twist pi / 100 turns it by a quarter at the
   // swing's peak, sin(pi / 2 x 1) = 1.
-  const std::string table = "{ name = 'twist', amplitude = 1, frequency = " +
-                            std::to_string(kPi / 2) + ", twist = " + std::to_string(kPi / 100) +
-                            " }";
+  const std::string table =
+      "{ name = 'twist', amplitude = 1, frequency = " + std::to_string(kPi / 2) +
+      ", twist = " + std::to_string(kPi / 100) + " }";
   ImageGridNode node = Grid(3, 3, 100, 100);
   const MeshEffectHandle twist = Effect(table);
   twist->Update(node, 1.0f);
