@@ -12,6 +12,8 @@
 #include "qelt_engine/distortion/qelt_effect_registry.h"
 #include "qelt_engine/files/qelt_file_system.h"
 #include "qelt_engine/lua/qelt_lua.h"
+#include "qelt_engine/nodes/qelt_fnt.h"
+#include "qelt_engine/nodes/qelt_text_node.h"
 #include "qelt_engine/resources/qelt_resource_manager.h"
 #include "qelt_engine/sound/qelt_sound.h"
 
@@ -65,7 +67,7 @@ void InitSubsystems() {
   // RegisterEmitterTypes
   // RegisterAffectorTypes
   // PSManager::Init
-  // SetTextWrapMode(1)
+  SetTextWrapMode(1);
 }
 void ClearSubsystems() {
   // PSManager::Clear
@@ -316,6 +318,7 @@ void ResetForTests() {
   Input::ResetForTests();
   Sound::ResetForTests();
   ResourceManager::ResetForTests();
+  Font::ResetForTests();
 }
 
 }  // namespace Core

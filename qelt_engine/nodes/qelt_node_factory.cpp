@@ -7,6 +7,8 @@
 #include "qelt_engine/nodes/qelt_animated_image_node.h"
 #include "qelt_engine/nodes/qelt_image_grid_node.h"
 #include "qelt_engine/nodes/qelt_image_node.h"
+#include "qelt_engine/nodes/qelt_lightning_node.h"
+#include "qelt_engine/nodes/qelt_text_node.h"
 
 namespace qelt_engine {
 namespace {
@@ -37,7 +39,9 @@ NodeFactory::NodeFactory() : creators_(100) {
   Register(0, Node::Create);
   Register(1, ImageNode::Create);
   Register(2, AnimatedImageNode::Create);
+  Register(4, TextNode::Create);
   Register(5, ImageGridNode::Create);
+  Register(7, LightningNode::Create);
 }
 
 NodeFactory& NodeFactory::Instance() {
