@@ -1,5 +1,5 @@
 -- Distortion effects on show: the game's logo waving like a flag through a grid of 9 rows and 17
--- columns of vertices.
+-- columns of vertices, and a line of letters bobbing on a wave.
 TEXTURES["logo_tolvarin"] = {
   file = "images\\logos\\logo_tolvarin.png",
   group = "demo",
@@ -28,4 +28,16 @@ NODES["demo_flag"] = {
     angle = math.pi,
   },
   node_data = {x = 192, y = 520, hscale = 1, vscale = 1, color = {255, 255, 255, 255}},
+}
+
+-- A text effect takes only its "name" from the table and runs with its own settings: letters
+-- bob 10 pixels up and down, each a little ahead of the one before.
+NODES["demo_wave_text"] = {
+  type = 4,
+  font = "font_large_light",
+  text = "Tolvarin 3",
+  h_al = 1,
+  v_al = 1,
+  algorithm = { name = "wave" },
+  node_data = {x = 512, y = 460, hscale = 1, vscale = 1, color = {255, 255, 255, 255}},
 }

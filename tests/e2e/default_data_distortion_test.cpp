@@ -1,8 +1,10 @@
-// The default data's distortion demo on the headless back end: the game logo waves like a flag.
+// The default data's distortion demos on the headless back end: the game logo waves like a flag
+// and a line of letters bobs on a wave.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "platform/headless/hge_impl.h"
 #include "platform/os.h"
@@ -10,6 +12,7 @@
 #include "qelt_engine/core/qelt_input.h"
 #include "qelt_engine/nodes/qelt_image_grid_node.h"
 #include "qelt_engine/nodes/qelt_node_factory.h"
+#include "qelt_engine/nodes/qelt_text_node.h"
 #include "qelt_engine/resources/qelt_resource_manager.h"
 #include "tests/support/temp_dir.h"
 
@@ -90,6 +93,38 @@ TEST_F(DefaultDataDistortionTest, TheLogoWavesLikeAFlag) {
   EXPECT_GT(highest, 520.0f + 8.0f);
   EXPECT_LE(highest, 520.0f + 12.01f);
   EXPECT_GT(shaded, 0) << "the crests are darker";
+  EXPECT_EQ(ErrorLines(), 0);
+}
+
+TEST_F(DefaultDataDistortionTest, TheWaveTextBobsItsLetters) {
+  g_shown = NodeFactory::Instance().LoadNamedNode("demo_wave_text");
+  ASSERT_EQ(g_shown->GetType(), 4);
+  const auto text = std::static_pointer_cast<TextNode>(g_shown);
+  ASSERT_NE(text->GetEffect(), nullptr);
+  EXPECT_EQ(text->GetEffect()->GetName(), "wave");
+  const int letters = text->GetLetterCount();
+  ASSERT_EQ(letters, 9) << "\"Tolvarin 3\" without its space";
+
+  hge_->SetFrameDelta(0.02f);
+  hge_->StepFrame();
+  std::vector<float> first, lowest, highest;
+  for (const platform::hgeQuad& q : hge_->last_frame_quads()) first.push_back(q.v[0].y);
+  ASSERT_EQ(first.size(), 9u);
+  lowest = highest = first;
+  for (int frame = 0; frame < 100; ++frame) {  // two seconds
+    hge_->StepFrame();
+    const auto& quads = hge_->last_frame_quads();
+    ASSERT_EQ(quads.size(), 9u);
+    for (std::size_t i = 0; i < quads.size(); ++i) {
+      lowest[i] = std::min(lowest[i], quads[i].v[0].y);
+      highest[i] = std::max(highest[i], quads[i].v[0].y);
+    }
+  }
+  for (std::size_t i = 0; i < first.size(); ++i) {
+    SCOPED_TRACE(i);
+    EXPECT_GT(highest[i] - lowest[i], 18.0f);
+    EXPECT_LE(highest[i] - lowest[i], 20.01f);
+  }
   EXPECT_EQ(ErrorLines(), 0);
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "qelt_engine/distortion/qelt_mesh_effect.h"
+#include "qelt_engine/distortion/qelt_text_effect.h"
 #include "tests/support/started_engine_test.h"
 
 namespace qelt_engine {
@@ -31,7 +32,15 @@ TEST_F(EffectRegistryTest, StartUpRegistersTheEngineEffects) {
     ASSERT_NE(create, nullptr);
     EXPECT_EQ(create()->GetName(), name);
   }
+  for (const char* name : {"wave", "zoom", "move"}) {
+    SCOPED_TRACE(name);
+    const TextEffectRegistry::Creator create = TextEffectRegistry::Instance().Find(name);
+    ASSERT_NE(create, nullptr);
+    EXPECT_EQ(create()->GetName(), name);
+  }
+  // The two families keep apart: "wave" is one of each.
   EXPECT_EQ(MeshEffectRegistry::Instance().Find("move"), nullptr);
+  EXPECT_EQ(TextEffectRegistry::Instance().Find("flag"), nullptr);
   EXPECT_EQ(MeshEffectRegistry::Instance().Find(""), nullptr);
 }
 
