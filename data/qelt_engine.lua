@@ -18,6 +18,7 @@ local parts = {
   "engine/demo.lua",
   "engine/lightning.lua",
   "engine/nodes.lua",
+  "engine/distortion.lua",
 }
 for _, part in ipairs(parts) do
   dofile(part)
