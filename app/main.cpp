@@ -15,7 +15,7 @@ namespace {
 
 platform::HTEXTURE g_texture = 0;
 float g_time = 0.0f;
-qelt_engine::NodeHandle g_demo_image, g_demo_counter, g_demo_text;
+qelt_engine::NodeHandle g_demo_image, g_demo_counter, g_demo_text, g_demo_flag, g_demo_wave_text;
 
 bool Frame() {
   g_time += qelt_engine::GetFrameDelta();
@@ -55,6 +55,8 @@ bool Render() {
   qelt_engine::UpdateAndDrawTree(g_demo_image);
   qelt_engine::UpdateAndDrawTree(g_demo_counter);
   qelt_engine::UpdateAndDrawTree(g_demo_text);
+  qelt_engine::UpdateAndDrawTree(g_demo_flag);
+  qelt_engine::UpdateAndDrawTree(g_demo_wave_text);
   return false;
 }
 
@@ -77,11 +79,15 @@ int main() {
     g_demo_image = NodeFactory::Instance().LoadNamedNode("demo_image");
     g_demo_counter = NodeFactory::Instance().LoadNamedNode("demo_counter");
     g_demo_text = NodeFactory::Instance().LoadNamedNode("demo_text");
+    g_demo_flag = NodeFactory::Instance().LoadNamedNode("demo_flag");
+    g_demo_wave_text = NodeFactory::Instance().LoadNamedNode("demo_wave_text");
     Core::Start();
   }
   Core::Shutdown();
   g_demo_image.reset();
   g_demo_counter.reset();
   g_demo_text.reset();
+  g_demo_flag.reset();
+  g_demo_wave_text.reset();
   return 0;
 }

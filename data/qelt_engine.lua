@@ -20,6 +20,7 @@ local parts = {
   "engine/demo.lua",
   "engine/lightning.lua",
   "engine/nodes.lua",
+  "engine/distortion.lua",
   "engine/images.lua",
   "engine/cursors.lua",
   "engine/gui.lua",

@@ -10,6 +10,7 @@
 #include "qelt_engine/core/qelt_input.h"
 #include "qelt_engine/core/qelt_log.h"
 #include "qelt_engine/core/qelt_utils.h"
+#include "qelt_engine/distortion/qelt_effect_registry.h"
 #include "qelt_engine/files/qelt_file_system.h"
 #include "qelt_engine/gui/qelt_gui_element.h"
 #include "qelt_engine/lua/qelt_lua.h"
@@ -64,7 +65,7 @@ void InitSubsystems() {
   Sound::Init();
   Sound::SetVolume(0, EngineSettings.sound_volume);
   Sound::SetVolume(1, EngineSettings.music_volume);
-  // RegisterEffectTypes
+  RegisterEffectTypes();
   // RegisterEmitterTypes
   // RegisterAffectorTypes
   // PSManager::Init

@@ -5,6 +5,7 @@
 #include "qelt_engine/core/qelt_log.h"
 #include "qelt_engine/lua/qelt_lua.h"
 #include "qelt_engine/nodes/qelt_animated_image_node.h"
+#include "qelt_engine/nodes/qelt_image_grid_node.h"
 #include "qelt_engine/nodes/qelt_image_node.h"
 #include "qelt_engine/nodes/qelt_lightning_node.h"
 #include "qelt_engine/nodes/qelt_text_node.h"
@@ -39,6 +40,7 @@ NodeFactory::NodeFactory() : creators_(100) {
   Register(1, ImageNode::Create);
   Register(2, AnimatedImageNode::Create);
   Register(4, TextNode::Create);
+  Register(5, ImageGridNode::Create);
   Register(7, LightningNode::Create);
 }
 

@@ -250,7 +250,7 @@ TEST_F(TextNodeTest, LetterDataMovesOneGlyphAndOutOfRangeIndexesAreIgnored) {
 TEST_F(TextNodeTest, DescriptorKeysAreReadAndTheTextLaidOutWithThem) {
   ASSERT_EQ(Lua::State::Instance().DoString(R"(
     NODES['loaded'] = { type = 4, font = 'test', h_al = 2, v_al = 0, max_width = 50,
-                        vivid_letters = true, text = 'ab cd', algorithm = { name = 'wave' },
+                        vivid_letters = true, text = 'ab cd', algorithm = { name = 'ripple' },
                         node_data = { x = 0, y = 0, hscale = 1, vscale = 1,
                                       color = { 255, 255, 255, 255 } } }
     NODES['no_font'] = { type = 4, font = 'nowhere', text = 'ab',
