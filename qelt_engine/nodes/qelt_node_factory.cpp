@@ -6,6 +6,7 @@
 #include "qelt_engine/lua/qelt_lua.h"
 #include "qelt_engine/nodes/qelt_animated_image_node.h"
 #include "qelt_engine/nodes/qelt_image_node.h"
+#include "qelt_engine/nodes/qelt_particle_node.h"
 
 namespace qelt_engine {
 namespace {
@@ -36,6 +37,7 @@ NodeFactory::NodeFactory() : creators_(100) {
   Register(0, Node::Create);
   Register(1, ImageNode::Create);
   Register(2, AnimatedImageNode::Create);
+  Register(3, ParticleNode::Create);
 }
 
 NodeFactory& NodeFactory::Instance() {
