@@ -16,6 +16,7 @@ local parts = {
   "engine/fx.lua",
   "engine/sounds.lua",
   "engine/demo.lua",
+  "engine/particles.lua",
 }
 for _, part in ipairs(parts) do
   dofile(part)
