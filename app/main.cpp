@@ -15,7 +15,8 @@ namespace {
 
 platform::HTEXTURE g_texture = 0;
 float g_time = 0.0f;
-qelt_engine::NodeHandle g_demo_image, g_demo_counter, g_demo_sparkle;
+qelt_engine::NodeHandle g_demo_image, g_demo_counter, g_demo_text, g_demo_flag, g_demo_wave_text,
+    g_demo_sparkle;
 
 bool Frame() {
   g_time += qelt_engine::GetFrameDelta();
@@ -54,6 +55,9 @@ bool Render() {
   Quad(380 + dx, 100, 256, 128, 0xFF2040C0u, g_texture, platform::BLEND_COLORADD | platform::BLEND_ALPHABLEND);
   qelt_engine::UpdateAndDrawTree(g_demo_image);
   qelt_engine::UpdateAndDrawTree(g_demo_counter);
+  qelt_engine::UpdateAndDrawTree(g_demo_text);
+  qelt_engine::UpdateAndDrawTree(g_demo_flag);
+  qelt_engine::UpdateAndDrawTree(g_demo_wave_text);
   qelt_engine::UpdateAndDrawTree(g_demo_sparkle);
   return false;
 }
@@ -76,12 +80,18 @@ int main() {
   if (Core::Init(nullptr)) {
     g_demo_image = NodeFactory::Instance().LoadNamedNode("demo_image");
     g_demo_counter = NodeFactory::Instance().LoadNamedNode("demo_counter");
+    g_demo_text = NodeFactory::Instance().LoadNamedNode("demo_text");
+    g_demo_flag = NodeFactory::Instance().LoadNamedNode("demo_flag");
+    g_demo_wave_text = NodeFactory::Instance().LoadNamedNode("demo_wave_text");
     g_demo_sparkle = NodeFactory::Instance().LoadNamedNode("demo_sparkle");
     Core::Start();
   }
   Core::Shutdown();
   g_demo_image.reset();
   g_demo_counter.reset();
+  g_demo_text.reset();
+  g_demo_flag.reset();
+  g_demo_wave_text.reset();
   g_demo_sparkle.reset();
   return 0;
 }

@@ -16,6 +16,9 @@ local parts = {
   "engine/fx.lua",
   "engine/sounds.lua",
   "engine/demo.lua",
+  "engine/lightning.lua",
+  "engine/nodes.lua",
+  "engine/distortion.lua",
   "engine/particles.lua",
 }
 for _, part in ipairs(parts) do

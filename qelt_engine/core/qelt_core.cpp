@@ -9,8 +9,11 @@
 #include "qelt_engine/core/qelt_input.h"
 #include "qelt_engine/core/qelt_log.h"
 #include "qelt_engine/core/qelt_utils.h"
+#include "qelt_engine/distortion/qelt_effect_registry.h"
 #include "qelt_engine/files/qelt_file_system.h"
 #include "qelt_engine/lua/qelt_lua.h"
+#include "qelt_engine/nodes/qelt_fnt.h"
+#include "qelt_engine/nodes/qelt_text_node.h"
 #include "qelt_engine/particles/qelt_ps_manager.h"
 #include "qelt_engine/resources/qelt_resource_manager.h"
 #include "qelt_engine/sound/qelt_sound.h"
@@ -61,11 +64,11 @@ void InitSubsystems() {
   Sound::Init();
   Sound::SetVolume(0, EngineSettings.sound_volume);
   Sound::SetVolume(1, EngineSettings.music_volume);
-  // RegisterEffectTypes
+  RegisterEffectTypes();
   RegisterEmitterTypes();
   RegisterAffectorTypes();
   PSManager::Init();
-  // SetTextWrapMode(1)
+  SetTextWrapMode(1);
 }
 void ClearSubsystems() {
   PSManager::Clear();
@@ -316,6 +319,7 @@ void ResetForTests() {
   Input::ResetForTests();
   Sound::ResetForTests();
   ResourceManager::ResetForTests();
+  Font::ResetForTests();
 }
 
 }  // namespace Core
