@@ -24,6 +24,7 @@ local parts = {
   "engine/images.lua",
   "engine/cursors.lua",
   "engine/gui.lua",
+  "engine/particles.lua",
 }
 for _, part in ipairs(parts) do
   dofile(part)

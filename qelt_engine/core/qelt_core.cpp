@@ -16,6 +16,7 @@
 #include "qelt_engine/lua/qelt_lua.h"
 #include "qelt_engine/nodes/qelt_fnt.h"
 #include "qelt_engine/nodes/qelt_text_node.h"
+#include "qelt_engine/particles/qelt_ps_manager.h"
 #include "qelt_engine/resources/qelt_resource_manager.h"
 #include "qelt_engine/sound/qelt_sound.h"
 
@@ -66,13 +67,13 @@ void InitSubsystems() {
   Sound::SetVolume(0, EngineSettings.sound_volume);
   Sound::SetVolume(1, EngineSettings.music_volume);
   RegisterEffectTypes();
-  // RegisterEmitterTypes
-  // RegisterAffectorTypes
-  // PSManager::Init
+  RegisterEmitterTypes();
+  RegisterAffectorTypes();
+  PSManager::Init();
   SetTextWrapMode(1);
 }
 void ClearSubsystems() {
-  // PSManager::Clear
+  PSManager::Clear();
   ResourceManager::Clear();
 }
 // Steps 3 to 6 of the frame, before the game's frame callback.
