@@ -11,12 +11,21 @@ IMAGES = IMAGES or {}
 TEXTURES = TEXTURES or {}
 COUNTER = COUNTER or {}
 FONTS = FONTS or {}
+CURSOR = CURSOR or {}
+GUI = GUI or {}
 
 local parts = {
   "fonts/fonts.lua",
   "engine/fx.lua",
   "engine/sounds.lua",
   "engine/demo.lua",
+  "engine/lightning.lua",
+  "engine/nodes.lua",
+  "engine/distortion.lua",
+  "engine/images.lua",
+  "engine/cursors.lua",
+  "engine/gui.lua",
+  "engine/particles.lua",
   "engine/shell.lua",
   "engine/texts_format.lua",
 }

@@ -5,7 +5,11 @@
 #include "qelt_engine/core/qelt_log.h"
 #include "qelt_engine/lua/qelt_lua.h"
 #include "qelt_engine/nodes/qelt_animated_image_node.h"
+#include "qelt_engine/nodes/qelt_image_grid_node.h"
 #include "qelt_engine/nodes/qelt_image_node.h"
+#include "qelt_engine/nodes/qelt_lightning_node.h"
+#include "qelt_engine/nodes/qelt_particle_node.h"
+#include "qelt_engine/nodes/qelt_text_node.h"
 
 namespace qelt_engine {
 namespace {
@@ -36,6 +40,10 @@ NodeFactory::NodeFactory() : creators_(100) {
   Register(0, Node::Create);
   Register(1, ImageNode::Create);
   Register(2, AnimatedImageNode::Create);
+  Register(3, ParticleNode::Create);
+  Register(4, TextNode::Create);
+  Register(5, ImageGridNode::Create);
+  Register(7, LightningNode::Create);
 }
 
 NodeFactory& NodeFactory::Instance() {

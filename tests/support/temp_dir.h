@@ -26,9 +26,12 @@ class TempDir {
   const std::string& path() const { return path_; }
   std::string operator/(const std::string& name) const { return path_ + "/" + name; }
 
+  // A link in the folder (to the default data, say) is replaced, never written through: tests
+  // running at the same time would otherwise truncate the source tree's file.
   void Write(const std::string& name, const std::string& text) const {
     const std::filesystem::path p = std::filesystem::path(path_) / name;
     std::filesystem::create_directories(p.parent_path());
+    if (std::filesystem::is_symlink(p)) std::filesystem::remove(p);
     std::ofstream(p, std::ios::binary) << text;
   }
   std::string Read(const std::string& name) const {
