@@ -1,6 +1,6 @@
 -- The game shell's own nodes: the four borders drawn around the picture on every frame (empty
--- until their art comes; they frame a wide screen) and the frame-rate text shown by the developer
--- key Shift+F+Right.
+-- until their art comes; they frame a wide screen). The frame-rate text, nt_global_fps, is one of
+-- the engine's own nodes.
 
 local function base_node(x, y)
   return {
@@ -13,6 +13,3 @@ NODES["wide_border_stone2_l"] = base_node(0, 0)
 NODES["wide_border_stone2_r"] = base_node(1024, 0)
 NODES["wide_upborder_black_u"] = base_node(0, 0)
 NODES["wide_upborder_black_d"] = base_node(0, 768)
-
--- The text node of the engine's own nodes takes this place once the fonts' nodes define it.
-NODES["nt_global_fps"] = NODES["nt_global_fps"] or base_node(4, 4)

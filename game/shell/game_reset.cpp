@@ -13,7 +13,6 @@
 #include "game/screens/a49_hero_win.h"
 #include "game/screens/trophy_agent.h"
 #include "game/shell/cover_nodes.h"
-#include "game/shell/engine_standins.h"
 #include "game/shell/game_start.h"
 #include "game/shell/intersects.h"
 #include "game/shell/options.h"
@@ -30,15 +29,13 @@ namespace tolvarin {
 void ResetGameForTests() {
   ResetGameStartForTests();
 
-  ClearScreens();
+  ResetScreensForTests();
   ModalFlag = false;
   LevelPausedFlag = false;
   FocusLostFlag = false;
   WantedCursorName = "cursor_menu";
   AppliedCursorName = "cursor_menu";
-  SetHandlerTraceForTests(nullptr);
   ResetTick();
-  standin::ResetForTests();
 
   Options = OptionsRecord();
   ProfileList = ProfileListRecord();

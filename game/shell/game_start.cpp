@@ -26,6 +26,7 @@
 #include "game/story/a30_reel.h"
 #include "game/story/save_points.h"
 #include "qelt_engine/core/qelt_core.h"
+#include "qelt_engine/core/qelt_cursor.h"
 #include "qelt_engine/core/qelt_log.h"
 #include "qelt_engine/core/qelt_utils.h"
 #include "qelt_engine/nodes/qelt_node_factory.h"
@@ -42,13 +43,12 @@ std::array<int, 3> TextNumberRules{};
 std::array<ChapterLevelCount, kChapters> ChapterLevelCounts{};
 int LoadingProgress = 0;
 std::array<qelt_engine::NodeHandle, 4> WideBorderNodes;
-qelt_engine::NodeHandle FpsTextNode;
+std::shared_ptr<qelt_engine::TextNode> FpsTextNode;
 
 namespace {
 
 using qelt_engine::LogLevel;
 using qelt_engine::Lua::StackValue;
-namespace CursorStack = standin::CursorStack;
 
 const char* const kModule = "game_start";
 constexpr int kScreenWidth = 1024;
@@ -284,8 +284,9 @@ bool InitGame() {
   _TROPHY_AGENT::Load();
   LoadPlayerData();
 
-  CursorStack::UseSystemCursor(Options.is_cursor_system, true, CursorStack::kArrowId);
-  CursorStack::Push("cursor_menu");
+  qelt_engine::CursorStack::UseSystemCursor(Options.is_cursor_system, true,
+                                            qelt_engine::CursorStack::kArrowId);
+  qelt_engine::CursorStack::Push("cursor_menu");
   WantedCursorName = "cursor_menu";
   AppliedCursorName = "cursor_menu";
   InitKeyBindings();

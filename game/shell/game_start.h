@@ -10,11 +10,13 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "platform/os.h"
 #include "qelt_engine/lua/qelt_lua.h"
 #include "qelt_engine/nodes/qelt_node.h"
+#include "qelt_engine/nodes/qelt_text_node.h"
 
 namespace tolvarin {
 
@@ -53,7 +55,7 @@ constexpr int kLoadingDone = 110;
 // The borders drawn around the picture: left, right, top, bottom.
 extern std::array<qelt_engine::NodeHandle, 4> WideBorderNodes;
 // The frame-rate text.
-extern qelt_engine::NodeHandle FpsTextNode;
+extern std::shared_ptr<qelt_engine::TextNode> FpsTextNode;
 
 // qelt_game.lua: the game's configuration and texts.
 qelt_engine::Lua::State& GameLua();

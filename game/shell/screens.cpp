@@ -43,13 +43,14 @@
 #include "game/screens/a5_options.h"
 #include "game/screens/a6_heroopen.h"
 #include "game/screens/a9_players.h"
-#include "game/shell/engine_standins.h"
 #include "game/shell/game_start.h"
 #include "game/shell/key_bindings.h"
 #include "game/shell/timers.h"
 #include "game/shell/transitions.h"
 #include "game/story/a30_reel.h"
 #include "qelt_engine/core/qelt_core.h"
+#include "qelt_engine/core/qelt_cursor.h"
+#include "qelt_engine/gui/qelt_gui_element.h"
 #include "qelt_engine/nodes/qelt_node.h"
 #include "qelt_engine/scene/qelt_scene.h"
 
@@ -62,9 +63,6 @@ std::string WantedCursorName = "cursor_menu";
 std::string AppliedCursorName = "cursor_menu";
 
 namespace {
-
-namespace CursorStack = standin::CursorStack;
-namespace Gui = standin::Gui;
 
 using Handler = void (*)();
 
@@ -82,6 +80,8 @@ struct Flags {
 
 std::array<Flags, kScreenCount> g_flags;
 HandlerTrace g_trace = nullptr;
+// The cursor stack's depth right after the frame cursor's last push; 0 before the first.
+int g_frame_cursor_depth = 0;
 
 void NoRender() {}
 
@@ -184,6 +184,11 @@ bool IsScreenRenderOn(ScreenId id) { return g_flags[static_cast<int>(id)].render
 
 void SetFrameCursor(const std::string& name) { WantedCursorName = name; }
 void SetHandlerTraceForTests(HandlerTrace trace) { g_trace = trace; }
+void ResetScreensForTests() {
+  ClearScreens();
+  g_trace = nullptr;
+  g_frame_cursor_depth = 0;
+}
 
 void DispatchInput() {
   if (FocusLostFlag) return;
@@ -214,9 +219,14 @@ bool GameFrame() {
     if (id == static_cast<int>(ScreenId::Comics) && FocusLostFlag) continue;
     Call(id, HandlerKind::Update, Handlers()[id].update);
   }
-  if (Gui::IsButtonCovered()) WantedCursorName = "cursor_hand";
+  if (qelt_engine::Gui::IsButtonCovered()) WantedCursorName = "cursor_hand";
   if (WantedCursorName != AppliedCursorName) {
-    CursorStack::Push(WantedCursorName);
+    // The new cursor takes the place of the one the last change pushed, while that one is still
+    // on top: otherwise every hover over a button would leave an entry on the stack for good.
+    if (g_frame_cursor_depth > 0 && qelt_engine::CursorStack::GetDepth() == g_frame_cursor_depth)
+      qelt_engine::CursorStack::Pop();
+    qelt_engine::CursorStack::Push(WantedCursorName);
+    g_frame_cursor_depth = qelt_engine::CursorStack::GetDepth();
     AppliedCursorName = WantedCursorName;
   }
   qelt_engine::UpdateScene();
@@ -232,7 +242,7 @@ bool GameRender() {
   qelt_engine::RenderSceneLayer(10000);
   if (DebugFlags.is_show_fps && FpsTextNode) {
     platform::HGE* hge = qelt_engine::Core::GetHge();
-    standin::SetText(FpsTextNode, std::to_string(hge != nullptr ? hge->Timer_GetFPS() : 0));
+    FpsTextNode->SetText(std::to_string(hge != nullptr ? hge->Timer_GetFPS() : 0));
     qelt_engine::UpdateAndDrawTree(FpsTextNode);
   }
   return true;

@@ -97,5 +97,7 @@ void SetFrameCursor(const std::string& name);
 enum class HandlerKind { Input, Update, Render };
 using HandlerTrace = void (*)(ScreenId id, HandlerKind kind);
 void SetHandlerTraceForTests(HandlerTrace trace);
+// Screens closed, no trace, and the frame cursor forgotten.
+void ResetScreensForTests();
 
 }  // namespace tolvarin

@@ -176,7 +176,12 @@ TEST(GameStart, TheDefaultTablesAreRead) {
   EXPECT_EQ(ChapterLevelCounts[7].extra, 3);
   EXPECT_EQ(TextNumberRules, (std::array<int, 3>{2, 4, 5}));
   for (const qelt_engine::NodeHandle& border : WideBorderNodes) EXPECT_TRUE(border);
-  EXPECT_TRUE(FpsTextNode);
+  ASSERT_TRUE(FpsTextNode);
+  EXPECT_TRUE(FpsTextNode->GetFont());
+  // The frame-rate text follows the developer key.
+  DebugFlags.is_show_fps = true;
+  game.Frames(1);
+  EXPECT_EQ(FpsTextNode->GetText(), L"61");
 }
 
 TEST(GameStart, NodeType100IsTheBombNode) {

@@ -11,11 +11,14 @@
 #include "game/level/g_int_timer.h"
 #include "game/level/level_start_snapshot.h"
 #include "game/level/level_stats.h"
-#include "game/shell/engine_standins.h"
 #include "game/shell/game_start.h"
 #include "game/shell/key_bindings.h"
 #include "game/shell/player_profile.h"
 #include "game/shell/timers.h"
+#include "qelt_engine/core/qelt_cursor.h"
+#include "qelt_engine/gui/qelt_gui_element.h"
+#include "qelt_engine/lua/qelt_lua.h"
+#include "qelt_engine/nodes/qelt_text_node.h"
 #include "tests/game/shell/shell_test_support.h"
 
 namespace tolvarin {
@@ -238,36 +241,58 @@ TEST_F(ScreensTest, TheWindowModeSwitchClosesTheOptionsAndNeedsARoomyDesktopForA
   EXPECT_FALSE(hge_->windowed());
 }
 
-TEST_F(ScreensTest, TheCursorIsPushedOnlyWhenTheWishChanges) {
+TEST_F(ScreensTest, TheCursorChangesOnlyWhenTheWishChangesAndTheStackDoesNotGrow) {
+  ASSERT_EQ(qelt_engine::Lua::State::Instance().DoString(
+                "NODES = NODES or {}\n"
+                "NODES.test_pointer = { node_data = { color = { 255, 255, 255, 255 } } }\n"
+                "CURSOR = { cursor_menu = { node = 'test_pointer', system_icon = 'arrow' },\n"
+                "           cursor_olive = { node = 'test_pointer', system_icon = 'cross' },\n"
+                "           cursor_hand = { node = 'test_pointer', system_icon = 'hand' } }"),
+            0);
+  namespace CursorStack = qelt_engine::CursorStack;
+  const auto top_icon = [] { return CursorStack::GetTop()->system_cursor_id; };
+  // As the start-up leaves it.
+  CursorStack::Push("cursor_menu");
+  const int start_depth = CursorStack::GetDepth();
+
   OpenScreen(ScreenId::MainMenu);
   const char* wish = nullptr;
   bool covered = false;
   g_on_call = [&](ScreenId, HandlerKind kind) {
     if (kind != HandlerKind::Update) return;
     if (wish != nullptr) SetFrameCursor(wish);
-    standin::Gui::SetButtonCovered(covered);
+    qelt_engine::Gui::SetButtonCovered(covered);
   };
   Frame16();
-  EXPECT_EQ(standin::CursorStack::GetDepth(), 0) << "cursor_menu is on already";
+  EXPECT_EQ(CursorStack::GetDepth(), start_depth) << "cursor_menu is on already";
 
   wish = "cursor_olive";
   Frame16();
+  EXPECT_EQ(AppliedCursorName, "cursor_olive");
+  EXPECT_EQ(top_icon(), CursorStack::FindSystemCursorIcon("cross"));
+  const int depth = CursorStack::GetDepth();
+  EXPECT_EQ(depth, start_depth + 1);
   Frame16();
-  EXPECT_EQ(standin::CursorStack::GetDepth(), 1);
-  EXPECT_EQ(standin::CursorStack::TopName(), "cursor_olive");
+  EXPECT_EQ(CursorStack::GetDepth(), depth);
 
   // A button under the mouse wins over any wish.
   covered = true;
   Frame16();
-  EXPECT_EQ(standin::CursorStack::TopName(), "cursor_hand");
+  EXPECT_EQ(AppliedCursorName, "cursor_hand");
+  EXPECT_EQ(top_icon(), CursorStack::FindSystemCursorIcon("hand"));
   covered = false;
 
   wish = nullptr;
   Frame16();
-  Frame16();
-  EXPECT_EQ(standin::CursorStack::GetDepth(), 3);
-  EXPECT_EQ(standin::CursorStack::TopName(), "cursor_menu");
   EXPECT_EQ(AppliedCursorName, "cursor_menu");
+  EXPECT_EQ(top_icon(), CursorStack::FindSystemCursorIcon("arrow"));
+
+  // Hovering on and off a button a hundred times leaves the stack as deep as one change did.
+  for (int i = 0; i < 100; ++i) {
+    covered = i % 2 == 0;
+    Frame16();
+  }
+  EXPECT_EQ(CursorStack::GetDepth(), depth);
 }
 
 TEST_F(ScreensTest, DeveloperKeysToggleTheFrameRateAndTheDebugTimerWithoutCheats) {
@@ -301,13 +326,13 @@ TEST_F(ScreensTest, DeveloperKeysToggleTheFrameRateAndTheDebugTimerWithoutCheats
 }
 
 TEST_F(ScreensTest, TheFrameRateTextShowsTheRateWhileSwitchedOn) {
-  FpsTextNode = qelt_engine::Node::CreateEmpty();
+  FpsTextNode = std::make_shared<qelt_engine::TextNode>();
   Frame16();
-  EXPECT_EQ(standin::LastSetText(), "");
+  EXPECT_EQ(FpsTextNode->GetText(), L"");
   DebugFlags.is_show_fps = true;
   Frame16();
-  EXPECT_EQ(standin::LastSetText(), std::to_string(hge_->Timer_GetFPS()));
-  EXPECT_EQ(standin::LastSetText(), "61");
+  EXPECT_EQ(hge_->Timer_GetFPS(), 61);
+  EXPECT_EQ(FpsTextNode->GetText(), L"61");
 }
 
 TEST_F(ScreensTest, F2SavesASnapshotOnRelease) {
