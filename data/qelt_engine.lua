@@ -19,6 +19,7 @@ local parts = {
   "engine/lightning.lua",
   "engine/nodes.lua",
   "engine/distortion.lua",
+  "engine/pools.lua",
 }
 for _, part in ipairs(parts) do
   dofile(part)
