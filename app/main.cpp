@@ -15,7 +15,8 @@ namespace {
 
 platform::HTEXTURE g_texture = 0;
 float g_time = 0.0f;
-qelt_engine::NodeHandle g_demo_image, g_demo_counter, g_demo_text, g_demo_flag, g_demo_wave_text;
+qelt_engine::NodeHandle g_demo_image, g_demo_counter, g_demo_text, g_demo_flag, g_demo_wave_text,
+    g_demo_sparkle;
 
 bool Frame() {
   g_time += qelt_engine::GetFrameDelta();
@@ -57,6 +58,7 @@ bool Render() {
   qelt_engine::UpdateAndDrawTree(g_demo_text);
   qelt_engine::UpdateAndDrawTree(g_demo_flag);
   qelt_engine::UpdateAndDrawTree(g_demo_wave_text);
+  qelt_engine::UpdateAndDrawTree(g_demo_sparkle);
   return false;
 }
 
@@ -81,6 +83,7 @@ int main() {
     g_demo_text = NodeFactory::Instance().LoadNamedNode("demo_text");
     g_demo_flag = NodeFactory::Instance().LoadNamedNode("demo_flag");
     g_demo_wave_text = NodeFactory::Instance().LoadNamedNode("demo_wave_text");
+    g_demo_sparkle = NodeFactory::Instance().LoadNamedNode("demo_sparkle");
     Core::Start();
   }
   Core::Shutdown();
@@ -89,5 +92,6 @@ int main() {
   g_demo_text.reset();
   g_demo_flag.reset();
   g_demo_wave_text.reset();
+  g_demo_sparkle.reset();
   return 0;
 }

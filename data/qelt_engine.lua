@@ -10,6 +10,8 @@ IMAGES = IMAGES or {}
 TEXTURES = TEXTURES or {}
 COUNTER = COUNTER or {}
 FONTS = FONTS or {}
+CURSOR = CURSOR or {}
+GUI = GUI or {}
 
 local parts = {
   "fonts/fonts.lua",
@@ -19,6 +21,10 @@ local parts = {
   "engine/lightning.lua",
   "engine/nodes.lua",
   "engine/distortion.lua",
+  "engine/images.lua",
+  "engine/cursors.lua",
+  "engine/gui.lua",
+  "engine/particles.lua",
   "engine/pools.lua",
 }
 for _, part in ipairs(parts) do
