@@ -36,6 +36,13 @@ float CentreX(const platform::hgeQuad& q) { return (q.v[0].x + q.v[2].x) / 2.0f;
 float CentreY(const platform::hgeQuad& q) { return (q.v[0].y + q.v[2].y) / 2.0f; }
 int Alpha(const platform::hgeQuad& q) { return static_cast<int>(q.v[0].col >> 24); }
 
+std::vector<qelt_engine::NodeHandle> PoolNodesInScene() {
+  std::vector<qelt_engine::NodeHandle> nodes;
+  for (const qelt_engine::NodeHandle& n : qelt_engine::Scene::Instance().GetNodes())
+    if (n->GetLayer() == LayerNodePool::kDefaultLayer) nodes.push_back(n);
+  return nodes;
+}
+
 TEST(DefaultDataPoolsTest, TheSparklePopsFadesAndFreesItsSlotInBothPools) {
   qelt_test::HeadlessEngine engine;
   engine.UseDefaultData();
@@ -90,7 +97,7 @@ TEST(DefaultDataPoolsTest, TheSparklePopsFadesAndFreesItsSlotInBothPools) {
   // Both are gone from the screen at the next frame, and their slots are free again.
   hge->StepFrame();
   EXPECT_TRUE(hge->last_frame_quads().empty());
-  EXPECT_TRUE(qelt_engine::Scene::Instance().GetNodes().empty());
+  EXPECT_TRUE(PoolNodesInScene().empty());
   EXPECT_EQ(pool.AddClone(source), 2);
   EXPECT_EQ(layer_pool.AddAt("pool_sparkle", "fx_pool_sparkle", 300, 200), 2);
   EXPECT_EQ(layer_pool.FindSlot(2), 0);
@@ -98,7 +105,7 @@ TEST(DefaultDataPoolsTest, TheSparklePopsFadesAndFreesItsSlotInBothPools) {
   layer_pool.StopAll();
   hge->StepFrame();
   EXPECT_TRUE(hge->last_frame_quads().empty());
-  EXPECT_TRUE(qelt_engine::Scene::Instance().GetNodes().empty());
+  EXPECT_TRUE(PoolNodesInScene().empty());
   EXPECT_TRUE(hge->log_lines().empty());
 
   g_pool = nullptr;

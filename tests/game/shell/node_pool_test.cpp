@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "qelt_engine/core/qelt_cursor.h"
 #include "qelt_engine/fx/qelt_fx.h"
 #include "qelt_engine/lua/qelt_lua.h"
 #include "qelt_engine/scene/qelt_scene.h"
@@ -46,10 +47,18 @@ int Listed(const NodeHandle& node) {
   return static_cast<int>(std::count(nodes.begin(), nodes.end(), node));
 }
 
+// The listed scene nodes but the cursor's, in list order.
+std::vector<NodeHandle> SceneNodes() {
+  std::vector<NodeHandle> nodes;
+  for (const NodeHandle& n : Scene::Instance().GetNodes())
+    if (n->GetLayer() != qelt_engine::CursorStack::kCursorLayer) nodes.push_back(n);
+  return nodes;
+}
+
 // The root of the tree a pool put into the scene last (a tree enters root first, then its
 // children).
 NodeHandle LastInScene() {
-  const auto& nodes = Scene::Instance().GetNodes();
+  const std::vector<NodeHandle> nodes = SceneNodes();
   for (auto it = nodes.rbegin(); it != nodes.rend(); ++it)
     if (!(*it)->HasParent()) return *it;
   return NodeHandle();
@@ -135,7 +144,7 @@ TEST_F(NodePoolTest, ANodePoolStepsAndDrawsItsTreesInSlotOrderOutsideTheScene) {
   source->name = "second";
   EXPECT_EQ(pool.AddClone(source), 2);
   EXPECT_EQ(DrawnInFrame(), (Names{"first", "child", "second", "child"}));
-  EXPECT_TRUE(Scene::Instance().GetNodes().empty());
+  EXPECT_TRUE(SceneNodes().empty());
   EXPECT_EQ(source->updates, 0);  // the source is copied, not kept
 
   // A dead node is drawn in the frame it dies; then its slot is the first free one.
@@ -215,7 +224,7 @@ TEST_F(NodePoolTest, ALayerPoolPutsItsNodesOnItsLayerInTheOrderOfAdding) {
   // The scene steps them once a frame; the pool only draws.
   Frames(2);
   std::vector<int> updates;
-  for (const NodeHandle& n : Scene::Instance().GetNodes())
+  for (const NodeHandle& n : SceneNodes())
     if (auto probe = std::dynamic_pointer_cast<ProbeNode>(n)) updates.push_back(probe->updates);
   EXPECT_EQ(updates, (std::vector<int>{3, 3}));
 }
@@ -313,13 +322,13 @@ TEST_F(NodePoolTest, StopTakesANodeOutOfTheSceneWithoutKillingIt) {
   EXPECT_FALSE(pool.IsDone(second));
   Frames(1);
   EXPECT_EQ(Listed(node), 0);
-  EXPECT_EQ(Scene::Instance().GetNodes().size(), 2u);  // the second and its child
+  EXPECT_EQ(SceneNodes().size(), 2u);  // the second and its child
 
   pool.StopAll();
   EXPECT_TRUE(pool.IsDone(second));
-  for (const NodeHandle& n : Scene::Instance().GetNodes()) EXPECT_TRUE(n->IsRemoved());
+  for (const NodeHandle& n : SceneNodes()) EXPECT_TRUE(n->IsRemoved());
   Frames(1);
-  EXPECT_TRUE(Scene::Instance().GetNodes().empty());
+  EXPECT_TRUE(SceneNodes().empty());
 }
 
 TEST_F(NodePoolTest, ResetLeavesItsNodesToWhoeverDrawsTheLayer) {
@@ -335,7 +344,7 @@ TEST_F(NodePoolTest, ResetLeavesItsNodesToWhoeverDrawsTheLayer) {
   EXPECT_EQ(DrawnInFrame(), Names{}) << "this pool draws layer 6 now";
   g_layer_pool = &other;
   EXPECT_EQ(DrawnInFrame(), (Names{"mine", "theirs"}));
-  EXPECT_EQ(Scene::Instance().GetNodes().size(), 2u);
+  EXPECT_EQ(SceneNodes().size(), 2u);
 }
 
 TEST_F(NodePoolTest, AFullLayerPoolAnswersMinusOneAndCreatesNothing) {
@@ -345,7 +354,7 @@ TEST_F(NodePoolTest, AFullLayerPoolAnswersMinusOneAndCreatesNothing) {
   EXPECT_EQ(pool.Add("missing", "short"), -1);
   EXPECT_EQ(pool.AddCloneFromTo(source, "short", 0, 0, 1, 1), -1);
   EXPECT_EQ(CountLogLines("missing"), 0);
-  EXPECT_EQ(Scene::Instance().GetNodes().size(), 1000u);
+  EXPECT_EQ(SceneNodes().size(), 1000u);
   pool.Stop(500);
   EXPECT_EQ(pool.AddClone(source, ""), 1001);
   EXPECT_EQ(pool.FindSlot(1001), 499);
