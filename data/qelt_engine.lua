@@ -25,6 +25,7 @@ local parts = {
   "engine/cursors.lua",
   "engine/gui.lua",
   "engine/particles.lua",
+  "engine/pools.lua",
 }
 for _, part in ipairs(parts) do
   dofile(part)
