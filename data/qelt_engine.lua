@@ -26,6 +26,7 @@ local parts = {
   "engine/cursors.lua",
   "engine/gui.lua",
   "engine/particles.lua",
+  "engine/pools.lua",
   "engine/shell.lua",
   "engine/texts_format.lua",
 }
