@@ -3,7 +3,8 @@
 
 dir_gamedata = "gamedata"
 dir_leveldata = "leveldata"
-shared_config_dir = "config"
+-- The shared configuration folder is joined to its file names as it stands: keep its separator.
+shared_config_dir = "config\\"
 
 NODES = NODES or {}
 IMAGES = IMAGES or {}
@@ -26,6 +27,8 @@ local parts = {
   "engine/gui.lua",
   "engine/particles.lua",
   "engine/pools.lua",
+  "engine/shell.lua",
+  "engine/texts_format.lua",
 }
 for _, part in ipairs(parts) do
   dofile(part)

@@ -1,0 +1,3 @@
+-- Named hit areas, grouped by the screen or object they serve. An area is made of nr rectangles
+-- {x, y, w, h}, nc circles {x, y, r} and np polygons {n, x1, y1, ..., xn, yn}, around the
+-- reference point sx, sy. The groups come with their screens.
