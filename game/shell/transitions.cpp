@@ -1,6 +1,9 @@
 #include "game/shell/transitions.h"
 
+#include "game/citymap/m_main.h"
 #include "game/screens/a13_intro.h"
+#include "game/screens/a2_mainmenu.h"
+#include "game/shell/screens.h"
 #include "qelt_engine/sound/qelt_sound.h"
 
 namespace tolvarin {
@@ -14,6 +17,10 @@ void StartTransition(TransitionId id) {
   if (id == TransitionId::LoadingIn) {
     _A13_INTRO::loading = true;
     qelt_engine::Sound::PlayMusic("music_menu", -1000, -1000);
+  } else if (id == TransitionId::LoadingToMenu) {
+    _A13_INTRO::Close();
+    _M_MAIN.Open();
+    _A2_MAINMENU::Open(static_cast<int>(ScreenId::Logo));
   }
 }
 

@@ -1,6 +1,6 @@
 // STAND-IN for the screen transitions: the names and calls the game uses, with only the two
-// start-up transitions working, and those at once (no node, no covering or revealing phase). The
-// transition machine replaces this module.
+// start-up transitions and the way from the loading screen to the main menu working, and those at
+// once (no node, no covering or revealing phase). The transition machine replaces this module.
 #pragma once
 
 namespace tolvarin {
@@ -65,7 +65,7 @@ bool IsTransitionRunning();
 bool IsTransitionClosing();
 // The running id; -1 when none runs.
 int GetTransitionId();
-// Only the start-up ids 0 and 1 do anything here: their switch runs and they end at once.
+// Only the ids 0, 1 and 3 do anything here: their switch runs and they end at once.
 void StartTransition(TransitionId id);
 void UpdateTransition();
 void RenderTransition();
