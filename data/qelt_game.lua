@@ -99,8 +99,8 @@ m_common = {
   effects_river_vlight_1 = {
     node = "m_river_glint", num_nodes = 1,
     fx = "fx_m_glint_upper", num_fx = 2,
-    min_surfs = 2, max_surfs = 5, min_surfs_time = 2000, max_surfs_time = 4000,
-    min_surfs_ver = 3, max_surfs_ver = 8, min_surfs_ver_time = 1000, max_surfs_ver_time = 3000,
+    min_surfs = 3, max_surfs = 7, min_surfs_time = 2000, max_surfs_time = 4000,
+    min_surfs_ver = 2, max_surfs_ver = 5, min_surfs_ver_time = 1000, max_surfs_ver_time = 3000,
     num_every_time = 1, common_time = 0,
     intersect_col = { start = { 146, 96, 5 }, endd = { 224, 164, 5 } },
     is_parent = false,

@@ -81,11 +81,11 @@ local function ripple_fx(name, angle, speed, life, alpha, r, g, b, hscale, vscal
 end
 
 -- The middle reach, below the upper bridge (effects_river_vdark_1).
-ripple_fx("fx_m_ripple_mid_1", 32, 50, 4000, 150, 24, 62, 110, 0.45, 0.6)
-ripple_fx("fx_m_ripple_mid_2", 32, 42, 4600, 120, 30, 74, 124, 0.35, 0.5)
+ripple_fx("fx_m_ripple_mid_1", 32, 50, 4000, 200, 14, 44, 90, 0.45, 0.8)
+ripple_fx("fx_m_ripple_mid_2", 32, 42, 4600, 170, 20, 58, 108, 0.35, 0.7)
 -- The lower reach to the mouth (effects_river_vdark_2).
-ripple_fx("fx_m_ripple_mouth_1", 29, 30, 3600, 150, 24, 62, 110, 0.5, 0.6)
-ripple_fx("fx_m_ripple_mouth_2", 29, 26, 4000, 120, 30, 74, 124, 0.4, 0.5)
+ripple_fx("fx_m_ripple_mouth_1", 29, 30, 3600, 200, 14, 44, 90, 0.5, 0.8)
+ripple_fx("fx_m_ripple_mouth_2", 29, 26, 4000, 170, 20, 58, 108, 0.4, 0.7)
 -- Light glinting on the upper reach (effects_river_vlight_1).
 ripple_fx("fx_m_glint_upper_1", 41, 35, 3000, 170, 255, 255, 255, 0.16, 0.3)
 ripple_fx("fx_m_glint_upper_2", 41, 28, 2600, 130, 220, 240, 255, 0.12, 0.25)
