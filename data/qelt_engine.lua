@@ -28,6 +28,9 @@ local parts = {
   "engine/particles.lua",
   "engine/pools.lua",
   "engine/shell.lua",
+  "engine/dialogs.lua",
+  "engine/a10_exit.lua",
+  "engine/a13_intro.lua",
   "engine/texts_format.lua",
 }
 for _, part in ipairs(parts) do

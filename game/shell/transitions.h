@@ -1,6 +1,6 @@
-// STAND-IN for the screen transitions: the names and calls the game uses, with only the two
-// start-up transitions working, and those at once (no node, no covering or revealing phase). The
-// transition machine replaces this module.
+// STAND-IN for the screen transitions: the names and calls the game uses, with only the ways out of
+// the logo and loading screen (0 to 5) and the quit (6) working, and those at once (no node, no
+// covering or revealing phase). The transition machine replaces this module.
 #pragma once
 
 namespace tolvarin {
@@ -65,7 +65,7 @@ bool IsTransitionRunning();
 bool IsTransitionClosing();
 // The running id; -1 when none runs.
 int GetTransitionId();
-// Only the start-up ids 0 and 1 do anything here: their switch runs and they end at once.
+// Only ids 0 to 6 do anything here: their switch runs and they end at once.
 void StartTransition(TransitionId id);
 void UpdateTransition();
 void RenderTransition();
