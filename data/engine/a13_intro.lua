@@ -105,8 +105,8 @@ NODES["a13_back"] = {
 FX["a13_sun_glow"] = {
   stopflags = 1, lifetime = 2400, restarts = -1,
   pos = { 0, 0, 0, 0 },
-  hscale = { type = 1, param = 0, data = { 0, 1.5, 1.5, 1200, 1.8, 1.8, 2400, 1.5, 1.5 } },
-  color_a = { type = 1, param = 0, data = { 0, 90, 90, 1200, 200, 200, 2400, 90, 90 } },
+  hscale = { type = 1, param = 0, data = { 0, 1.1, 1.1, 1200, 1.3, 1.3, 2400, 1.1, 1.1 } },
+  color_a = { type = 1, param = 0, data = { 0, 30, 30, 1200, 90, 90, 2400, 30, 30 } },
 }
 FX["a13_twinkle"] = {
   stopflags = 1, lifetime = 1800, restarts = -1,
@@ -118,7 +118,7 @@ NODES["a13_live"] = {
   type = 0,
   node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = white },
   children = {
-    image("a13_glow", 770, 300, 1.5, white, "a13_sun_glow"),
+    image("a13_glow", 770, 300, 1.1, white, "a13_sun_glow"),
     image("a13_sparkle", 268, 118, 1, white, "a13_twinkle"),
     image("a13_sparkle", 742, 206, 1, white, "a13_twinkle"),
   },

@@ -6,6 +6,8 @@
 // and the map take input again.
 #pragma once
 
+#include "game/screens/exit_window.h"
+
 namespace tolvarin::_A10_EXIT {
 
 void Open();
@@ -24,9 +26,8 @@ void OnYesLeave();
 void OnNoEnter();
 void OnNoLeave();
 
-// For tests: the window's state.
-bool IsAppearing();
-bool IsClosing();
+// For tests: the window's nodes and flags.
+const ExitWindow& WindowForTests();
 // Nodes dropped and flags clear, as before the first open.
 void ResetForTests();
 

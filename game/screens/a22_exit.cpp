@@ -76,8 +76,7 @@ void OnNoEnter() { g.ShowFace(ExitFace::No); }
 void OnYesLeave() { g.ShowFace(ExitFace::Normal); }
 void OnNoLeave() { g.ShowFace(ExitFace::Normal); }
 
-bool IsAppearing() { return g.window.appearing; }
-bool IsClosing() { return g.window.closing; }
+const ExitWindow& WindowForTests() { return g; }
 void ResetForTests() { g.Reset(); }
 
 }  // namespace tolvarin::_A22_EXIT

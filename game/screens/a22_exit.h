@@ -7,6 +7,8 @@
 // main menu's exit dialog is open, opening it quits at once instead.
 #pragma once
 
+#include "game/screens/exit_window.h"
+
 namespace tolvarin::_A22_EXIT {
 
 void Open();
@@ -24,8 +26,7 @@ void OnYesLeave();
 void OnNoEnter();
 void OnNoLeave();
 
-bool IsAppearing();
-bool IsClosing();
+const ExitWindow& WindowForTests();
 void ResetForTests();
 
 }  // namespace tolvarin::_A22_EXIT
