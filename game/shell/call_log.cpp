@@ -31,6 +31,7 @@ void Record(const char* name, int arg) {
   Add(name, &text);
 }
 void Record(const char* name, const std::string& arg) { Add(name, &arg); }
+void RecordText(const std::string& entry) { Add(entry.c_str(), nullptr); }
 
 Scope::Scope(const char* name) {
   Record(name);

@@ -34,6 +34,8 @@ class Scope {
 void Record(const char* name);
 void Record(const char* name, int arg);
 void Record(const char* name, const std::string& arg);
+// An entry as it stands, such as a global's new value ("TrophiesOrigin := 3").
+void RecordText(const std::string& entry);
 
 // Off, empty, depth 0.
 void ResetForTests();

@@ -146,7 +146,7 @@ void SetVolume(int kind, int value) {
 }
 
 void SetTrophiesOrigin(int origin) {
-  CallLog::Record("TrophiesOrigin :=", origin);
+  if (CallLog::IsOn()) CallLog::RecordText("TrophiesOrigin := " + std::to_string(origin));
   TrophiesOrigin = origin;
 }
 
@@ -214,7 +214,7 @@ void RunSwitch(T id) {
       CloseScreen(S::MainMenu);
       _M_MAIN.Close();
       _A49_HERO_WIN::Open(0);
-      CallLog::Record("HeroWinReturn :=", 1);
+      if (CallLog::IsOn()) CallLog::RecordText("HeroWinReturn := 1");
       HeroWinReturn = 1;
       break;
     case T::MenuToGallery:
