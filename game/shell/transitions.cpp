@@ -54,19 +54,19 @@ enum class Kind { StartUp, Quit, Cloud, CloudLoading, MenuMap, Fade };
 
 // The look of each id, by its number.
 constexpr Kind kKinds[kTransitionCount] = {
-    Kind::StartUp,      Kind::StartUp,      Kind::Cloud,   Kind::CloudLoading,  // 0-3
-    Kind::Cloud,        Kind::CloudLoading, Kind::Quit,    Kind::CloudLoading,  // 4-7
-    Kind::MenuMap,      Kind::Cloud,        Kind::Cloud,   Kind::Cloud,         // 8-11
-    Kind::Cloud,        Kind::CloudLoading, Kind::MenuMap, Kind::Cloud,         // 12-15
-    Kind::Cloud,        Kind::Cloud,        Kind::CloudLoading, Kind::Cloud,    // 16-19
-    Kind::Cloud,        Kind::Cloud,        Kind::Cloud,   Kind::Cloud,         // 20-23
-    Kind::Cloud,        Kind::Cloud,        Kind::Cloud,   Kind::Cloud,         // 24-27
-    Kind::Cloud,        Kind::Cloud,        Kind::Cloud,   Kind::CloudLoading,  // 28-31
-    Kind::Cloud,        Kind::Cloud,        Kind::CloudLoading, Kind::CloudLoading,  // 32-35
-    Kind::Cloud,        Kind::Cloud,        Kind::Cloud,   Kind::Cloud,         // 36-39
-    Kind::Cloud,        Kind::CloudLoading, Kind::Cloud,   Kind::Cloud,         // 40-43
-    Kind::Cloud,        Kind::Cloud,        Kind::Cloud,   Kind::Cloud,         // 44-47
-    Kind::Fade,         Kind::Fade,         Kind::Cloud,   Kind::Cloud,         // 48-51
+    Kind::StartUp, Kind::StartUp,      Kind::Cloud,        Kind::CloudLoading,  // 0-3
+    Kind::Cloud,   Kind::CloudLoading, Kind::Quit,         Kind::CloudLoading,  // 4-7
+    Kind::MenuMap, Kind::Cloud,        Kind::Cloud,        Kind::Cloud,         // 8-11
+    Kind::Cloud,   Kind::CloudLoading, Kind::MenuMap,      Kind::Cloud,         // 12-15
+    Kind::Cloud,   Kind::Cloud,        Kind::CloudLoading, Kind::Cloud,         // 16-19
+    Kind::Cloud,   Kind::Cloud,        Kind::Cloud,        Kind::Cloud,         // 20-23
+    Kind::Cloud,   Kind::Cloud,        Kind::Cloud,        Kind::Cloud,         // 24-27
+    Kind::Cloud,   Kind::Cloud,        Kind::Cloud,        Kind::CloudLoading,  // 28-31
+    Kind::Cloud,   Kind::Cloud,        Kind::CloudLoading, Kind::CloudLoading,  // 32-35
+    Kind::Cloud,   Kind::Cloud,        Kind::Cloud,        Kind::Cloud,         // 36-39
+    Kind::Cloud,   Kind::CloudLoading, Kind::Cloud,        Kind::Cloud,         // 40-43
+    Kind::Cloud,   Kind::Cloud,        Kind::Cloud,        Kind::Cloud,         // 44-47
+    Kind::Fade,    Kind::Fade,         Kind::Cloud,        Kind::Cloud,         // 48-51
 };
 
 struct TransitionState {
@@ -104,8 +104,8 @@ const char* RevealingNode(Kind kind) {
   return "";
 }
 
-// An FX that has no way to stop never finishes: an FX entry that is missing or malformed loads
-// as one, and so does a descriptor with neither stop flag or endless restarts.
+// An FX with no way to stop never finishes: a missing or malformed FX entry loads as one, and so
+// does a descriptor without a stop flag it can meet, or one that restarts without end.
 bool CanEnd(const qelt_engine::FX& fx) {
   if (fx.GetRestarts() < 0) return false;
   const int flags = fx.GetStopFlags();
@@ -132,11 +132,11 @@ NodeHandle LoadTransitionNode(const char* name) {
 
 // The engine calls of the transitions, each with its entry in the call log.
 void PlaySound(const char* name) {
-  CallLog::Record("Sound::Play", name);
+  if (CallLog::IsOn()) CallLog::Record("Sound::Play", name);
   qelt_engine::Sound::Play(name, kDefaultFade);
 }
 void PlayMusic(const char* name) {
-  CallLog::Record("Sound::PlayMusic", name);
+  if (CallLog::IsOn()) CallLog::Record("Sound::PlayMusic", name);
   qelt_engine::Sound::PlayMusic(name, kDefaultFade, kDefaultFade);
 }
 void SetVolume(int kind, int value) {
@@ -442,9 +442,9 @@ void RunSwitch(T id) {
       PlaySound("trans_cloud_end");
       break;
     case T::ChangePlayer:
-      GameLog((boost::format("\n\n********** CHANGE PLAYER - %1% **********\n\n") %
-               ActivePlayerName())
-                  .str());
+      GameLog(
+          (boost::format("\n\n********** CHANGE PLAYER - %1% **********\n\n") % ActivePlayerName())
+              .str());
       CallLog::Record("CursorStack::UseSystemCursor",
                       std::string(Options.is_cursor_system ? "true" : "false"));
       qelt_engine::CursorStack::UseSystemCursor(Options.is_cursor_system, true,

@@ -70,8 +70,9 @@ class TransitionsTest : public tolvarin_test::ShellTest {
     for (const char* name : revealing) SetNode(name, "test_reveal");
   }
   static void SetNode(const std::string& name, const std::string& fx) {
-    RunLua("NODES['" + name + "'] = { type = 0, " + (fx.empty() ? "" : "fx = '" + fx + "', ") +
-           "node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }");
+    RunLua(
+        "NODES['" + name + "'] = { type = 0, " + (fx.empty() ? "" : "fx = '" + fx + "', ") +
+        "node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }");
   }
 
   // Frames until the covering phase is over; the number run, or -1 after 100.
@@ -251,6 +252,8 @@ void Open(std::initializer_list<ScreenId> ids) {
 std::vector<SwitchCase> SwitchCases() {
   using S = ScreenId;
   const auto none = [] {};
+  // One case to a few lines reads better than one field to a line.
+  // clang-format off
   return {
       {"logos in", T::LogosIn, Look::StartUp, none, {}, [] { EXPECT_FALSE(_A13_INTRO::loading); }},
       {"loading in", T::LoadingIn, Look::StartUp, none, {"Sound::PlayMusic(music_menu)"},
@@ -445,6 +448,7 @@ std::vector<SwitchCase> SwitchCases() {
         "_M_MAIN::Reset", "ApplySavePoint(ch_03_level_02)"},
        none},
   };
+  // clang-format on
 }
 
 // The nodes a look loads, in order: the covering one and then the revealing one.
