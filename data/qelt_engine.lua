@@ -3,7 +3,8 @@
 
 dir_gamedata = "gamedata"
 dir_leveldata = "leveldata"
-shared_config_dir = "config"
+-- The shared configuration folder is joined to its file names as it stands: keep its separator.
+shared_config_dir = "config\\"
 
 NODES = NODES or {}
 IMAGES = IMAGES or {}
@@ -19,6 +20,7 @@ local parts = {
   "engine/lightning.lua",
   "engine/nodes.lua",
   "engine/distortion.lua",
+  "engine/hints.lua",
 }
 for _, part in ipairs(parts) do
   dofile(part)
