@@ -1,4 +1,5 @@
 # Links every entry of the data folder into the game's folder.
+file(MAKE_DIRECTORY ${DEST})
 file(GLOB entries RELATIVE ${DATA} ${DATA}/*)
 foreach(entry ${entries})
   if(entry MATCHES "^\\." )

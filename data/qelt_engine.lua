@@ -11,6 +11,8 @@ IMAGES = IMAGES or {}
 TEXTURES = TEXTURES or {}
 COUNTER = COUNTER or {}
 FONTS = FONTS or {}
+CURSOR = CURSOR or {}
+GUI = GUI or {}
 
 local parts = {
   "fonts/fonts.lua",
@@ -20,6 +22,13 @@ local parts = {
   "engine/lightning.lua",
   "engine/nodes.lua",
   "engine/distortion.lua",
+  "engine/images.lua",
+  "engine/cursors.lua",
+  "engine/gui.lua",
+  "engine/particles.lua",
+  "engine/pools.lua",
+  "engine/shell.lua",
+  "engine/texts_format.lua",
   "engine/hints.lua",
 }
 for _, part in ipairs(parts) do

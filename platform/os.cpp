@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <map>
 #include <thread>
 
 #include <SDL.h>
@@ -213,6 +214,70 @@ void SetWindowPosition(WindowHandle window, int x, int y) {
 void RaiseWindow(WindowHandle window) {
   if (window != nullptr) static_cast<Window*>(window)->Raise();
 }
+
+namespace {
+
+CursorRecord g_cursor_record;
+
+SDL_SystemCursor SdlCursorFor(int id) {
+  switch (id) {
+    case kCursorIBeam: return SDL_SYSTEM_CURSOR_IBEAM;
+    case kCursorWait: return SDL_SYSTEM_CURSOR_WAIT;
+    case kCursorCross: return SDL_SYSTEM_CURSOR_CROSSHAIR;
+    case kCursorSizeNwse: return SDL_SYSTEM_CURSOR_SIZENWSE;
+    case kCursorSizeNesw: return SDL_SYSTEM_CURSOR_SIZENESW;
+    case kCursorSizeWe: return SDL_SYSTEM_CURSOR_SIZEWE;
+    case kCursorSizeNs: return SDL_SYSTEM_CURSOR_SIZENS;
+    case kCursorSizeAll: return SDL_SYSTEM_CURSOR_SIZEALL;
+    case kCursorNo: return SDL_SYSTEM_CURSOR_NO;
+    case kCursorHand: return SDL_SYSTEM_CURSOR_HAND;
+    case kCursorAppStarting: return SDL_SYSTEM_CURSOR_WAITARROW;
+    default: return SDL_SYSTEM_CURSOR_ARROW;
+  }
+}
+
+// The cursor stack sets its pointer every frame, so SDL cursors are made once and kept. SDL frees
+// every cursor when its video part stops; holding a reference of our own to it (never given back)
+// keeps the cached ones valid while later windows come and go. Nothing is done while no back end
+// has started SDL's video (the headless one never does).
+bool SdlCursorsUsable() {
+  static bool holding = false;
+  if (SelectedBackend() == Backend::Headless || SDL_WasInit(SDL_INIT_VIDEO) == 0) return false;
+  if (!holding) holding = SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+  return holding;
+}
+
+void ShowSdlCursor(SDL_Cursor* cursor) {
+  if (cursor != nullptr && SDL_GetCursor() != cursor) SDL_SetCursor(cursor);
+}
+
+}  // namespace
+
+void SetSystemCursor(int id) {
+  g_cursor_record.id = id;
+  ++g_cursor_record.sets;
+  if (!SdlCursorsUsable()) return;
+  static std::map<int, SDL_Cursor*> cursors;
+  const SDL_SystemCursor which = SdlCursorFor(id);
+  SDL_Cursor*& cursor = cursors[which];
+  if (cursor == nullptr) cursor = SDL_CreateSystemCursor(which);
+  ShowSdlCursor(cursor);
+}
+
+void SetNoCursor() {
+  g_cursor_record.id = 0;
+  ++g_cursor_record.sets;
+  if (!SdlCursorsUsable()) return;
+  static SDL_Cursor* blank = nullptr;
+  if (blank == nullptr) {
+    static const Uint8 pixels[1] = {0};  // one transparent pixel (data 0, mask 0)
+    blank = SDL_CreateCursor(pixels, pixels, 8, 1, 0, 0);
+  }
+  ShowSdlCursor(blank);
+}
+
+const CursorRecord& GetCursorRecord() { return g_cursor_record; }
+void ResetCursorRecord() { g_cursor_record = CursorRecord(); }
 
 std::uint32_t GetTicksMs() {
   using namespace std::chrono;

@@ -1,5 +1,5 @@
 // Operating-system services the engine and the game call: folders, the single instance, message
-// boxes, the desktop work area, the window position, clocks and sleep, local time.
+// boxes, the desktop work area, the window position, system cursors, clocks and sleep, local time.
 //
 // Paths here are narrow UTF-8 with '/' separators. Tests redirect the folders through Overrides so
 // that nothing touches the real home folder.
@@ -60,6 +60,35 @@ void GetWorkArea(int* width, int* height);
 void SetWindowPosition(WindowHandle window, int x, int y);
 // Restores and raises a back end's window.
 void RaiseWindow(WindowHandle window);
+
+// System mouse pointers, named by the Windows predefined cursor ids the data uses. An id the
+// platform has no picture for (help, uparrow, any unknown one) shows the arrow. SetNoCursor takes
+// the system pointer away (the picture is blank) until the next SetSystemCursor. Both back ends
+// keep a record of what was set last, which tests read.
+enum SystemCursorId : int {
+  kCursorArrow = 32512,
+  kCursorIBeam = 32513,
+  kCursorWait = 32514,
+  kCursorCross = 32515,
+  kCursorUpArrow = 32516,
+  kCursorSizeNwse = 32642,
+  kCursorSizeNesw = 32643,
+  kCursorSizeWe = 32644,
+  kCursorSizeNs = 32645,
+  kCursorSizeAll = 32646,
+  kCursorNo = 32648,
+  kCursorHand = 32649,
+  kCursorAppStarting = 32650,
+  kCursorHelp = 32651,
+};
+void SetSystemCursor(int id);
+void SetNoCursor();
+struct CursorRecord {
+  int id = -1;   // the id last given to SetSystemCursor, 0 after SetNoCursor, -1 before either
+  int sets = 0;  // calls of either since the last reset
+};
+const CursorRecord& GetCursorRecord();
+void ResetCursorRecord();
 
 // Monotonic milliseconds (wrapping like a 32-bit millisecond clock).
 std::uint32_t GetTicksMs();

@@ -1,7 +1,32 @@
 #include "game/citymap/a3_map.h"
 
+#include "game/shell/screens.h"
+#include "game/shell/transitions.h"
+#include "qelt_engine/resources/qelt_resource_manager.h"
+#include "qelt_engine/scene/qelt_scene.h"
+
 namespace tolvarin::_A3_MAP {
 
 bool danger = false;
+bool reel_controls_hud = false;
+std::string reel_button;
+bool reel_hud_flag = false;
+
+void Input() {}
+void Update() {}
+void Render() {}
+
+void Open() { OpenScreen(ScreenId::MapHud); }
+
+void Close() {
+  qelt_engine::ResourceManager::UnloadGroup("3");
+  for (int group = 501; group <= 509; ++group)
+    qelt_engine::ResourceManager::UnloadGroup(std::to_string(group));
+  if (GetTransitionId() != static_cast<int>(TransitionId::MapToMenu)) qelt_engine::ClearScene();
+  CloseScreen(ScreenId::MapHud);
+}
+
+void ShowPanels() {}
+void StartMinigameTimer(bool) {}
 
 }  // namespace tolvarin::_A3_MAP

@@ -1,10 +1,31 @@
-// The map HUD (screen 3). For now only its disaster flag, which a new game clears; the window comes
-// with the city map.
+// The map HUD (screen 3). For now its disaster flag, which a new game clears, its reel state, which
+// the start-up clears, and (STAND-IN) its handlers and the calls the transitions make, each doing
+// the least; the HUD itself comes with the city map.
 #pragma once
+
+#include <string>
 
 namespace tolvarin::_A3_MAP {
 
 // The disaster music plays ("music_map_danger"); map objects hold back while it is set.
 extern bool danger;
+
+// A running reel controls the HUD; the one HUD button it leaves usable ("", "menu", "view" or
+// "help"); and the HUD's other reel flag.
+extern bool reel_controls_hud;
+extern std::string reel_button;
+extern bool reel_hud_flag;
+
+void Input();
+void Update();
+void Render();
+
+void Open();
+// Closes the HUD and unloads its resource groups "3" and "501" to "509"; the Scene is cleared
+// unless the main menu is being entered (transition 14).
+void Close();
+void ShowPanels();
+// immediate: the mini-game starts after 10 ms instead of a3_map.run_minigame_time.
+void StartMinigameTimer(bool immediate);
 
 }  // namespace tolvarin::_A3_MAP

@@ -21,4 +21,8 @@ int PageId(const std::string& name) {
   return 0;
 }
 
+void Input() {}
+void Update() {}
+void Render() {}
+
 }  // namespace tolvarin::_A44_GAMEHELP

@@ -1,5 +1,6 @@
-// The game help window (screen 44). For now only its page names, which the profile's new-game
-// values need; the window itself comes with the level screens.
+// The game help window (screen 44). For now its page names, which the profile's new-game values
+// need, and (STAND-IN) its handlers, which do nothing; the window itself comes with the level
+// screens.
 #pragma once
 
 #include <string>
@@ -11,5 +12,9 @@ constexpr int kPageCount = 31;
 // The help page id 0..30 of a page name such as "mode_normal" or "hero_athena"; 0 for a name that
 // is no help page.
 int PageId(const std::string& name);
+
+void Input();
+void Update();
+void Render();
 
 }  // namespace tolvarin::_A44_GAMEHELP

@@ -1,6 +1,6 @@
 // The trophy tracker's queue of newly earned trophies, which belongs to the active player and is
-// saved in the profile. For now only the queue; thresholds, checks and the info popup come with the
-// trophies screens.
+// saved in the profile, and the trophies' thresholds from a25_treasures. For now only these; the
+// checks and the info popup come with the trophies screens.
 //
 // The queue holds at most kQueueSize ids, each one of the active trophies 0..11, none twice.
 #pragma once
@@ -22,5 +22,15 @@ const TrophyQueue& GetNewQueue();
 void SetNewQueue(const TrophyQueue& queue);
 // Empties the queue (a new game).
 void ClearNew();
+
+// The counters that trophies watch, in the order of their a25_treasures tables.
+constexpr int kThresholdTables = 18;
+constexpr int kStars = 3;
+
+// Reads the thresholds from GameLua's a25_treasures (once, at start-up). A trophy table that is
+// missing gives thresholds of 0, with a log line.
+void Load();
+// The threshold of a counter (0..17) for a star (0..2); 0 outside those ranges.
+int Threshold(int table, int star);
 
 }  // namespace tolvarin::_TROPHY_AGENT

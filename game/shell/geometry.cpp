@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <limits>
 
-#include "qelt_engine/core/qelt_utils.h"
+#include "game/shell/timers.h"
 
 namespace tolvarin {
 
@@ -13,9 +13,6 @@ using qelt_engine::hgeVector;
 namespace {
 
 constexpr long long kFar = 2000;
-
-// RandomInt(a, b - 1) when the range holds two values or more; otherwise a, without drawing.
-int RandomBelow(int a, int b) { return a < b - 1 ? qelt_engine::RandomInt(a, b - 1) : a; }
 
 }  // namespace
 

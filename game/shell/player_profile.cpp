@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "game/citymap/a3_map.h"
-#include "game/shell/game_lua.h"
+#include "game/shell/game_start.h"
 #include "game/shell/player_list.h"
 #include "game/shell/user_files.h"
 #include "qelt_engine/core/qelt_log.h"

@@ -6,14 +6,17 @@
 
 #include "platform/os.h"
 #include "qelt_engine/core/qelt_config.h"
+#include "qelt_engine/core/qelt_cursor.h"
 #include "qelt_engine/core/qelt_input.h"
 #include "qelt_engine/core/qelt_log.h"
 #include "qelt_engine/core/qelt_utils.h"
 #include "qelt_engine/distortion/qelt_effect_registry.h"
 #include "qelt_engine/files/qelt_file_system.h"
+#include "qelt_engine/gui/qelt_gui_element.h"
 #include "qelt_engine/lua/qelt_lua.h"
 #include "qelt_engine/nodes/qelt_fnt.h"
 #include "qelt_engine/nodes/qelt_text_node.h"
+#include "qelt_engine/particles/qelt_ps_manager.h"
 #include "qelt_engine/resources/qelt_resource_manager.h"
 #include "qelt_engine/sound/qelt_sound.h"
 
@@ -58,27 +61,27 @@ std::string Narrow(const std::wstring& s) { return ToNarrow(s); }
 // later modules provide are marked one per line.
 void InitSubsystems() {
   ResourceManager::Init();
-  // CursorStack::Init
+  CursorStack::Init();
   // Without a sound device the game runs silent: the result does not stop start-up.
   Sound::Init();
   Sound::SetVolume(0, EngineSettings.sound_volume);
   Sound::SetVolume(1, EngineSettings.music_volume);
   RegisterEffectTypes();
-  // RegisterEmitterTypes
-  // RegisterAffectorTypes
-  // PSManager::Init
+  RegisterEmitterTypes();
+  RegisterAffectorTypes();
+  PSManager::Init();
   SetTextWrapMode(1);
 }
 void ClearSubsystems() {
-  // PSManager::Clear
+  PSManager::Clear();
   ResourceManager::Clear();
 }
 // Steps 3 to 6 of the frame, before the game's frame callback.
 void UpdateFrameServices() {
   Input::Update();
-  // The cursor stack comes here.
+  CursorStack::Update();
   Sound::UpdateFades();
-  // Then clearing the flag that tells a GUI button is under the mouse.
+  Gui::SetButtonCovered(false);
 }
 void PauseSound() { Sound::Pause(); }
 void ResumeSound() { Sound::Resume(); }
@@ -316,6 +319,8 @@ void ResetForTests() {
   g = CoreState();
   EngineSettings = EngineSettingsRecord();
   Input::ResetForTests();
+  CursorStack::ResetForTests();
+  Gui::SetButtonCovered(false);
   Sound::ResetForTests();
   ResourceManager::ResetForTests();
   Font::ResetForTests();

@@ -109,6 +109,11 @@ void ResetForTests() {
   g_typed = 0;
 }
 
+void SetKeyForTests(int code, bool pressed, bool released, bool down) {
+  if (code < 0 || code >= kCodeCount) return;
+  g_keys[code] = KeyState{pressed, released, down};
+}
+
 }  // namespace Input
 
 bool KeySet::IsPressed() const {

@@ -24,6 +24,9 @@ hgeVector GetMousePos();
 
 // All flags false and no character, as before the first frame (for tests that restart the engine).
 void ResetForTests();
+// Sets one key's flags until the next snapshot: for tests of edges the platform cannot show
+// together, such as a press and a release in one frame.
+void SetKeyForTests(int code, bool pressed, bool released, bool down);
 
 }  // namespace Input
 

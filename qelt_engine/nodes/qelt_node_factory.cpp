@@ -8,6 +8,7 @@
 #include "qelt_engine/nodes/qelt_image_grid_node.h"
 #include "qelt_engine/nodes/qelt_image_node.h"
 #include "qelt_engine/nodes/qelt_lightning_node.h"
+#include "qelt_engine/nodes/qelt_particle_node.h"
 #include "qelt_engine/nodes/qelt_text_node.h"
 
 namespace qelt_engine {
@@ -39,6 +40,7 @@ NodeFactory::NodeFactory() : creators_(100) {
   Register(0, Node::Create);
   Register(1, ImageNode::Create);
   Register(2, AnimatedImageNode::Create);
+  Register(3, ParticleNode::Create);
   Register(4, TextNode::Create);
   Register(5, ImageGridNode::Create);
   Register(7, LightningNode::Create);

@@ -68,7 +68,9 @@ class DefaultDataPicturesTest : public ::testing::Test {
 TEST_F(DefaultDataPicturesTest, TheFontTexturesLoadAndUnloadAsTheirGroup) {
   const char* const fonts[] = {"font_small_light", "font_small_dark", "font_large_light",
                                "font_large_dark"};
-  EXPECT_EQ(hge_->live_textures(), 1);
+  // The particle templates' pictures are loaded at start-up with them; the fonts wait for their
+  // group.
+  const int before = hge_->live_textures();
   for (const char* name : fonts) {
     SCOPED_TRACE(name);
     const TextureHandle t = ResourceManager::FindTexture(name);
@@ -77,7 +79,7 @@ TEST_F(DefaultDataPicturesTest, TheFontTexturesLoadAndUnloadAsTheirGroup) {
     EXPECT_FALSE(t->IsLoaded());
   }
   ResourceManager::LoadGroup("fonts");
-  EXPECT_EQ(hge_->live_textures(), 5);
+  EXPECT_EQ(hge_->live_textures(), before + 4);
   for (const char* name : fonts) {
     SCOPED_TRACE(name);
     const SpriteHandle glyphs = Sprite::LoadImage(name, true);
@@ -85,7 +87,7 @@ TEST_F(DefaultDataPicturesTest, TheFontTexturesLoadAndUnloadAsTheirGroup) {
     EXPECT_EQ(glyphs->GetFrameCount(), 327);
   }
   ResourceManager::UnloadGroup("fonts");
-  EXPECT_EQ(hge_->live_textures(), 1);
+  EXPECT_EQ(hge_->live_textures(), before);
   EXPECT_EQ(ErrorLines(), 0);
 }
 

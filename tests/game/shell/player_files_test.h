@@ -11,7 +11,7 @@
 
 #include "game/citymap/a3_map.h"
 #include "game/screens/trophy_agent.h"
-#include "game/shell/game_lua.h"
+#include "game/shell/game_start.h"
 #include "game/shell/options.h"
 #include "game/shell/player_list.h"
 #include "game/shell/player_profile.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/citymap/m_build_list.h"
-#include "game/shell/game_lua.h"
+#include "game/shell/game_start.h"
 #include "game/shell/player_list.h"
 #include "game/shell/user_files.h"
 #include "tests/game/shell/player_files_test.h"

@@ -1,0 +1,2 @@
+-- The guide: the quest he runs when a building's construction starts.
+quest_for_restore = ""

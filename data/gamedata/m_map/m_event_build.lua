@@ -1,0 +1,1 @@
+-- The buildings' parts of the story's events. They come with the story.

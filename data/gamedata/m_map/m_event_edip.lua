@@ -1,0 +1,1 @@
+-- The guide's behaviours for the story's events. They come with the story.

@@ -1,0 +1,1 @@
+-- The townspeople's commands for the story's events. They come with the story.

@@ -1,0 +1,2 @@
+-- The townspeople of the city map, by kind.
+different_man = {}

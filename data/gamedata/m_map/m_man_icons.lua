@@ -1,0 +1,1 @@
+-- The icons the townspeople show over their heads. They come with the townspeople.

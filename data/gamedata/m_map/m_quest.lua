@@ -1,0 +1,1 @@
+-- The quests of the guide and the townspeople. They come with the story.

@@ -1,0 +1,65 @@
+-- The game's configuration, run once at start-up into the game's own interpreter. Each table is
+-- read by the part of the game whose prefix it bears (a25_ the trophies, levels_ the level play,
+-- m_ the city map ...).
+
+-- Developer switches. is_gamelog writes gameplay.log in the per-user folder; is_cheats lets the
+-- level's developer keys act; is_show_fps shows the frame rate (Shift+F+Right toggles it).
+debug = {
+  is_gamelog = false,
+  is_bonus_level_collapse = false,
+  is_collapse_coins = false,
+  is_task_prize = false,
+  is_cheats = false,
+  is_dbg_timer = false,
+  is_show_fps = false,
+}
+
+-- The castle of the hero mode.
+a26_castle = {
+  max_upgrades = 10,
+}
+
+-- How many levels each chapter has of each kind.
+levels_levels = {
+  chapter_1 = { num_levels_basic = 8, num_levels_reserve = 2, num_levels_extra = 2 },
+  chapter_2 = { num_levels_basic = 8, num_levels_reserve = 2, num_levels_extra = 2 },
+  chapter_3 = { num_levels_basic = 9, num_levels_reserve = 2, num_levels_extra = 2 },
+  chapter_4 = { num_levels_basic = 9, num_levels_reserve = 2, num_levels_extra = 2 },
+  chapter_5 = { num_levels_basic = 10, num_levels_reserve = 2, num_levels_extra = 2 },
+  chapter_6 = { num_levels_basic = 10, num_levels_reserve = 2, num_levels_extra = 2 },
+  chapter_7 = { num_levels_basic = 10, num_levels_reserve = 2, num_levels_extra = 3 },
+  chapter_8 = { num_levels_basic = 6, num_levels_reserve = 1, num_levels_extra = 3 },
+}
+
+-- A new game: gold and level skips to start with.
+m_common = {
+  init_gold = 250,
+  init_skips = 3,
+}
+
+-- The trophies: for each watched counter the values that earn its first, second and third star.
+a25_treasures = {
+  trophy_monolith = { 10, 50, 150 },
+  trophy_gem = { 10, 50, 150 },
+  trophy_tile = { 50, 250, 750 },
+  trophy_phoenix = { 5, 25, 75 },
+  trophy_coin = { 100, 500, 1500 },
+  trophy_chip = { 1000, 5000, 20000 },
+  trophy_hero = { 10, 50, 150 },
+  trophy_bonuschest = { 3, 10, 30 },
+  trophy_chest = { 5, 25, 75 },
+  trophy_herorank = { 1, 4, 8 },
+  trophy_nozeus = { 3, 10, 30 },
+  trophy_minigame = { 1, 4, 8 },
+  trophy_build = { 5, 15, 28 },
+  trophy_build_contract = { 1, 5, 10 },
+  trophy_mtreasure = { 5, 20, 60 },
+  trophy_heroopen = { 1, 4, 8 },
+  trophy_castle = { 1, 5, 10 },
+  trophy_puzzle = { 1, 4, 8 },
+}
+
+-- The help pages a new player has already seen.
+a44_gamehelp = {
+  open_pages = { "mode_normal" },
+}

@@ -1,0 +1,25 @@
+#include "game/minigames/covertext.h"
+
+#include <memory>
+
+namespace tolvarin {
+namespace {
+
+std::unique_ptr<qelt_engine::Lua::State> g_lua;
+
+}  // namespace
+
+qelt_engine::Lua::State& CoverTextLua() {
+  if (!g_lua) g_lua = std::make_unique<qelt_engine::Lua::State>();
+  return *g_lua;
+}
+
+void LoadCoverTextConfig() {
+  const std::string folder =
+      qelt_engine::Lua::State::Instance().GetGlobal("shared_config_dir").ToString();
+  CoverTextLua().DoFile(folder + "covertext.lua");
+}
+
+void ResetCoverTextForTests() { g_lua.reset(); }
+
+}  // namespace tolvarin

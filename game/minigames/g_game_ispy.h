@@ -1,0 +1,12 @@
+// The hidden-object level. STAND-IN: only the hero of the running level, which a transition hands
+// to the hero-opened window; the level comes with the mini-games.
+#pragma once
+
+#include <string>
+
+namespace tolvarin::_G_GAME_ISPY {
+
+// hero_name of the running hidden-object level's file.
+extern std::string hero_name;
+
+}  // namespace tolvarin::_G_GAME_ISPY

@@ -1,0 +1,22 @@
+// The crash part-assembly puzzle (screen 32), one global object, _P_MAIN. STAND-IN: its screen
+// handlers, open and close, each doing the least; the puzzle comes with the mini-games.
+#pragma once
+
+#include <string>
+
+namespace tolvarin {
+
+class CrashPuzzle {
+ public:
+  // name: p_crash_1 .. p_crash_8.
+  void Open(const std::string& name);
+  void Close();
+
+  void Input();
+  void Update();
+  void Render();
+};
+
+extern CrashPuzzle _P_MAIN;
+
+}  // namespace tolvarin

@@ -1,0 +1,11 @@
+// The credits (screen 12). STAND-IN: its handlers and the calls that the shell and the transitions
+// make, each doing the least; the screen itself comes with the menus and dialogs.
+#pragma once
+
+namespace tolvarin::_A12_CREDITS {
+
+void Input();
+void Update();
+void Render();
+
+}  // namespace tolvarin::_A12_CREDITS

@@ -1,0 +1,14 @@
+// The hero gallery (screen 19). STAND-IN: its handlers and the calls that the shell and the
+// transitions make, each doing the least; the screen itself comes with the menus and dialogs.
+#pragma once
+
+namespace tolvarin::_A19_HEROES {
+
+void Input();
+void Update();
+void Render();
+
+void Open();
+void Close();
+
+}  // namespace tolvarin::_A19_HEROES

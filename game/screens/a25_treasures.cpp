@@ -1,0 +1,19 @@
+#include "game/screens/a25_treasures.h"
+
+#include "game/shell/screens.h"
+
+namespace tolvarin {
+
+int TrophiesOrigin = 0;
+
+namespace _A25_TREASURES {
+
+void Input() {}
+void Update() {}
+void Render() {}
+
+void Open() { OpenScreen(ScreenId::Trophies); }
+void Close() { CloseScreen(ScreenId::Trophies); }
+
+}  // namespace _A25_TREASURES
+}  // namespace tolvarin

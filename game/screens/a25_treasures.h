@@ -1,0 +1,21 @@
+// The trophies screen (screen 25). STAND-IN: its handlers, open and close and where it returns to,
+// each doing the least; the screen comes with the menus and dialogs.
+#pragma once
+
+namespace tolvarin {
+
+// Where the trophies screen returns to: 0 main menu, 1 map HUD, 2 hero-opened window, 3 level
+// end, 4 running level.
+extern int TrophiesOrigin;
+
+namespace _A25_TREASURES {
+
+void Input();
+void Update();
+void Render();
+
+void Open();
+void Close();
+
+}  // namespace _A25_TREASURES
+}  // namespace tolvarin

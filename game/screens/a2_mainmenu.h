@@ -1,0 +1,19 @@
+// The main menu (screen 2). STAND-IN: its handlers, its open and close and the step of its hidden
+// click sequence, each doing the least; the menu comes with the menus and dialogs.
+#pragma once
+
+namespace tolvarin::_A2_MAINMENU {
+
+// Clicks of the hidden sequence that opens the build-stamp window so far, 0..2.
+extern int click_step;
+
+void Input();
+void Update();
+void Render();
+
+// origin: 13 after loading, -1 from anywhere else; anything but 13 plays "music_menu".
+void Open(int origin);
+// Closes the menu; the Scene is cleared unless the map is being entered (transition 8).
+void Close();
+
+}  // namespace tolvarin::_A2_MAINMENU

@@ -1,0 +1,13 @@
+#include "game/screens/a31_view.h"
+
+#include "game/shell/screens.h"
+
+namespace tolvarin::_A31_VIEW {
+
+void Input() {}
+void Update() {}
+void Render() {}
+
+void Close() { CloseScreen(ScreenId::View); }
+
+}  // namespace tolvarin::_A31_VIEW

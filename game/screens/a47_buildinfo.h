@@ -1,0 +1,11 @@
+// The build-stamp window (screen 47). STAND-IN: its handlers and the calls that the shell and the
+// transitions make, each doing the least; the screen itself comes with the menus and dialogs.
+#pragma once
+
+namespace tolvarin::_A47_BUILDINFO {
+
+void Input();
+void Update();
+void Render();
+
+}  // namespace tolvarin::_A47_BUILDINFO

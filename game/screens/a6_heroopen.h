@@ -1,0 +1,17 @@
+// The hero-opened window (screen 6). STAND-IN: its handlers and the calls that the shell and the
+// transitions make, each doing the least; the screen itself comes with the menus and dialogs.
+#pragma once
+
+#include <string>
+
+namespace tolvarin::_A6_HEROOPEN {
+
+void Input();
+void Update();
+void Render();
+
+// Opens the window for a hero name.
+void Open(const std::string& hero);
+void Close();
+
+}  // namespace tolvarin::_A6_HEROOPEN

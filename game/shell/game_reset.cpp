@@ -1,0 +1,69 @@
+#include "game/shell/game_reset.h"
+
+#include "game/citymap/a3_map.h"
+#include "game/citymap/m_main.h"
+#include "game/level/g_int_timer.h"
+#include "game/level/level_start_snapshot.h"
+#include "game/level/level_stats.h"
+#include "game/minigames/covertext.h"
+#include "game/minigames/g_game_ispy.h"
+#include "game/screens/a13_intro.h"
+#include "game/screens/a25_treasures.h"
+#include "game/screens/a2_mainmenu.h"
+#include "game/screens/a49_hero_win.h"
+#include "game/screens/trophy_agent.h"
+#include "game/shell/cover_node.h"
+#include "game/shell/game_start.h"
+#include "game/shell/intersects.h"
+#include "game/shell/options.h"
+#include "game/shell/player_list.h"
+#include "game/shell/player_profile.h"
+#include "game/shell/screens.h"
+#include "game/shell/timers.h"
+#include "game/story/a30_reel.h"
+#include "game/story/save_points.h"
+#include "qelt_engine/scene/qelt_scene.h"
+
+namespace tolvarin {
+
+void ResetGameForTests() {
+  ResetGameStartForTests();
+
+  ResetScreensForTests();
+  ModalFlag = false;
+  LevelPausedFlag = false;
+  FocusLostFlag = false;
+  WantedCursorName = "cursor_menu";
+  AppliedCursorName = "cursor_menu";
+  ResetTick();
+
+  Options = OptionsRecord();
+  ProfileList = ProfileListRecord();
+  CurrentProfile = PlayerProfile();
+  LevelStartProfile = PlayerProfile();
+  LevelStartArmed = false;
+  _TROPHY_AGENT::ClearNew();
+
+  _A13_INTRO::logos = false;
+  _A13_INTRO::loading = false;
+  _A2_MAINMENU::click_step = 0;
+  _A3_MAP::danger = false;
+  _A3_MAP::reel_controls_hud = false;
+  _A3_MAP::reel_button.clear();
+  _A3_MAP::reel_hud_flag = false;
+  _A30_REEL::pending = false;
+  _G_INT_TIMER::focus_pause = false;
+  _G_GAME_ISPY::hero_name.clear();
+  TrophiesOrigin = 0;
+  HeroWinReturn = 0;
+  _M_MAIN.ResetForTests();
+  ResetSavePointsForTests();
+  ResetPlayTimeForTests();
+
+  ResetIntersectsForTests();
+  ResetCoverNodesForTests();
+  ResetCoverTextForTests();
+  qelt_engine::ClearScene();
+}
+
+}  // namespace tolvarin

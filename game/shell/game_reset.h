@@ -1,0 +1,12 @@
+// Every global of the game back to its state before the program's entry ran, so that tests can
+// start the game again in the same process. The engine has its own (Core::ResetForTests).
+//
+// A module that adds a global adds it here too; a value left over from an earlier start would let
+// one test's game leak into the next.
+#pragma once
+
+namespace tolvarin {
+
+void ResetGameForTests();
+
+}  // namespace tolvarin

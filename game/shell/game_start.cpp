@@ -1,0 +1,336 @@
+#include "game/shell/game_start.h"
+
+#include <boost/format.hpp>
+#include <memory>
+
+#include "game/citymap/a3_map.h"
+#include "game/citymap/m_main.h"
+#include "game/field/bomb_node.h"
+#include "game/level/a8_tips.h"
+#include "game/level/level_start_snapshot.h"
+#include "game/minigames/covertext.h"
+#include "game/screens/a13_intro.h"
+#include "game/screens/a2_mainmenu.h"
+#include "game/screens/trophy_agent.h"
+#include "game/shell/cover_node.h"
+#include "game/shell/engine_standins.h"
+#include "game/shell/game_log.h"
+#include "game/shell/intersects.h"
+#include "game/shell/key_bindings.h"
+#include "game/shell/options.h"
+#include "game/shell/player_data.h"
+#include "game/shell/player_profile.h"
+#include "game/shell/screens.h"
+#include "game/shell/timers.h"
+#include "game/shell/transitions.h"
+#include "game/story/a30_reel.h"
+#include "game/story/save_points.h"
+#include "qelt_engine/core/qelt_core.h"
+#include "qelt_engine/core/qelt_cursor.h"
+#include "qelt_engine/core/qelt_log.h"
+#include "qelt_engine/core/qelt_utils.h"
+#include "qelt_engine/nodes/qelt_node_factory.h"
+#include "qelt_engine/resources/qelt_resource_manager.h"
+#include "qelt_engine/scene/qelt_scene.h"
+#include "qelt_engine/sound/qelt_sound.h"
+
+namespace tolvarin {
+
+DebugFlagsRecord DebugFlags;
+bool WindowedAllowed = true;
+int MaxCastleUpgrades = 0;
+std::array<int, 3> TextNumberRules{};
+std::array<ChapterLevelCount, kChapters> ChapterLevelCounts{};
+int LoadingProgress = 0;
+std::array<qelt_engine::NodeHandle, 4> WideBorderNodes;
+std::shared_ptr<qelt_engine::TextNode> FpsTextNode;
+
+namespace {
+
+using qelt_engine::LogLevel;
+using qelt_engine::Lua::StackValue;
+
+const char* const kModule = "game_start";
+constexpr int kScreenWidth = 1024;
+constexpr int kScreenHeight = 768;
+
+const char* const kMapFileNames[kMapFileCount] = {
+    "m_edip.lua",        "m_man.lua",         "m_quest.lua",      "m_man_icons.lua",
+    "m_builds.lua",      "m_event_main.lua",  "m_event_edip.lua", "m_event_man.lua",
+    "m_event_build.lua", "m_event_status.lua"};
+
+const char* const kBorderNames[4] = {"wide_border_stone2_l", "wide_border_stone2_r",
+                                     "wide_upborder_black_u", "wide_upborder_black_d"};
+
+struct StartState {
+  std::unique_ptr<qelt_engine::Lua::State> game_lua;
+  std::array<std::unique_ptr<qelt_engine::Lua::State>, kMapFileCount> map_lua;
+  // The border nodes as loaded; the drawn ones are their copies.
+  std::array<qelt_engine::NodeHandle, 4> border_sources;
+  bool engine_started = false;
+  bool loop_ended = false;
+  LocalTimeSource time_source = nullptr;
+};
+StartState g;
+
+void LogMissing(int line, const std::string& text) {
+  qelt_engine::Log(LogLevel::Error, kModule, line, text);
+}
+
+// Steps 5 to 9 of InitGame: each table that is missing leaves its values at 0 or false.
+void ReadStartupTables() {
+  qelt_engine::Lua::State& game = GameLua();
+  try {
+    MaxCastleUpgrades = game.GetGlobal("a26_castle")["max_upgrades"].ToInt();
+  } catch (const qelt_engine::Lua::Error&) {
+    MaxCastleUpgrades = 0;
+    LogMissing(__LINE__, "table [a26_castle] not found in qelt_game.lua: no castle upgrades");
+  }
+  try {
+    const StackValue debug = game.GetGlobal("debug");
+    DebugFlagsRecord flags;
+    flags.is_gamelog = debug["is_gamelog"].ToBool();
+    flags.is_bonus_level_collapse = debug["is_bonus_level_collapse"].ToBool();
+    flags.is_collapse_coins = debug["is_collapse_coins"].ToBool();
+    flags.is_task_prize = debug["is_task_prize"].ToBool();
+    flags.is_cheats = debug["is_cheats"].ToBool();
+    flags.is_dbg_timer = debug["is_dbg_timer"].ToBool();
+    flags.is_show_fps = debug["is_show_fps"].ToBool();
+    DebugFlags = flags;
+  } catch (const qelt_engine::Lua::Error&) {
+    DebugFlags = DebugFlagsRecord();
+    LogMissing(__LINE__, "table [debug] not found in qelt_game.lua: every debug flag is off");
+  }
+  try {
+    const StackValue format = qelt_engine::Lua::State::Instance().GetGlobal("texts_format");
+    std::array<int, 3> rules{};
+    rules[0] = format["nums_rule_1"][1].ToInt();
+    rules[1] = format["nums_rule_1"][2].ToInt();
+    rules[2] = format["nums_rule_2"][1].ToInt();
+    TextNumberRules = rules;
+  } catch (const qelt_engine::Lua::Error&) {
+    TextNumberRules = {};
+    LogMissing(__LINE__, "table [texts_format] or its number rules not found: the rules are 0");
+  }
+  _A30_REEL::pending = false;
+  _A3_MAP::reel_controls_hud = false;
+  _A3_MAP::reel_hud_flag = false;
+  _A3_MAP::reel_button.clear();
+  _A2_MAINMENU::click_step = 0;
+  for (int n = 1; n <= kChapters; ++n) {
+    ChapterLevelCount& counts = ChapterLevelCounts[n - 1];
+    counts = ChapterLevelCount();
+    const std::string key = (boost::format("chapter_%1%") % n).str();
+    try {
+      const StackValue chapter = game.GetGlobal("levels_levels")[key];
+      counts.basic = chapter["num_levels_basic"].ToInt();
+      counts.reserve = chapter["num_levels_reserve"].ToInt();
+      counts.extra = chapter["num_levels_extra"].ToInt();
+    } catch (const qelt_engine::Lua::Error&) {
+      counts = ChapterLevelCount();
+      LogMissing(__LINE__, (boost::format("table [levels_levels.%1%] not found in qelt_game.lua: "
+                                          "the chapter has no levels") %
+                            key)
+                               .str());
+    }
+  }
+}
+
+// A data file; a Lua::Error leaves what it did so far (its own error line is already written).
+void RunDataFile(qelt_engine::Lua::State& lua, const std::string& path) {
+  try {
+    lua.DoFile(path);
+  } catch (const qelt_engine::Lua::Error&) {
+    LogMissing(__LINE__, (boost::format("lua file [%1%] could not be run") % path).str());
+  }
+}
+
+void LoadBorderNodes() {
+  for (int i = 0; i < 4; ++i) {
+    g.border_sources[i] = qelt_engine::NodeFactory::Instance().LoadNamedNode(kBorderNames[i]);
+    WideBorderNodes[i] = g.border_sources[i]->CloneTree(true);
+  }
+}
+
+void ReleaseGameNodes() {
+  for (qelt_engine::NodeHandle& node : WideBorderNodes) node.reset();
+  for (qelt_engine::NodeHandle& node : g.border_sources) node.reset();
+  FpsTextNode.reset();
+}
+
+}  // namespace
+
+qelt_engine::Lua::State& GameLua() {
+  if (!g.game_lua) g.game_lua = std::make_unique<qelt_engine::Lua::State>();
+  return *g.game_lua;
+}
+
+qelt_engine::Lua::State& MapLua(MapFile file) {
+  const int i = file >= 0 && file < kMapFileCount ? file : 0;
+  if (!g.map_lua[i]) g.map_lua[i] = std::make_unique<qelt_engine::Lua::State>();
+  return *g.map_lua[i];
+}
+
+const char* MapFileName(MapFile file) {
+  return file >= 0 && file < kMapFileCount ? kMapFileNames[file] : "";
+}
+
+std::string StartGameLogText(const platform::os::LocalTime& time) {
+  static const char* const kMonths[12] = {"January",   "February", "March",    "April",
+                                          "May",       "June",     "July",     "August",
+                                          "September", "October",  "November", "December"};
+  static const char* const kWeekdays[7] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                           "Thursday", "Friday", "Saturday"};
+  const auto two_digits = [](int v) { return (boost::format(v < 10 ? "0%1%" : "%1%") % v).str(); };
+  const int month = time.month >= 1 && time.month <= 12 ? time.month - 1 : 0;
+  const int weekday = time.day_of_week >= 0 && time.day_of_week <= 6 ? time.day_of_week : 0;
+  return "\n\n\nSTART GAME ( " + std::to_string(time.year) + " " + kMonths[month] + " " +
+         std::to_string(time.day) + " " + kWeekdays[weekday] + " " + two_digits(time.hour) + ":" +
+         two_digits(time.minute) + ":" + two_digits(time.second) + " )\n\n";
+}
+
+void SetLocalTimeSourceForTests(LocalTimeSource source) { g.time_source = source; }
+
+int WinMain() {
+  if (StartGame()) RunGame();
+  ShutdownGame();
+  return 0;
+}
+
+bool StartGame() {
+  using namespace qelt_engine;
+  g.engine_started = false;
+  g.loop_ended = false;
+  Core::SetFrameFunc(GameFrame);
+  Core::SetRenderFunc(GameRender);
+  Core::SetFocusLostFunc(OnFocusLost);
+  Core::SetFocusGainFunc(OnFocusGain);
+  Core::SetExitFunc(OnExitRequest);
+  Core::SetModeSwitchFunc(OnWindowModeRequest);
+  Core::SetUseLocalUserData(false);
+  Core::SetAppName("Tolvarin 3");
+  Core::SetIcon(101);
+  Core::SetDefaults();
+  EngineSettings.screen_width = kScreenWidth;
+  EngineSettings.screen_heigth = kScreenHeight;
+  int work_width = 0, work_height = 0;
+  platform::os::GetWorkArea(&work_width, &work_height);
+  WindowedAllowed = !(kScreenWidth > work_width || kScreenHeight > work_height);
+  // config.lua, when it holds its table, overrides these in Core::Init.
+  EngineSettings.fullscreen = true;
+  EngineSettings.sound_volume = 50;
+  EngineSettings.music_volume = 50;
+  if (!Core::Init(nullptr)) return false;
+  g.engine_started = true;
+  if (!WindowedAllowed) Core::SetFullscreen(true);
+  NodeFactory::Instance().Register(100, BombNode::Create);
+  PreInitGame();
+  if (!InitGame()) Core::Quit();
+  return true;
+}
+
+void RunGame() {
+  if (!g.engine_started) return;
+  qelt_engine::Core::Start();
+  g.loop_ended = true;
+}
+
+void ShutdownGame() {
+  if (g.engine_started && g.loop_ended) SavePlayerDataAtExit();
+  ReleaseGameNodes();
+  qelt_engine::ClearScene();
+  qelt_engine::Core::Shutdown();
+  g.engine_started = false;
+  g.loop_ended = false;
+}
+
+bool PreInitGame() {
+  ClearScreens();
+  ResetTick();
+  try {
+    LoadIntersects();
+    LoadCoverTextConfig();
+    LoadCoverNodes();
+  } catch (const qelt_engine::Lua::Error&) {
+    LogMissing(__LINE__, "shared_config_dir could not be read: no hit areas or hints");
+  }
+  return true;
+}
+
+bool InitGame() {
+  using namespace qelt_engine;
+  SeedRandom(0);
+  std::string dir_gamedata;
+  try {
+    dir_gamedata = Lua::State::Instance().GetGlobal("dir_gamedata").ToString();
+  } catch (const Lua::Error&) {
+    LogMissing(__LINE__, "dir_gamedata could not be read");
+  }
+  RunDataFile(GameLua(), "qelt_game.lua");
+  for (int i = 0; i < kMapFileCount; ++i) {
+    const MapFile file = static_cast<MapFile>(i);
+    RunDataFile(MapLua(file), dir_gamedata + "\\m_map\\" + MapFileName(file));
+  }
+
+  Sound::DefaultPlayFadeMs = 1500;
+  Sound::DefaultStopFadeMs = 1500;
+  Sound::RestartSameMusic = true;
+  FocusLostFlag = false;
+  LoadingProgress = 0;
+  ModalFlag = false;
+  LevelStartArmed = false;
+
+  ReadStartupTables();
+  _TROPHY_AGENT::Load();
+  LoadPlayerData();
+
+  qelt_engine::CursorStack::UseSystemCursor(Options.is_cursor_system, true,
+                                            qelt_engine::CursorStack::kArrowId);
+  qelt_engine::CursorStack::Push("cursor_menu");
+  WantedCursorName = "cursor_menu";
+  AppliedCursorName = "cursor_menu";
+  InitKeyBindings();
+  Sound::SetVolume(0, Options.sound_volume);
+  Sound::SetVolume(1, Options.music_volume);
+  if (!InitTransitions()) Core::Quit();
+
+  GameLog(
+      StartGameLogText(g.time_source != nullptr ? g.time_source() : platform::os::GetLocalTime()));
+  _A8_TIPS::LoadConfig();
+  LoadBorderNodes();
+  FpsTextNode = standin::GetTextNode("nt_global_fps");
+  _A13_INTRO::Open();
+  return true;
+}
+
+bool LoadingStep() {
+  const int progress = LoadingProgress;
+  if (progress < 0 || progress > 100 || progress % 5 != 0) return true;
+  bool sleep = false;
+  switch (progress) {
+    case 0: break;
+    case 30: qelt_engine::ResourceManager::LoadGroup("0"); break;
+    case 50: qelt_engine::Sound::LoadKind(0); break;
+    case 70:
+      _M_MAIN.Init();
+      ApplySavePoint(CurrentProfile.save_point);
+      break;
+    default: sleep = true; break;
+  }
+  LoadingProgress = progress == 100 ? kLoadingDone : progress + 5;
+  if (sleep) platform::os::SleepMs(10);
+  return true;
+}
+
+void ResetGameStartForTests() {
+  ReleaseGameNodes();
+  g = StartState();
+  DebugFlags = DebugFlagsRecord();
+  WindowedAllowed = true;
+  MaxCastleUpgrades = 0;
+  TextNumberRules = {};
+  ChapterLevelCounts = {};
+  LoadingProgress = 0;
+}
+
+}  // namespace tolvarin
