@@ -29,6 +29,7 @@ local parts = {
   "engine/pools.lua",
   "engine/shell.lua",
   "engine/texts_format.lua",
+  "engine/hints.lua",
 }
 for _, part in ipairs(parts) do
   dofile(part)

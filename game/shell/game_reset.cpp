@@ -12,7 +12,7 @@
 #include "game/screens/a2_mainmenu.h"
 #include "game/screens/a49_hero_win.h"
 #include "game/screens/trophy_agent.h"
-#include "game/shell/cover_nodes.h"
+#include "game/shell/cover_node.h"
 #include "game/shell/game_start.h"
 #include "game/shell/intersects.h"
 #include "game/shell/options.h"

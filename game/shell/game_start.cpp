@@ -12,7 +12,7 @@
 #include "game/screens/a13_intro.h"
 #include "game/screens/a2_mainmenu.h"
 #include "game/screens/trophy_agent.h"
-#include "game/shell/cover_nodes.h"
+#include "game/shell/cover_node.h"
 #include "game/shell/engine_standins.h"
 #include "game/shell/game_log.h"
 #include "game/shell/intersects.h"
