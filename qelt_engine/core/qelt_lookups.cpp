@@ -37,7 +37,7 @@ std::shared_ptr<T> GetItem(const std::shared_ptr<Gui::Menu>& menu, const std::st
   std::shared_ptr<T> typed = std::dynamic_pointer_cast<T>(item);
   if (!typed)
     LogF(LogLevel::Error, kModule, __LINE__,
-         boost::format("menu item [%1%] is not a %2%") % name % class_name);
+         boost::format("menu item [%1%] is not %2%") % name % class_name);
   return typed;
 }
 
@@ -67,12 +67,12 @@ std::shared_ptr<Gui::Menu> GetMenu(const std::string& name) {
 
 std::shared_ptr<Gui::Button> GetChildButton(const std::shared_ptr<Gui::Menu>& menu,
                                             const std::string& name) {
-  return GetItem<Gui::Button>(menu, name, "button");
+  return GetItem<Gui::Button>(menu, name, "a button");
 }
 
 std::shared_ptr<Gui::Edit> GetChildEdit(const std::shared_ptr<Gui::Menu>& menu,
                                         const std::string& name) {
-  return GetItem<Gui::Edit>(menu, name, "edit");
+  return GetItem<Gui::Edit>(menu, name, "an edit");
 }
 
 bool IsFxFinished(const NodeHandle& node) {

@@ -81,10 +81,11 @@ bool Slider::Process() {
   }
   const float half = track_width_ * 0.5f;
   const float dx = std::min(std::max(Input::GetMousePos().x - world_.x, -half), half);
-  // No width: nothing to drag along, the value stays at the minimum.
-  const float share = track_width_ > 0.0f ? (half + dx) / track_width_ : 0.0f;
   const float range = static_cast<float>(static_cast<double>(max_value_) - min_value_);
-  SetValue(RoundToInt(share * range) + min_value_);
+  // Multiplied before dividing, so that a place on a whole or half step gives it exactly. No
+  // width: nothing to drag along, the value stays at the minimum.
+  const float steps = track_width_ > 0.0f ? (half + dx) * range / track_width_ : 0.0f;
+  SetValue(RoundToInt(steps) + min_value_);
   return false;
 }
 
