@@ -1,6 +1,7 @@
 #include "qelt_engine/gui/qelt_gui_slider.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "qelt_engine/core/qelt_input.h"
 #include "qelt_engine/core/qelt_utils.h"
@@ -69,8 +70,12 @@ void Slider::SetValue(int v) {
   const hgeRect& r = foreground_rect_;
   foreground_->GetSprite().SetTextureRect(r.x1, r.y1, share * (r.x2 - r.x1), r.y2 - r.y1, true);
   if (!callback_) return;
-  const Callback call = callback_;
-  call(*this, value_);
+  const std::shared_ptr<const Callback> call = callback_;
+  (*call)(*this, value_);
+}
+
+void Slider::SetCallback(Callback f) {
+  callback_ = f ? std::make_shared<const Callback>(std::move(f)) : nullptr;
 }
 
 bool Slider::Process() {

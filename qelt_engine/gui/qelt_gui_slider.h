@@ -38,7 +38,7 @@ class Slider : public Element {
   // Clamped to [min, max] (the maximum when the minimum is above it).
   void SetValue(int v);
   int GetValue() const { return value_; }
-  void SetCallback(Callback f) { callback_ = std::move(f); }
+  void SetCallback(Callback f);
   void StartDrag() { dragging_ = true; }
   bool IsDragging() const { return dragging_; }
 
@@ -63,7 +63,9 @@ class Slider : public Element {
   int min_value_ = 0, max_value_ = 0, value_ = 0;
   float track_width_ = 0.0f;
   bool dragging_ = false;
-  Callback callback_;
+  // Shared, so that a call during a drag copies no function object and the callback may replace
+  // itself while it runs.
+  std::shared_ptr<const Callback> callback_;
 };
 
 }  // namespace Gui

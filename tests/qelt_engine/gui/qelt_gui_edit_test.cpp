@@ -23,6 +23,7 @@ end
 edit("edit", 0)
 edit("other", 0)
 edit("narrow", 100)
+edit("tiny", 1)
 )";
 
 class GuiEditTest : public qelt_test::GuiControlsTest {
@@ -136,6 +137,12 @@ TEST_F(GuiEditTest, ACharacterThatMakesTheTextTooWideIsTakenBack) {
   EXPECT_EQ(narrow->GetText(), "aadddddb");
   Type(*narrow, L"\r");
   EXPECT_EQ(narrow->GetText(), "aadddddb") << "Enter runs no width test";
+
+  // Narrower than an empty text (half a space): nothing fits, and nothing is taken from nothing.
+  const Gui::EditHandle tiny = Load<Gui::Edit>("tiny");
+  ASSERT_TRUE(tiny);
+  Type(*tiny, L"az ");
+  EXPECT_EQ(tiny->GetText(), "");
 }
 
 TEST_F(GuiEditTest, ACharacterCallbackSeesEveryUnitFirstAndCanBlockBackspaceAndEnter) {
