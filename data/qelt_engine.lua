@@ -30,6 +30,7 @@ local parts = {
   "engine/shell.lua",
   "engine/transitions.lua",
   "engine/texts_format.lua",
+  "engine/hints.lua",
 }
 for _, part in ipairs(parts) do
   dofile(part)

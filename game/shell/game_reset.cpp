@@ -13,7 +13,7 @@
 #include "game/screens/a49_hero_win.h"
 #include "game/screens/trophy_agent.h"
 #include "game/shell/call_log.h"
-#include "game/shell/cover_nodes.h"
+#include "game/shell/cover_node.h"
 #include "game/shell/game_start.h"
 #include "game/shell/intersects.h"
 #include "game/shell/options.h"
