@@ -28,6 +28,7 @@ local parts = {
   "engine/particles.lua",
   "engine/pools.lua",
   "engine/shell.lua",
+  "engine/transitions.lua",
   "engine/texts_format.lua",
   "engine/hints.lua",
 }

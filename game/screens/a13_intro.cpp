@@ -1,5 +1,6 @@
 #include "game/screens/a13_intro.h"
 
+#include "game/shell/call_log.h"
 #include "game/shell/game_start.h"
 #include "game/shell/key_bindings.h"
 #include "game/shell/player_list.h"
@@ -36,6 +37,7 @@ void Update() {
 void Render() {}
 
 void Open() {
+  CallLog::Scope log("_A13_INTRO::Open");
   OpenScreen(ScreenId::Logo);
   logos = false;
   loading = false;
@@ -43,6 +45,7 @@ void Open() {
 }
 
 void Close() {
+  CallLog::Scope log("_A13_INTRO::Close");
   qelt_engine::ClearScene();
   CloseScreen(ScreenId::Logo);
 }

@@ -13,6 +13,7 @@
 #include "game/shell/player_list.h"
 #include "game/shell/player_profile.h"
 #include "game/shell/screens.h"
+#include "game/shell/transitions.h"
 #include "qelt_engine/core/qelt_core.h"
 #include "qelt_engine/lua/qelt_lua.h"
 #include "qelt_engine/nodes/qelt_node_factory.h"
@@ -35,9 +36,15 @@ platform::os::LocalTime March5th2009() {
   return t;
 }
 
-// Frames until the loading screen is done; fails the test after 100.
+// Frames of the loading screen's steps until it is done; fails the test after 100. The steps wait
+// for the start-up transition, and the first falls in the frame that ends it.
 int FramesToLoad(GameHarness& game) {
-  int frames = 0;
+  for (int i = 0; i < 200 && IsTransitionRunning(); ++i) {
+    EXPECT_EQ(LoadingProgress, 0);
+    game.Frames(1);
+  }
+  EXPECT_FALSE(IsTransitionRunning());
+  int frames = LoadingProgress > 0 ? 1 : 0;
   while (LoadingProgress < kLoadingDone && frames < 100) {
     game.Frames(1);
     ++frames;
