@@ -31,7 +31,9 @@ local parts = {
   "engine/dialogs.lua",
   "engine/a10_exit.lua",
   "engine/a13_intro.lua",
+  "engine/transitions.lua",
   "engine/texts_format.lua",
+  "engine/hints.lua",
 }
 for _, part in ipairs(parts) do
   dofile(part)

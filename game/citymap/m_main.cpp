@@ -1,5 +1,6 @@
 #include "game/citymap/m_main.h"
 
+#include "game/shell/call_log.h"
 #include "game/shell/screens.h"
 
 namespace tolvarin {
@@ -7,9 +8,15 @@ namespace tolvarin {
 MapController _M_MAIN;
 
 void MapController::Init() { initialised_ = true; }
-void MapController::Open() { OpenScreen(ScreenId::CityMap); }
-void MapController::Close() { CloseScreen(ScreenId::CityMap); }
-void MapController::Reset() {}
+void MapController::Open() {
+  CallLog::Scope log("_M_MAIN::Open");
+  OpenScreen(ScreenId::CityMap);
+}
+void MapController::Close() {
+  CallLog::Scope log("_M_MAIN::Close");
+  CloseScreen(ScreenId::CityMap);
+}
+void MapController::Reset() { CallLog::Record("_M_MAIN::Reset"); }
 void MapController::Input() {}
 void MapController::Update() {}
 void MapController::Render() {}

@@ -7,13 +7,14 @@
 #include <string>
 
 #include "game/screens/screen_lookups.h"
-#include "game/shell/engine_standins.h"
+#include "game/shell/call_log.h"
 #include "game/shell/game_start.h"
 #include "game/shell/key_bindings.h"
 #include "game/shell/player_list.h"
 #include "game/shell/screens.h"
 #include "game/shell/transitions.h"
 #include "qelt_engine/core/qelt_log.h"
+#include "qelt_engine/core/qelt_lookups.h"
 #include "qelt_engine/core/qelt_utils.h"
 #include "qelt_engine/fx/qelt_fx.h"
 #include "qelt_engine/lua/qelt_lua.h"
@@ -174,8 +175,8 @@ void Build() {
   g.loading = lookups::GetImageNode("a13_loading");
   g.loadingBar = factory.LoadNamedNode("a13_loading_bar");
   g.loadingEnd = factory.LoadNamedNode("a13_loading_end");
-  g.loadingText = standin::GetTextNode("nt_a13_loading");
-  g.pressText = standin::GetTextNode("nt_a13_press");
+  g.loadingText = qelt_engine::GetTextNode("nt_a13_loading");
+  g.pressText = qelt_engine::GetTextNode("nt_a13_press");
   for (NodeHandle& logo : g.logos) logo.reset();
   for (int n = 1; n <= g.logoCount; ++n)
     g.logos[n - 1] = factory.LoadNamedNode((boost::format("a13_logo_%1%") % n).str());
@@ -189,6 +190,7 @@ void Build() {
 }
 
 void Open() {
+  CallLog::Scope log("_A13_INTRO::Open");
   OpenScreen(ScreenId::Logo);
   Build();
   loadingPhase = false;
@@ -256,6 +258,7 @@ void Leave() {
 }
 
 void Close() {
+  CallLog::Scope log("_A13_INTRO::Close");
   ReleaseGroups();
   qelt_engine::ClearScene();
   CloseScreen(ScreenId::Logo);

@@ -1,6 +1,7 @@
 #include "game/screens/a2_mainmenu.h"
 
 #include "game/screens/a10_exit.h"
+#include "game/shell/call_log.h"
 #include "game/shell/key_bindings.h"
 #include "game/shell/screens.h"
 #include "game/shell/transitions.h"
@@ -20,6 +21,7 @@ void Update() {}
 void Render() {}
 
 void Open(int origin) {
+  CallLog::Scope log("_A2_MAINMENU::Open", origin);
   click_step = 0;
   OpenScreen(ScreenId::MainMenu);
   if (origin != 13) qelt_engine::Sound::PlayMusic("music_menu", -1000, -1000);
@@ -28,6 +30,7 @@ void Open(int origin) {
 void ShowPanels() {}
 
 void Close() {
+  CallLog::Scope log("_A2_MAINMENU::Close");
   if (GetTransitionId() != static_cast<int>(TransitionId::MenuToMap)) qelt_engine::ClearScene();
   CloseScreen(ScreenId::MainMenu);
 }

@@ -1,7 +1,7 @@
 #include "game/screens/dialog.h"
 
-#include "game/screens/screen_lookups.h"
 #include "game/shell/screens.h"
+#include "qelt_engine/core/qelt_lookups.h"
 #include "qelt_engine/lua/qelt_lua.h"
 #include "qelt_engine/nodes/qelt_node_factory.h"
 #include "qelt_engine/sound/qelt_sound.h"
@@ -56,7 +56,7 @@ void DialogWindow::Close() {
 
 bool DialogWindow::Update() {
   if (!appearing && !closing) return false;
-  if (!lookups::IsFxFinished(frame)) return false;
+  if (!qelt_engine::IsFxFinished(frame)) return false;
   appearing = false;
   if (!closing) return false;
   closing = false;

@@ -1,13 +1,15 @@
 #include "game/screens/exit_window.h"
 
+#include "qelt_engine/core/qelt_lookups.h"
+#include "qelt_engine/gui/qelt_gui_button.h"
 #include "qelt_engine/nodes/qelt_node_factory.h"
 
 namespace tolvarin {
 namespace {
 
-void Bind(const lookups::MenuHandle& menu, const std::string& name, void (*on_click)(),
+void Bind(const qelt_engine::Gui::MenuHandle& menu, const std::string& name, void (*on_click)(),
           void (*on_cover)(), void (*on_uncover)()) {
-  const std::shared_ptr<qelt_engine::Gui::Button> button = lookups::GetChildButton(menu, name);
+  const std::shared_ptr<qelt_engine::Gui::Button> button = qelt_engine::GetChildButton(menu, name);
   if (!button) return;
   if (on_click != nullptr)
     button->SetClickCallback([on_click](qelt_engine::Gui::Button&) { on_click(); });
@@ -34,7 +36,7 @@ void ExitWindow::Build(const std::string& content_name, const ExitCallbacks& cal
   window.frame->AddChild(face_no, false);
   ShowFace(ExitFace::Normal);
 
-  menu = lookups::GetMenu("a10_exit");
+  menu = qelt_engine::GetMenu("a10_exit");
   Bind(menu, "a10_yes", callbacks.on_yes, callbacks.on_yes_enter, callbacks.on_yes_leave);
   Bind(menu, "a10_no", callbacks.on_no, callbacks.on_no_enter, callbacks.on_no_leave);
   // Last, so that the buttons are drawn over the content.

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "game/screens/dialog.h"
-#include "game/screens/screen_lookups.h"
+#include "qelt_engine/gui/qelt_gui_menu.h"
 #include "qelt_engine/nodes/qelt_node.h"
 
 namespace tolvarin {
@@ -26,7 +26,7 @@ struct ExitWindow {
   DialogWindow window;
   qelt_engine::NodeHandle content;
   qelt_engine::NodeHandle face_normal, face_yes, face_no;
-  lookups::MenuHandle menu;
+  qelt_engine::Gui::MenuHandle menu;
 
   // The frame with the content node, the shadow, the faces (the normal one showing) and the menu
   // with the callbacks bound, in this order; everything but the shadow hangs under the frame.

@@ -14,7 +14,8 @@
 #include "game/screens/a2_mainmenu.h"
 #include "game/screens/a49_hero_win.h"
 #include "game/screens/trophy_agent.h"
-#include "game/shell/cover_nodes.h"
+#include "game/shell/call_log.h"
+#include "game/shell/cover_node.h"
 #include "game/shell/game_start.h"
 #include "game/shell/intersects.h"
 #include "game/shell/options.h"
@@ -22,6 +23,7 @@
 #include "game/shell/player_profile.h"
 #include "game/shell/screens.h"
 #include "game/shell/timers.h"
+#include "game/shell/transitions.h"
 #include "game/story/a30_reel.h"
 #include "game/story/save_points.h"
 #include "qelt_engine/scene/qelt_scene.h"
@@ -38,6 +40,8 @@ void ResetGameForTests() {
   WantedCursorName = "cursor_menu";
   AppliedCursorName = "cursor_menu";
   ResetTick();
+  ResetTransitionsForTests();
+  CallLog::ResetForTests();
 
   Options = OptionsRecord();
   ProfileList = ProfileListRecord();

@@ -1,5 +1,6 @@
 #include "game/story/save_points.h"
 
+#include "game/shell/call_log.h"
 #include "game/shell/game_start.h"
 #include "game/shell/player_profile.h"
 #include "qelt_engine/core/qelt_log.h"
@@ -13,6 +14,7 @@ std::string g_last_applied;
 }  // namespace
 
 void ApplySavePoint(const std::string& name) {
+  CallLog::Scope log("ApplySavePoint", name);
   const std::string wanted = name == "restored" ? CurrentProfile.save_point : name;
   g_last_applied.clear();
   try {

@@ -13,6 +13,7 @@
 #include "game/shell/player_list.h"
 #include "game/shell/player_profile.h"
 #include "game/shell/screens.h"
+#include "game/shell/transitions.h"
 #include "qelt_engine/core/qelt_core.h"
 #include "qelt_engine/lua/qelt_lua.h"
 #include "qelt_engine/nodes/qelt_node_factory.h"
@@ -35,12 +36,16 @@ platform::os::LocalTime March5th2009() {
   return t;
 }
 
-// The frames of the loading phase until the loading screen is ready, after the logos; fails the
-// test after 100.
+// Frames of the loading screen's steps until it is ready, after the logos; fails the test after
+// 100. The steps wait for the transition into the loading, and the first falls in the frame that
+// ends it.
 int FramesToLoad(GameHarness& game) {
-  for (int i = 0; i < 2000 && !_A13_INTRO::loadingPhase && !_A13_INTRO::IsReady(); ++i)
+  for (int i = 0; i < 3000 && !(_A13_INTRO::loadingPhase && !IsTransitionRunning()); ++i) {
+    EXPECT_EQ(LoadingProgress, 0);
     game.Frames(1);
-  int frames = 0;
+  }
+  EXPECT_FALSE(IsTransitionRunning());
+  int frames = LoadingProgress > 0 ? 1 : 0;
   while (!_A13_INTRO::IsReady() && frames < 100) {
     game.Frames(1);
     ++frames;

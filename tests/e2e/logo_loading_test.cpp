@@ -13,6 +13,7 @@
 #include "game/shell/game_start.h"
 #include "game/shell/player_list.h"
 #include "game/shell/screens.h"
+#include "game/shell/transitions.h"
 #include "qelt_engine/resources/qelt_resource_manager.h"
 #include "tests/support/game_harness.h"
 
@@ -91,7 +92,8 @@ TEST(LogoAndLoading, ANamedPlayerReachesTheMainMenuAndItsExitDialogEndsTheGame) 
             press(platform::HGEK_LBUTTON, frame == at + 1);
             if (IsScreenOpen(ScreenId::MainMenu)) step = 2, at = frame;
             break;
-          case 2:  // Esc in the main menu asks whether to leave
+          case 2:  // Esc in the main menu, once the clouds have gone, asks whether to leave
+            if (IsTransitionRunning()) at = frame;
             press(platform::HGEK_ESCAPE, frame == at + 1);
             if (IsScreenOpen(ScreenId::Exit)) step = 3, at = frame;
             break;

@@ -11,6 +11,7 @@
 #include "game/shell/game_start.h"
 #include "game/shell/player_list.h"
 #include "game/shell/screens.h"
+#include "game/shell/transitions.h"
 #include "qelt_engine/resources/qelt_resource_manager.h"
 #include "tests/game/screens/screen_test_support.h"
 
@@ -104,20 +105,28 @@ TEST(IntroLogos, TheCountStopsAtTheFirstMissingLogoAndAtFive) {
     EXPECT_EQ(_A13_INTRO::logoPhase, c.count > 0);
     EXPECT_EQ(_A13_INTRO::loadingPhase, c.count == 0) << "without logos the loading starts at once";
 
-    // The logos drawn until the loading starts, and in how many frames.
+    // The logos drawn until the loading starts, and how many frames they ran between the
+    // start-up's reveal and the cloud cover into the loading.
     std::set<std::string> drawn;
-    int frames = 0;
-    while (_A13_INTRO::logoPhase && frames < 200) {
-      game.Frames(1);
-      ++frames;
+    const auto collect = [&game, &drawn] {
       for (int n = 1; n <= 6; ++n) {
         const std::string name = "logo_" + std::to_string(n);
-        const qelt_engine::ResourceHandle r = qelt_engine::ResourceManager::Find(name);
-        if (!r) continue;
-        const qelt_engine::TextureHandle t = qelt_engine::ResourceManager::FindTexture(name);
-        for (const platform::hgeQuad& q : game.hge()->last_frame_quads())
+        for (const platform::hgeQuad& q : game.hge()->last_frame_quads()) {
+          const qelt_engine::TextureHandle t = qelt_engine::ResourceManager::FindTexture(name);
           if (t && t->GetHandle() != 0 && q.tex == t->GetHandle()) drawn.insert(name);
+        }
       }
+    };
+    for (int i = 0; i < 200 && c.count > 0 && IsTransitionRunning(); ++i) game.Frames(1);
+    int frames = 0;
+    while (_A13_INTRO::logoPhase && !IsTransitionRunning() && frames < 200) {
+      game.Frames(1);
+      ++frames;
+      collect();
+    }
+    for (int i = 0; i < 200 && _A13_INTRO::logoPhase; ++i) {
+      game.Frames(1);
+      collect();
     }
     EXPECT_FALSE(_A13_INTRO::logoPhase);
     EXPECT_TRUE(_A13_INTRO::loadingPhase);
@@ -141,13 +150,15 @@ TEST(IntroLogos, TheSkipKeyCutsALogosHoldToOneSecond) {
     int key_at;  // the frame of the release, 0 for none
     int min_frames, max_frames;
   };
-  // Frames of 16.5 ms: 3.5 s without a key; a key at once holds the effect 1 s; a key after that
-  // second (at 1.5 s) lets it run on from there.
-  const Case cases[] = {{0, 211, 214}, {2, 120, 123}, {92, 151, 154}};
+  // Frames of 16.5 ms from the end of the start-up's reveal (keys count from then on): 3.5 s
+  // without a key; a key at once holds the effect 1 s; a key after that second (at 1.5 s) lets it
+  // run on from there.
+  const Case cases[] = {{0, 210, 214}, {2, 119, 123}, {92, 150, 154}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key_at);
     GameHarness game;
     ASSERT_TRUE(game.Start());
+    for (int i = 0; i < 200 && IsTransitionRunning(); ++i) game.Frames(1);
     int frames = 0;
     while (_A13_INTRO::LogoIndex() == 0 && frames < 400) {
       if (frames + 1 == c.key_at - 1) game.hge()->KeyDown(platform::HGEK_SPACE);

@@ -15,6 +15,7 @@
 #include "game/screens/a2_mainmenu.h"
 #include "game/shell/player_profile.h"
 #include "game/shell/screens.h"
+#include "game/shell/transitions.h"
 #include "tests/game/screens/screen_test_support.h"
 
 namespace tolvarin {
@@ -38,6 +39,8 @@ class ExitDialogsTest : public tolvarin_test::GameScreenTest {
  protected:
   void SetUp() override {
     StartGame();
+    for (int i = 0; i < 200 && IsTransitionRunning(); ++i) Frames(1);
+    ASSERT_FALSE(IsTransitionRunning());
     // As the way out of the loading screen leaves it.
     _A13_INTRO::Close();
   }
