@@ -70,6 +70,4 @@ void DialogWindow::Render() const {
   if (frame) qelt_engine::UpdateAndDrawTree(frame);
 }
 
-void DialogWindow::Reset() { *this = DialogWindow(); }
-
 }  // namespace tolvarin

@@ -60,8 +60,6 @@ class DialogWindow {
   void RestoreModal() const;
   // The shadow (when this window dims the screen), then the frame with everything under it.
   void Render() const;
-  // Nodes dropped, flags clear.
-  void Reset();
 };
 
 // Starts the named effect on a node; an effect that the FX table lacks leaves the node without

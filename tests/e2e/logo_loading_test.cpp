@@ -107,6 +107,10 @@ TEST(LogoAndLoading, ANamedPlayerReachesTheMainMenuAndItsExitDialogEndsTheGame) 
   EXPECT_EQ(step, 3);
   EXPECT_LT(game.hge()->frames_run(), 3000) << "the game ended by itself";
   EXPECT_TRUE(IsScreenOpen(ScreenId::Exit));
+  // Every name the screens and the dialog ask for is in the data; the logo count ends at the
+  // first logo the data lacks, which the lookup reports.
+  EXPECT_EQ(game.ErrorLines().size(), 1u);
+  EXPECT_EQ(game.CountLogLines("can't find resouce : logo_4"), 1);
   game.Stop();
   EXPECT_NE(game.ReadUser("profile_list.lua").find("Anna"), std::string::npos);
 }
