@@ -18,11 +18,20 @@ class MapController {
   void Update();
   void Render();
 
+  // The map's input off while a dialog is over it, and on again; the last call wins.
+  void Disable() { enabled_ = false; }
+  void Enable() { enabled_ = true; }
+  bool IsEnabled() const { return enabled_; }
+
   bool IsInitialised() const { return initialised_; }
-  void ResetForTests() { initialised_ = false; }
+  void ResetForTests() {
+    initialised_ = false;
+    enabled_ = true;
+  }
 
  private:
   bool initialised_ = false;
+  bool enabled_ = true;
 };
 
 extern MapController _M_MAIN;

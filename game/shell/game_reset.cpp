@@ -7,7 +7,9 @@
 #include "game/level/level_stats.h"
 #include "game/minigames/covertext.h"
 #include "game/minigames/g_game_ispy.h"
+#include "game/screens/a10_exit.h"
 #include "game/screens/a13_intro.h"
+#include "game/screens/a22_exit.h"
 #include "game/screens/a25_treasures.h"
 #include "game/screens/a2_mainmenu.h"
 #include "game/screens/a49_hero_win.h"
@@ -48,9 +50,11 @@ void ResetGameForTests() {
   LevelStartArmed = false;
   _TROPHY_AGENT::ClearNew();
 
-  _A13_INTRO::logos = false;
-  _A13_INTRO::loading = false;
+  _A13_INTRO::ResetForTests();
+  _A10_EXIT::ResetForTests();
+  _A22_EXIT::ResetForTests();
   _A2_MAINMENU::click_step = 0;
+  _A2_MAINMENU::blocked = false;
   _A3_MAP::danger = false;
   _A3_MAP::reel_controls_hud = false;
   _A3_MAP::reel_button.clear();

@@ -164,8 +164,8 @@ void RunSwitch(T id) {
     case T::LogosIn:
     case T::LoadingIn: break;
     case T::LogosToLoading:
-      _A13_INTRO::logos = false;
-      _A13_INTRO::loading = true;
+      _A13_INTRO::logoPhase = false;
+      _A13_INTRO::loadingPhase = true;
       break;
     case T::LoadingToMenu:
       _A13_INTRO::Close();
@@ -493,7 +493,7 @@ void StartTransition(TransitionId id) {
     case Kind::StartUp:
       g.closing = false;
       g.revealing = true;
-      if (id == T::LoadingIn) _A13_INTRO::loading = true;
+      if (id == T::LoadingIn) _A13_INTRO::loadingPhase = true;
       g.node = LoadTransitionNode(RevealingNode(kind));
       break;
     case Kind::Quit:

@@ -36,16 +36,17 @@ platform::os::LocalTime March5th2009() {
   return t;
 }
 
-// Frames of the loading screen's steps until it is done; fails the test after 100. The steps wait
-// for the start-up transition, and the first falls in the frame that ends it.
+// Frames of the loading screen's steps until it is ready, after the logos; fails the test after
+// 100. The steps wait for the transition into the loading, and the first falls in the frame that
+// ends it.
 int FramesToLoad(GameHarness& game) {
-  for (int i = 0; i < 200 && IsTransitionRunning(); ++i) {
+  for (int i = 0; i < 3000 && !(_A13_INTRO::loadingPhase && !IsTransitionRunning()); ++i) {
     EXPECT_EQ(LoadingProgress, 0);
     game.Frames(1);
   }
   EXPECT_FALSE(IsTransitionRunning());
   int frames = LoadingProgress > 0 ? 1 : 0;
-  while (LoadingProgress < kLoadingDone && frames < 100) {
+  while (!_A13_INTRO::IsReady() && frames < 100) {
     game.Frames(1);
     ++frames;
   }
@@ -65,13 +66,13 @@ TEST(GameStart, FirstStartLoadsSavesAndEndsOnAWindowClose) {
   EXPECT_EQ(game.ReadUser("gameplay.log"),
             "\r\n\r\n\r\nSTART GAME ( 2009 March 5 Thursday 14:03:07 )\r\n\r\n\r\n");
   EXPECT_TRUE(IsScreenOpen(ScreenId::Logo));
-  EXPECT_TRUE(_A13_INTRO::loading);
+  EXPECT_TRUE(_A13_INTRO::logoPhase);
 
-  // One loading step a frame: 0, 5 .. 100, 110.
+  // After the logos, one loading step a frame: 0, 5 .. 100, 110; the full bar stays.
   EXPECT_EQ(FramesToLoad(game), 21);
-  EXPECT_FALSE(_A13_INTRO::loading);
+  EXPECT_FALSE(_A13_INTRO::loadingPhase);
   game.Frames(3);
-  EXPECT_EQ(LoadingProgress, kLoadingDone);
+  EXPECT_EQ(LoadingProgress, 100);
   EXPECT_TRUE(IsScreenOpen(ScreenId::Logo));
 
   EXPECT_FALSE(game.UserExists("options.lua"));
@@ -91,7 +92,9 @@ TEST(GameStart, TheDefaultDataStartsAndLoadsWithoutErrors) {
   FramesToLoad(game);
   game.CloseWindow();
   game.Stop();
-  EXPECT_EQ(game.ErrorLines(), std::vector<std::string>());
+  // The logo screen counts its logos up to the first one the data lacks, which the lookup reports.
+  EXPECT_EQ(game.ErrorLines().size(), 1u);
+  EXPECT_EQ(game.CountLogLines("can't find resouce : logo_4"), 1);
   // The default data keeps the gameplay log off.
   EXPECT_FALSE(game.UserExists("gameplay.log"));
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "game/screens/a13_intro.h"
@@ -44,12 +45,25 @@ int FramesWhile(GameHarness& game, bool (*running)(), int limit) {
   return n;
 }
 
+// The error lines of a run, but for the one of the logo count's end (the logo screen counts its
+// logos up to the first one the data lacks, which the lookup reports).
+std::vector<std::string> ErrorsButTheLogoCount(const GameHarness& game, int first_missing) {
+  std::vector<std::string> out;
+  const std::string logo = "can't find resouce : logo_" + std::to_string(first_missing);
+  for (const std::string& line : game.ErrorLines())
+    if (line.find(logo) == std::string::npos) out.push_back(line);
+  return out;
+}
+
 TEST(Transitions, TheStartUpRevealsTheLoadingScreenOutOfBlackAndThenLoads) {
   GameHarness game;
+  // Without logos the start-up goes straight into the loading.
+  game.WriteData("engine/a13_intro.lua",
+                 GameHarness::DefaultData("engine/a13_intro.lua") + "\nTEXTURES['logo_1'] = nil\n");
   ASSERT_TRUE(game.Start());
   EXPECT_EQ(GetTransitionId(), static_cast<int>(TransitionId::LoadingIn));
   EXPECT_FALSE(IsTransitionClosing());
-  EXPECT_TRUE(_A13_INTRO::loading);
+  EXPECT_TRUE(_A13_INTRO::loadingPhase);
 
   std::vector<int> alphas;
   while (IsTransitionRunning() && alphas.size() < 200) {
@@ -68,16 +82,19 @@ TEST(Transitions, TheStartUpRevealsTheLoadingScreenOutOfBlackAndThenLoads) {
   EXPECT_EQ(alphas.back(), -1);
   EXPECT_TRUE(qelt_engine::Sound::IsPlaying("music_menu"));
 
-  for (int i = 0; i < 40 && LoadingProgress < kLoadingDone; ++i) game.Frames(1);
-  EXPECT_EQ(LoadingProgress, kLoadingDone);
-  EXPECT_EQ(game.ErrorLines(), std::vector<std::string>());
+  for (int i = 0; i < 40 && !_A13_INTRO::IsReady(); ++i) game.Frames(1);
+  EXPECT_TRUE(_A13_INTRO::IsReady());
+  EXPECT_EQ(LoadingProgress, 100);
+  EXPECT_EQ(ErrorsButTheLogoCount(game, 1), std::vector<std::string>());
 }
 
 TEST(Transitions, TheLoadingScreenLeavesForTheMainMenuUnderTheClouds) {
   GameHarness game;
   ASSERT_TRUE(game.Start());
-  FramesWhile(game, IsTransitionRunning, 200);
-  for (int i = 0; i < 40 && LoadingProgress < kLoadingDone; ++i) game.Frames(1);
+  // Past the logos and the loading.
+  for (int i = 0; i < 3000 && !_A13_INTRO::IsReady(); ++i) game.Frames(1);
+  ASSERT_TRUE(_A13_INTRO::IsReady());
+  ASSERT_FALSE(IsTransitionRunning());
   ProfileList.name[0] = "Anna";  // a named player goes to the menu, not the intro
 
   game.hge()->KeyDown(platform::HGEK_ESCAPE);
@@ -103,7 +120,7 @@ TEST(Transitions, TheLoadingScreenLeavesForTheMainMenuUnderTheClouds) {
   EXPECT_GT(revealing, 10);
   EXPECT_LT(revealing, 200);
   EXPECT_EQ(GetTransitionId(), -1);
-  EXPECT_EQ(game.ErrorLines(), std::vector<std::string>());
+  EXPECT_EQ(ErrorsButTheLogoCount(game, 4), std::vector<std::string>());
 }
 
 TEST(Transitions, TheQuitCoversThePictureInBlackAndEndsTheGame) {

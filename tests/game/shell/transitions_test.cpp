@@ -162,13 +162,13 @@ TEST_F(TransitionsTest, TheStartUpTransitionsOnlyReveal) {
   StartTransition(T::LoadingIn);
   EXPECT_TRUE(IsTransitionRunning());
   EXPECT_FALSE(IsTransitionClosing());
-  EXPECT_TRUE(_A13_INTRO::loading);
+  EXPECT_TRUE(_A13_INTRO::loadingPhase);
   EXPECT_EQ(FramesWhileRunning(), 8);
 
-  _A13_INTRO::loading = false;
+  _A13_INTRO::loadingPhase = false;
   StartTransition(T::LogosIn);
   EXPECT_FALSE(IsTransitionClosing());
-  EXPECT_FALSE(_A13_INTRO::loading);
+  EXPECT_FALSE(_A13_INTRO::loadingPhase);
   EXPECT_EQ(GetTransitionId(), 0);
   EXPECT_EQ(FramesWhileRunning(), 8);
 }
@@ -255,14 +255,14 @@ std::vector<SwitchCase> SwitchCases() {
   // One case to a few lines reads better than one field to a line.
   // clang-format off
   return {
-      {"logos in", T::LogosIn, Look::StartUp, none, {}, [] { EXPECT_FALSE(_A13_INTRO::loading); }},
+      {"logos in", T::LogosIn, Look::StartUp, none, {}, [] { EXPECT_FALSE(_A13_INTRO::loadingPhase); }},
       {"loading in", T::LoadingIn, Look::StartUp, none, {"Sound::PlayMusic(music_menu)"},
-       [] { EXPECT_TRUE(_A13_INTRO::loading); }},
-      {"logos to loading", T::LogosToLoading, Look::Cloud, [] { _A13_INTRO::logos = true; },
+       [] { EXPECT_TRUE(_A13_INTRO::loadingPhase); }},
+      {"logos to loading", T::LogosToLoading, Look::Cloud, [] { _A13_INTRO::logoPhase = true; },
        {kStart, kEnd, "Sound::PlayMusic(music_menu)"},
        [] {
-         EXPECT_FALSE(_A13_INTRO::logos);
-         EXPECT_TRUE(_A13_INTRO::loading);
+         EXPECT_FALSE(_A13_INTRO::logoPhase);
+         EXPECT_TRUE(_A13_INTRO::loadingPhase);
        }},
       {"loading to menu", T::LoadingToMenu, Look::CloudLoading, none,
        {kStart, "_A13_INTRO::Close", "_M_MAIN::Open", "_A2_MAINMENU::Open(13)", kEnd}, none},
