@@ -30,7 +30,12 @@ local parts = {
   "engine/scenery.lua",
   "engine/m_main.lua",
   "engine/shell.lua",
+  "engine/dialogs.lua",
+  "engine/a10_exit.lua",
+  "engine/a13_intro.lua",
+  "engine/transitions.lua",
   "engine/texts_format.lua",
+  "engine/hints.lua",
 }
 for _, part in ipairs(parts) do
   dofile(part)

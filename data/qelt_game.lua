@@ -147,3 +147,10 @@ a25_treasures = {
 a44_gamehelp = {
   open_pages = { "mode_normal" },
 }
+
+-- The logo and loading screen: how long the prompt after loading waits before the game goes on
+-- by itself (ms), and where the bar's end cap stands while the bar is empty (x, y).
+a13_intro = {
+  time_go = 10000,
+  loading_end_pos = { 262, 640 },
+}

@@ -1,5 +1,46 @@
--- Hover hints: which hints each interface has (managers), the hints by group (covernodes) and the
--- window styles (windows). The hints come with their screens.
-managers = {}
-covernodes = {}
-windows = {}
+-- Hover hints.
+-- managers: per interface (a screen or a panel), its hints in slot order as { group, name }; where
+-- hint areas overlap, the earlier hint wins.
+-- covernodes: per group, the defaults of its hints (default_ttime in ms, default_win,
+-- default_intersect_group, default_fx_app, default_fx_dis), the sounds of opening and closing,
+-- and the hints: ttime, win, intersect_group, intersect (the area in intersects.lua), node (the
+-- NODES entry shown in the window), fx_app, fx_dis; a hint's missing key takes the default.
+-- windows: per style the window's NODES entry and its offset from the pointer for each quadrant of
+-- the screen the pointer is in.
+managers = {
+  a18_extra = {
+    { "a18_extra", "coins" },
+  },
+}
+
+covernodes = {
+  a18_extra = {
+    default_ttime = 500,
+    default_win = "hint",
+    default_intersect_group = "a18_extra",
+    default_fx_app = "hint_app",
+    default_fx_dis = "hint_dis",
+    sound_app_name = "hint_app",
+    sound_dis_name = "hint_dis",
+    coins = { intersect = "coins", node = "nt_hint_a18_coins" },
+  },
+}
+
+-- The 320 by 64 window of engine/hints.lua: below and right of the pointer, clear of the cursor,
+-- when the pointer is in the upper left; towards the screen's middle elsewhere.
+windows = {
+  hint = {
+    node = {
+      left_up = "hint_window",
+      right_up = "hint_window",
+      right_down = "hint_window",
+      left_down = "hint_window",
+    },
+    hotspot = {
+      left_up = { 16, 32 },
+      right_up = { -328, 16 },
+      right_down = { -328, -72 },
+      left_down = { 8, -72 },
+    },
+  },
+}

@@ -81,3 +81,160 @@ local function wide_button(name, text, x, y)
 end
 
 wide_button("demo_button", "Start", 512, 560)
+
+-- Form controls. A picture button has a picture for each look (IMAGES names) and the wide
+-- button's captions, sounds and FX; a pressed picture given as a colour is the normal picture
+-- tinted with it.
+local function picture_node(name, image, color)
+  NODES[name] = {
+    type = 1,
+    image = image,
+    node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = color or white },
+  }
+end
+
+local pressed_tint = { 255, 200, 200, 200 }
+
+local function picture_button(name, normal, cover, pressed, w, h, text)
+  picture_node(name .. "_normal", normal)
+  picture_node(name .. "_cover", cover)
+  if type(pressed) == "table" then
+    picture_node(name .. "_pressed", normal, pressed)
+  else
+    picture_node(name .. "_pressed", pressed)
+  end
+  GUI[name] = {
+    type = 1,
+    name = name,
+    node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = white },
+    width = w,
+    height = h,
+    cover_sound = "menu_cover",
+    up_sound = "menu_up",
+    normal_visual = name .. "_normal",
+    cover_visual = name .. "_cover",
+    pressed_visual = name .. "_pressed",
+    normal_text = "button_wide_text",
+    cover_text = "button_wide_text_cover",
+    pressed_text = "button_wide_text_pressed",
+    fx_normal_cover = "button_still",
+    fx_txt_normal_cover = "button_still",
+    fx_cover_cover = "button_cover_in",
+    fx_txt_cover_cover = "button_cover_in",
+    fx_normal_uncover = "button_still",
+    fx_txt_normal_uncover = "button_still",
+    fx_cover_uncover = "button_cover_out",
+    fx_txt_cover_uncover = "button_cover_out",
+    text = text,
+  }
+end
+
+local function at(x, y)
+  return { x = x, y = y, hscale = 1, vscale = 1, color = white }
+end
+
+-- Dark text centred on the light field pictures.
+NODES["field_text"] = {
+  type = 4,
+  font = "font_small_dark",
+  h_al = 1,
+  v_al = 1,
+  node_data = at(0, 0),
+}
+picture_node("edit_field", "edit_field")
+picture_node("slider_track", "slider_track")
+-- The filled part of the track: the track's picture in gold, shown from the left.
+picture_node("slider_fill", "slider_track", { 255, 255, 214, 90 })
+
+-- An edit field's cursor blinks: shown for half a second, hidden for half a second. Placing it
+-- restarts the blink, so it shows at once after each typed character.
+FX["edit_cursor_blink"] = {
+  stopflags = 0,
+  pos = { 0, 0, 0, 0 },
+  color_a = {
+    type = 1, param = 0, period = 1,
+    data = { 0, 255, 255, 500, 255, 255, 500, 0, 0, 1000, 0, 0 },
+  },
+}
+NODES["edit_cursor"] = {
+  type = 4,
+  font = "font_small_dark",
+  text = "|",
+  h_al = 1,
+  v_al = 1,
+  fx = "edit_cursor_blink",
+  node_data = at(0, 0),
+}
+
+picture_button("list_left", "button_small_normal", "button_small_cover", "button_small_pressed",
+  48, 48, "<")
+picture_button("list_right", "button_small_normal", "button_small_cover", "button_small_pressed",
+  48, 48, ">")
+picture_button("check_on", "checkbox_checked", "checkbox_checked", pressed_tint, 32, 32, "")
+picture_button("check_off", "checkbox_unchecked", "checkbox_unchecked", pressed_tint, 32, 32, "")
+picture_button("slider_knob", "slider_knob", "slider_knob", pressed_tint, 28, 28, "")
+
+-- A demo window of form controls, centred on the screen: a list, an edit field, a check box and
+-- a slider, each found in the menu by its name.
+NODES["demo_check_label"] = {
+  type = 4,
+  font = "font_small_light",
+  text = "Sound effects",
+  h_al = 0,
+  v_al = 1,
+  node_data = at(0, 0),
+}
+GUI["demo_list"] = {
+  type = 2,
+  name = "demo_list",
+  node_data = at(0, -150),
+  width = 420,
+  height = 48,
+  background = { "edit_field", at(0, 0) },
+  button_left = { "list_left", at(-190, 0) },
+  button_right = { "list_right", at(190, 0) },
+  text = { "field_text", at(0, -1) },
+  caption = { "Easy", "Normal", "Hard" },
+}
+GUI["demo_edit"] = {
+  type = 5,
+  name = "demo_edit",
+  node_data = at(0, -60),
+  width = 320,
+  height = 44,
+  max_width = 280,
+  background = { "edit_field", at(0, 0) },
+  cursor = "edit_cursor",
+  text = { "field_text", at(0, -1) },
+}
+GUI["demo_check"] = {
+  type = 4,
+  name = "demo_check",
+  node_data = at(-140, 20),
+  width = 32,
+  height = 32,
+  button_checked = { "check_on", at(0, 0) },
+  button_unchecked = { "check_off", at(0, 0) },
+  text = { "demo_check_label", at(28, -1) },
+}
+GUI["demo_slider"] = {
+  type = 3,
+  name = "demo_slider",
+  node_data = at(0, 100),
+  width = 300,
+  height = 28,
+  button = "slider_knob",
+  background = "slider_track",
+  foreground = "slider_fill",
+  min_value = 0,
+  max_value = 100,
+}
+GUI["demo_menu"] = {
+  type = 6,
+  name = "demo_menu",
+  node_data = at(512, 384),
+  "demo_list",
+  "demo_edit",
+  "demo_check",
+  "demo_slider",
+}

@@ -27,3 +27,11 @@ for _, family in ipairs({ "wide", "medium", "small", "close" }) do
     picture(name, "images\\gui\\" .. name .. ".png", { 0.5, 0.5 }, true)
   end
 end
+
+-- Form controls: the edit field, the check box's two states and the slider. The knob is placed by
+-- the centre of its round face, one pixel above the picture's centre.
+picture("edit_field", "images\\gui\\edit_field.png", { 0.5, 0.5 }, true)
+picture("checkbox_unchecked", "images\\gui\\checkbox_unchecked.png", { 0.5, 0.5 }, true)
+picture("checkbox_checked", "images\\gui\\checkbox_checked.png", { 0.5, 0.5 }, true)
+picture("slider_track", "images\\gui\\slider_track.png", { 0.5, 0.5 }, true)
+picture("slider_knob", "images\\gui\\slider_knob.png", { 14, 13 }, false)

@@ -1,5 +1,6 @@
 #include "game/citymap/a3_map.h"
 
+#include "game/shell/call_log.h"
 #include "game/shell/screens.h"
 #include "game/shell/transitions.h"
 #include "qelt_engine/resources/qelt_resource_manager.h"
@@ -18,9 +19,13 @@ void Input() {}
 void Update() {}
 void Render() {}
 
-void Open() { OpenScreen(ScreenId::MapHud); }
+void Open() {
+  CallLog::Scope log("_A3_MAP::Open");
+  OpenScreen(ScreenId::MapHud);
+}
 
 void Close() {
+  CallLog::Scope log("_A3_MAP::Close");
   qelt_engine::ResourceManager::UnloadGroup("3");
   for (int group = 501; group <= 509; ++group)
     qelt_engine::ResourceManager::UnloadGroup(std::to_string(group));
@@ -28,7 +33,9 @@ void Close() {
   CloseScreen(ScreenId::MapHud);
 }
 
-void ShowPanels() {}
-void StartMinigameTimer(bool) {}
+void ShowPanels() { CallLog::Record("_A3_MAP::ShowPanels"); }
+void StartMinigameTimer(bool immediate) {
+  CallLog::Record("_A3_MAP::StartMinigameTimer", std::string(immediate ? "true" : "false"));
+}
 
 }  // namespace tolvarin::_A3_MAP

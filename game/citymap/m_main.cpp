@@ -9,6 +9,7 @@
 #include "game/citymap/m_drawqueue.h"
 #include "game/citymap/m_olive.h"
 #include "game/citymap/m_treasure.h"
+#include "game/shell/call_log.h"
 #include "game/shell/game_start.h"
 #include "game/shell/key_bindings.h"
 #include "game/shell/player_profile.h"
@@ -207,9 +208,13 @@ bool MapController::Init() {
   return true;
 }
 
-void MapController::Open() { OpenScreen(ScreenId::CityMap); }
+void MapController::Open() {
+  CallLog::Scope log("_M_MAIN::Open");
+  OpenScreen(ScreenId::CityMap);
+}
 
 void MapController::Close() {
+  CallLog::Scope log("_M_MAIN::Close");
   CloseScreen(ScreenId::CityMap);
   lowEffects.StopAll();
   highEffects.StopAll();
@@ -227,6 +232,7 @@ void MapController::Close() {
 }
 
 void MapController::Reset() {
+  CallLog::Scope log("_M_MAIN::Reset");
   lowEffects.StopAll();
   highEffects.StopAll();
   _M_BUILD_LIST::ReloadAll();

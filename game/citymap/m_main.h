@@ -52,6 +52,7 @@ class MapController {
   void Refresh();
   void Enable() { enabled = true; }
   void Disable() { enabled = false; }
+  bool IsEnabled() const { return enabled; }
 
   void Input();
   void Update();

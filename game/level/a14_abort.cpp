@@ -1,5 +1,6 @@
 #include "game/level/a14_abort.h"
 
+#include "game/shell/call_log.h"
 #include "game/shell/screens.h"
 
 namespace tolvarin::_A14_ABORT {
@@ -15,6 +16,7 @@ void Update() {}
 void Render() {}
 
 void ForceHide() {
+  CallLog::Scope log("_A14_ABORT::ForceHide");
   CloseScreen(ScreenId::AbortLevel);
   ModalFlag = g_saved_modal;
 }

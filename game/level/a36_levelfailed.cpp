@@ -1,5 +1,6 @@
 #include "game/level/a36_levelfailed.h"
 
+#include "game/shell/call_log.h"
 #include "game/shell/screens.h"
 
 namespace tolvarin::_A36_LEVELFAILED {
@@ -15,6 +16,7 @@ void Update() {}
 void Render() {}
 
 void ForceHide() {
+  CallLog::Scope log("_A36_LEVELFAILED::ForceHide");
   CloseScreen(ScreenId::LevelFailed);
   ModalFlag = g_saved_modal;
   LevelPausedFlag = false;

@@ -1,5 +1,6 @@
 #include "game/level/a4_ingame.h"
 
+#include "game/shell/call_log.h"
 #include "game/shell/screens.h"
 
 namespace tolvarin::_A4_INGAME {
@@ -15,6 +16,7 @@ void Update() {}
 void Render() {}
 
 void ForceClose() {
+  CallLog::Scope log("_A4_INGAME::ForceClose");
   CloseScreen(ScreenId::InGameMenu);
   ModalFlag = g_saved_modal;
   LevelPausedFlag = false;

@@ -1,5 +1,6 @@
 #include "game/level/a7_result.h"
 
+#include "game/shell/call_log.h"
 #include "game/shell/screens.h"
 
 namespace tolvarin::_A7_RESULT {
@@ -15,6 +16,7 @@ void Update() {}
 void Render() {}
 
 void ForceClose() {
+  CallLog::Scope log("_A7_RESULT::ForceClose");
   CloseScreen(ScreenId::Results);
   ModalFlag = g_saved_modal;
 }

@@ -1,13 +1,20 @@
 #include "game/minigames/p_main.h"
 
+#include "game/shell/call_log.h"
 #include "game/shell/screens.h"
 
 namespace tolvarin {
 
 CrashPuzzle _P_MAIN;
 
-void CrashPuzzle::Open(const std::string&) { OpenScreen(ScreenId::CrashParts); }
-void CrashPuzzle::Close() { CloseScreen(ScreenId::CrashParts); }
+void CrashPuzzle::Open(const std::string& name) {
+  CallLog::Scope log("_P_MAIN::Open", name);
+  OpenScreen(ScreenId::CrashParts);
+}
+void CrashPuzzle::Close() {
+  CallLog::Scope log("_P_MAIN::Close");
+  CloseScreen(ScreenId::CrashParts);
+}
 void CrashPuzzle::Input() {}
 void CrashPuzzle::Update() {}
 void CrashPuzzle::Render() {}

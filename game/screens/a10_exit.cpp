@@ -1,9 +1,74 @@
 #include "game/screens/a10_exit.h"
 
-namespace tolvarin::_A10_EXIT {
+#include "game/citymap/m_main.h"
+#include "game/screens/a2_mainmenu.h"
+#include "game/screens/exit_window.h"
+#include "game/shell/key_bindings.h"
+#include "game/shell/screens.h"
+#include "game/shell/transitions.h"
+#include "qelt_engine/resources/qelt_resource_manager.h"
 
-void Input() {}
-void Update() {}
-void Render() {}
+namespace tolvarin::_A10_EXIT {
+namespace {
+
+const char* const kGroup = "10";
+
+ExitWindow g;
+
+void Finish() {
+  ReleaseGroup();
+  g.window.RestoreModal();
+  _A2_MAINMENU::blocked = false;
+  _A2_MAINMENU::ShowPanels();
+  _M_MAIN.Enable();
+  CloseScreen(ScreenId::Exit);
+}
+
+}  // namespace
+
+void Open() {
+  OpenScreen(ScreenId::Exit);
+  qelt_engine::ResourceManager::LoadGroup(kGroup);
+  ExitCallbacks callbacks;
+  callbacks.on_yes = OnYes;
+  callbacks.on_no = OnNo;
+  callbacks.on_yes_enter = OnYesEnter;
+  callbacks.on_yes_leave = OnYesLeave;
+  callbacks.on_no_enter = OnNoEnter;
+  callbacks.on_no_leave = OnNoLeave;
+  g.Build("a10_win", callbacks);
+  g.window.Appear();
+  _M_MAIN.Disable();
+  _A2_MAINMENU::blocked = true;
+}
+
+void Input() {
+  if (g.window.IsBusy()) return;
+  if (KeyCancel.IsReleased()) {
+    Close();
+    return;
+  }
+  if (g.menu) g.menu->ProcessInput();
+}
+
+void Update() {
+  if (g.window.Update()) Finish();
+}
+
+void Render() { g.window.Render(); }
+
+void Close() { g.window.Close(); }
+
+void ReleaseGroup() { qelt_engine::ResourceManager::UnloadGroup(kGroup); }
+
+void OnYes() { StartTransition(TransitionId::Quit); }
+void OnNo() { Close(); }
+void OnYesEnter() { g.ShowFace(ExitFace::Yes); }
+void OnNoEnter() { g.ShowFace(ExitFace::No); }
+void OnYesLeave() { g.ShowFace(ExitFace::Normal); }
+void OnNoLeave() { g.ShowFace(ExitFace::Normal); }
+
+const ExitWindow& WindowForTests() { return g; }
+void ResetForTests() { g.Reset(); }
 
 }  // namespace tolvarin::_A10_EXIT

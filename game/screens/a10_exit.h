@@ -1,12 +1,34 @@
-// The exit dialog of the main menu (screen 10). STAND-IN: its handlers and the calls that the shell
-// and the transitions make, each doing the least; the screen itself comes with the menus and
-// dialogs.
+// The main menu's exit dialog (screen 10): "leave the game?" with Yes and No, over the main menu
+// and the city map, which take no input while it shows.
+//
+// Yes starts the quit transition and leaves the dialog on screen under it; No and Esc close it,
+// and only when the close animation has ended do the main menu's panels come back and the menu
+// and the map take input again.
 #pragma once
+
+#include "game/screens/exit_window.h"
 
 namespace tolvarin::_A10_EXIT {
 
+void Open();
 void Input();
 void Update();
 void Render();
+// Starts the closing animation; the finish step follows when it has ended.
+void Close();
+// Unloads resource group "10".
+void ReleaseGroup();
+
+void OnYes();
+void OnNo();
+void OnYesEnter();
+void OnYesLeave();
+void OnNoEnter();
+void OnNoLeave();
+
+// For tests: the window's nodes and flags.
+const ExitWindow& WindowForTests();
+// Nodes dropped and flags clear, as before the first open.
+void ResetForTests();
 
 }  // namespace tolvarin::_A10_EXIT

@@ -1,27 +1,82 @@
 #include "game/screens/a22_exit.h"
 
+#include "game/level/level_start_snapshot.h"
+#include "game/screens/exit_window.h"
 #include "game/shell/key_bindings.h"
 #include "game/shell/screens.h"
 #include "qelt_engine/core/qelt_core.h"
+#include "qelt_engine/resources/qelt_resource_manager.h"
 #include "qelt_engine/sound/qelt_sound.h"
 
 namespace tolvarin::_A22_EXIT {
+namespace {
 
-void Input() {
-  if (KeyCancel.IsReleased()) CloseScreen(ScreenId::CloseRequest);
+const char* const kGroup = "10";
+
+ExitWindow g;
+
+void QuitNow() {
+  qelt_engine::Core::Quit();
+  qelt_engine::Sound::StopMusic();
 }
 
-void Update() {}
-void Render() {}
+void Finish() {
+  ReleaseGroup();
+  g.window.RestoreModal();
+  CloseScreen(ScreenId::CloseRequest);
+}
+
+}  // namespace
 
 void Open() {
   if (IsScreenOpen(ScreenId::Logo) || IsScreenOpen(ScreenId::Comics) ||
       IsScreenOpen(ScreenId::Exit)) {
-    qelt_engine::Sound::StopMusic(0);
-    qelt_engine::Core::Quit();
+    QuitNow();
     return;
   }
   OpenScreen(ScreenId::CloseRequest);
+  qelt_engine::ResourceManager::LoadGroup(kGroup);
+  ExitCallbacks callbacks;
+  callbacks.on_yes = OnYes;
+  callbacks.on_no = OnNo;
+  callbacks.on_yes_enter = OnYesEnter;
+  callbacks.on_yes_leave = OnYesLeave;
+  callbacks.on_no_enter = OnNoEnter;
+  callbacks.on_no_leave = OnNoLeave;
+  g.Build("a22_win", callbacks);
+  g.window.Appear();
 }
+
+void Input() {
+  if (g.window.IsBusy()) return;
+  if (KeyCancel.IsReleased()) {
+    Close();
+    return;
+  }
+  if (g.menu) g.menu->ProcessInput();
+}
+
+void Update() {
+  if (g.window.Update()) Finish();
+}
+
+void Render() { g.window.Render(); }
+
+void Close() { g.window.Close(); }
+
+void ReleaseGroup() { qelt_engine::ResourceManager::UnloadGroup(kGroup); }
+
+void OnYes() {
+  QuitNow();
+  RevertLevelEarnings();
+}
+void OnNo() { Close(); }
+void OnYesEnter() { g.ShowFace(ExitFace::Yes); }
+void OnNoEnter() { g.ShowFace(ExitFace::No); }
+void OnYesLeave() { g.ShowFace(ExitFace::Normal); }
+void OnNoLeave() { g.ShowFace(ExitFace::Normal); }
+
+const ExitWindow& WindowForTests() { return g; }
+void ResetForTests() { g.Reset(); }
 
 }  // namespace tolvarin::_A22_EXIT

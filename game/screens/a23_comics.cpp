@@ -1,5 +1,6 @@
 #include "game/screens/a23_comics.h"
 
+#include "game/shell/call_log.h"
 #include "game/shell/screens.h"
 #include "qelt_engine/scene/qelt_scene.h"
 
@@ -9,8 +10,12 @@ void Input() {}
 void Update() {}
 void Render() {}
 
-void Open(const std::string&) { OpenScreen(ScreenId::Comics); }
+void Open(const std::string& name) {
+  CallLog::Scope log("_A23_COMICS::Open", name);
+  OpenScreen(ScreenId::Comics);
+}
 void Close() {
+  CallLog::Scope log("_A23_COMICS::Close");
   qelt_engine::ClearScene();
   CloseScreen(ScreenId::Comics);
 }

@@ -1,5 +1,6 @@
 #include "game/screens/a26_castle.h"
 
+#include "game/shell/call_log.h"
 #include "game/shell/screens.h"
 
 namespace tolvarin::_A26_CASTLE {
@@ -8,6 +9,9 @@ void Input() {}
 void Update() {}
 void Render() {}
 
-void Close() { CloseScreen(ScreenId::Castle); }
+void Close() {
+  CallLog::Scope log("_A26_CASTLE::Close");
+  CloseScreen(ScreenId::Castle);
+}
 
 }  // namespace tolvarin::_A26_CASTLE

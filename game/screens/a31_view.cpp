@@ -1,5 +1,6 @@
 #include "game/screens/a31_view.h"
 
+#include "game/shell/call_log.h"
 #include "game/shell/screens.h"
 
 namespace tolvarin::_A31_VIEW {
@@ -8,6 +9,9 @@ void Input() {}
 void Update() {}
 void Render() {}
 
-void Close() { CloseScreen(ScreenId::View); }
+void Close() {
+  CallLog::Scope log("_A31_VIEW::Close");
+  CloseScreen(ScreenId::View);
+}
 
 }  // namespace tolvarin::_A31_VIEW

@@ -1,6 +1,7 @@
 #include "game/screens/a48_player_new.h"
 
 #include "game/citymap/m_main.h"
+#include "game/shell/call_log.h"
 #include "game/shell/options.h"
 #include "game/shell/player_list.h"
 #include "game/shell/player_profile.h"
@@ -30,6 +31,7 @@ bool CreateProfile() {
 }
 
 void ForceClose() {
+  CallLog::Scope log("_A48_PLAYER_NEW::ForceClose");
   CloseScreen(ScreenId::NewPlayer);
   ModalFlag = g_saved_modal;
 }

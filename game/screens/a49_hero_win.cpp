@@ -1,5 +1,6 @@
 #include "game/screens/a49_hero_win.h"
 
+#include "game/shell/call_log.h"
 #include "game/shell/screens.h"
 
 namespace tolvarin {
@@ -12,12 +13,16 @@ void Input() {}
 void Update() {}
 void Render() {}
 
-void Open(int) {
+void Open(int mode) {
+  CallLog::Scope log("_A49_HERO_WIN::Open", mode);
   OpenScreen(ScreenId::HeroWin);
   HeroWinReturn = 0;
 }
 
-void Close() { CloseScreen(ScreenId::HeroWin); }
+void Close() {
+  CallLog::Scope log("_A49_HERO_WIN::Close");
+  CloseScreen(ScreenId::HeroWin);
+}
 
 }  // namespace _A49_HERO_WIN
 }  // namespace tolvarin

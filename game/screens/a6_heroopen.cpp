@@ -1,5 +1,6 @@
 #include "game/screens/a6_heroopen.h"
 
+#include "game/shell/call_log.h"
 #include "game/shell/screens.h"
 
 namespace tolvarin::_A6_HEROOPEN {
@@ -8,7 +9,13 @@ void Input() {}
 void Update() {}
 void Render() {}
 
-void Open(const std::string&) { OpenScreen(ScreenId::Heroes); }
-void Close() { CloseScreen(ScreenId::Heroes); }
+void Open(const std::string& hero) {
+  CallLog::Scope log("_A6_HEROOPEN::Open", hero);
+  OpenScreen(ScreenId::Heroes);
+}
+void Close() {
+  CallLog::Scope log("_A6_HEROOPEN::Close");
+  CloseScreen(ScreenId::Heroes);
+}
 
 }  // namespace tolvarin::_A6_HEROOPEN

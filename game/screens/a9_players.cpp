@@ -1,5 +1,6 @@
 #include "game/screens/a9_players.h"
 
+#include "game/shell/call_log.h"
 #include "game/shell/player_list.h"
 #include "game/shell/screens.h"
 
@@ -16,6 +17,7 @@ void Update() {}
 void Render() {}
 
 void Close() {
+  CallLog::Scope log("_A9_PLAYERS::Close");
   CloseScreen(ScreenId::Players);
   ModalFlag = g_saved_modal;
   SaveProfileList();

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "game/shell/call_log.h"
 #include "game/shell/game_start.h"
 #include "qelt_engine/core/qelt_core.h"
 #include "qelt_engine/files/qelt_file_system.h"
@@ -10,6 +11,7 @@
 namespace tolvarin {
 
 void GameLog(const std::string& text) {
+  CallLog::Scope log("GameLog", text);
   if (!DebugFlags.is_gamelog) return;
   const std::wstring folder = qelt_engine::Core::GetUserDataPath();
   if (folder.empty()) return;

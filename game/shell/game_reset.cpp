@@ -8,12 +8,15 @@
 #include "game/level/level_stats.h"
 #include "game/minigames/covertext.h"
 #include "game/minigames/g_game_ispy.h"
+#include "game/screens/a10_exit.h"
 #include "game/screens/a13_intro.h"
+#include "game/screens/a22_exit.h"
 #include "game/screens/a25_treasures.h"
 #include "game/screens/a2_mainmenu.h"
 #include "game/screens/a49_hero_win.h"
 #include "game/screens/trophy_agent.h"
-#include "game/shell/cover_nodes.h"
+#include "game/shell/call_log.h"
+#include "game/shell/cover_node.h"
 #include "game/shell/game_start.h"
 #include "game/shell/intersects.h"
 #include "game/shell/options.h"
@@ -21,6 +24,7 @@
 #include "game/shell/player_profile.h"
 #include "game/shell/screens.h"
 #include "game/shell/timers.h"
+#include "game/shell/transitions.h"
 #include "game/story/a30_reel.h"
 #include "game/story/m_crash.h"
 #include "game/story/m_man_list.h"
@@ -39,6 +43,8 @@ void ResetGameForTests() {
   WantedCursorName = "cursor_menu";
   AppliedCursorName = "cursor_menu";
   ResetTick();
+  ResetTransitionsForTests();
+  CallLog::ResetForTests();
 
   Options = OptionsRecord();
   ProfileList = ProfileListRecord();
@@ -47,9 +53,11 @@ void ResetGameForTests() {
   LevelStartArmed = false;
   _TROPHY_AGENT::ClearNew();
 
-  _A13_INTRO::logos = false;
-  _A13_INTRO::loading = false;
+  _A13_INTRO::ResetForTests();
+  _A10_EXIT::ResetForTests();
+  _A22_EXIT::ResetForTests();
   _A2_MAINMENU::click_step = 0;
+  _A2_MAINMENU::blocked = false;
   _A3_MAP::danger = false;
   _A3_MAP::reel_controls_hud = false;
   _A3_MAP::reel_button.clear();

@@ -12,8 +12,8 @@
 #include "game/screens/a13_intro.h"
 #include "game/screens/a2_mainmenu.h"
 #include "game/screens/trophy_agent.h"
-#include "game/shell/cover_nodes.h"
-#include "game/shell/engine_standins.h"
+#include "game/shell/cover_node.h"
+#include "qelt_engine/core/qelt_lookups.h"
 #include "game/shell/game_log.h"
 #include "game/shell/intersects.h"
 #include "game/shell/key_bindings.h"
@@ -298,7 +298,7 @@ bool InitGame() {
       StartGameLogText(g.time_source != nullptr ? g.time_source() : platform::os::GetLocalTime()));
   _A8_TIPS::LoadConfig();
   LoadBorderNodes();
-  FpsTextNode = standin::GetTextNode("nt_global_fps");
+  FpsTextNode = qelt_engine::GetTextNode("nt_global_fps");
   _A13_INTRO::Open();
   return true;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "game/citymap/a3_map.h"
+#include "game/shell/call_log.h"
 #include "game/shell/game_start.h"
 #include "game/shell/player_list.h"
 #include "game/shell/user_files.h"
@@ -278,6 +279,7 @@ PlayerProfile CurrentProfile;
 PlayerProfile LevelStartProfile;
 
 void ResetProfile(bool fullReset) {
+  CallLog::Scope log("ResetProfile", std::string(fullReset ? "true" : "false"));
   const NewGameData data = ReadNewGameData();
   PlayerProfile& p = CurrentProfile;
   _A3_MAP::danger = false;

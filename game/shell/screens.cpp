@@ -43,6 +43,7 @@
 #include "game/screens/a5_options.h"
 #include "game/screens/a6_heroopen.h"
 #include "game/screens/a9_players.h"
+#include "game/shell/call_log.h"
 #include "game/shell/game_start.h"
 #include "game/shell/key_bindings.h"
 #include "game/shell/timers.h"
@@ -171,8 +172,14 @@ bool FocusPausesLevel() {
 }  // namespace
 
 void ClearScreens() { g_flags.fill(Flags()); }
-void OpenScreen(ScreenId id) { g_flags[static_cast<int>(id)] = Flags{true, true, true}; }
-void CloseScreen(ScreenId id) { g_flags[static_cast<int>(id)] = Flags(); }
+void OpenScreen(ScreenId id) {
+  CallLog::Record("OpenScreen", static_cast<int>(id));
+  g_flags[static_cast<int>(id)] = Flags{true, true, true};
+}
+void CloseScreen(ScreenId id) {
+  CallLog::Record("CloseScreen", static_cast<int>(id));
+  g_flags[static_cast<int>(id)] = Flags();
+}
 
 bool IsScreenOpen(ScreenId id) {
   const Flags& f = g_flags[static_cast<int>(id)];

@@ -1,6 +1,16 @@
-// STAND-IN for the screen transitions: the names and calls the game uses, with only the two
-// start-up transitions and the way from the loading screen to the main menu working, and those at
-// once (no node, no covering or revealing phase). The transition machine replaces this module.
+// The screen transitions: every full-screen change of the game goes through one machine. A
+// transition covers the picture with a node, runs its screen switch (screens closed and opened,
+// map and level set up, music, a save point) once the covering node's FX has ended, then shows a
+// revealing node until its FX has ended too. The start-up transitions 0 and 1 only reveal; the quit
+// transition 6 only covers, and ends in the frame of its switch.
+//
+// Rules easy to break:
+// - One transition at a time: a request while one runs is dropped, not queued.
+// - The revealing node replaces the covering one, and the revealing flag is set, before the switch
+//   runs: the main menu's and the map HUD's close ask GetTransitionId during the switch.
+// - The node's FX advances only in RenderTransition; UpdateTransition only polls it. A node without
+//   an FX, or with one that can never end (its FX entry is missing), counts as finished, so a
+//   missing node never holds back input for good.
 #pragma once
 
 namespace tolvarin {
@@ -63,11 +73,17 @@ enum class TransitionId : int {
 bool InitTransitions();
 bool IsTransitionRunning();
 bool IsTransitionClosing();
-// The running id; -1 when none runs.
+// The running id; -1 when none runs (the id of the last one is kept, but not answered).
 int GetTransitionId();
-// Only the ids 0, 1 and 3 do anything here: their switch runs and they end at once.
+// Nothing when a transition runs.
 void StartTransition(TransitionId id);
+// Once a frame, before the screens' update handlers: ends a phase whose node has finished, and runs
+// the switch between the two phases.
 void UpdateTransition();
+// Once a render, after every screen: steps and draws the node while a transition runs.
 void RenderTransition();
+
+// Idle, no node, id 0.
+void ResetTransitionsForTests();
 
 }  // namespace tolvarin

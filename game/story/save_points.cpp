@@ -3,6 +3,7 @@
 #include <boost/format.hpp>
 
 #include "game/citymap/m_main.h"
+#include "game/shell/call_log.h"
 #include "game/shell/game_start.h"
 #include "game/shell/player_profile.h"
 #include "qelt_engine/core/qelt_log.h"
@@ -16,6 +17,7 @@ std::string g_last_applied;
 }  // namespace
 
 void ApplySavePoint(const std::string& name) {
+  CallLog::Scope log("ApplySavePoint", name);
   const std::string wanted = name == "restored" ? CurrentProfile.save_point : name;
   g_last_applied.clear();
   _M_MAIN.Refresh();

@@ -4,6 +4,12 @@
 
 #include "qelt_engine/core/qelt_log.h"
 #include "qelt_engine/gui/qelt_gui_button.h"
+#include "qelt_engine/gui/qelt_gui_check_box.h"
+#include "qelt_engine/gui/qelt_gui_edit.h"
+#include "qelt_engine/gui/qelt_gui_list.h"
+#include "qelt_engine/gui/qelt_gui_menu.h"
+#include "qelt_engine/gui/qelt_gui_slider.h"
+#include "qelt_engine/gui/qelt_gui_text.h"
 #include "qelt_engine/lua/qelt_lua.h"
 
 namespace qelt_engine {
@@ -27,15 +33,15 @@ GuiFactory& GuiFactory::Instance() {
   return factory;
 }
 
-// In the order of the ids; the classes that are still to come have their places marked.
+// In the order of the ids.
 void GuiFactory::RegisterTypes() {
   creators_.emplace(kGuiButton, Gui::ElementCreator<Gui::Button>());
-  // kGuiList
-  // kGuiSlider
-  // kGuiCheckBox
-  // kGuiEdit
-  // kGuiMenu
-  // kGuiText
+  creators_.emplace(kGuiList, Gui::ElementCreator<Gui::List>());
+  creators_.emplace(kGuiSlider, Gui::ElementCreator<Gui::Slider>());
+  creators_.emplace(kGuiCheckBox, Gui::ElementCreator<Gui::CheckBox>());
+  creators_.emplace(kGuiEdit, Gui::ElementCreator<Gui::Edit>());
+  creators_.emplace(kGuiMenu, Gui::ElementCreator<Gui::Menu>());
+  creators_.emplace(kGuiText, Gui::ElementCreator<Gui::Text>());
 }
 
 Gui::ElementHandle GuiFactory::Create(GuiElementType id, const Lua::StackValue& entry) {

@@ -11,9 +11,11 @@
 
 #include "game/citymap/m_back.h"
 #include "game/citymap/m_main.h"
+#include "game/screens/a13_intro.h"
 #include "game/shell/game_start.h"
 #include "game/shell/player_list.h"
 #include "game/shell/screens.h"
+#include "game/shell/transitions.h"
 #include "qelt_engine/resources/qelt_resource_manager.h"
 #include "tests/support/game_harness.h"
 
@@ -28,16 +30,36 @@ platform::HTEXTURE Handle(const char* texture) {
   return t ? t->GetHandle() : 0;
 }
 
-// Loads, then clicks the loading screen away as a named player.
+// The logos skipped, the loading done, the prompt clicked away as a named player, and the
+// transition to the main menu run to its end.
 void StartToTheMap(GameHarness& game) {
   ASSERT_TRUE(game.Start());
   ProfileList.name[0] = "Anna";
-  for (int i = 0; i < 100 && LoadingProgress < kLoadingDone; ++i) game.Frames(1);
-  ASSERT_EQ(LoadingProgress, kLoadingDone);
+  int frame = 0;
+  for (; frame < 2000 && !_A13_INTRO::IsReady(); ++frame) {
+    if (frame % 2 == 0)
+      game.hge()->KeyDown(platform::HGEK_ESCAPE);
+    else
+      game.hge()->KeyUp(platform::HGEK_ESCAPE);
+    game.Frames(1);
+  }
+  ASSERT_TRUE(_A13_INTRO::IsReady());
+  game.hge()->KeyUp(platform::HGEK_ESCAPE);
   game.hge()->Click();
   game.Frames(1);
   game.hge()->KeyUp(platform::HGEK_LBUTTON);
-  game.Frames(1);
+  for (frame = 0; frame < 1000 && (!IsScreenOpen(ScreenId::MainMenu) || IsTransitionRunning());
+       ++frame)
+    game.Frames(1);
+  ASSERT_FALSE(IsTransitionRunning());
+}
+
+// The error lines but the one of the logo count's end (the data has three logos).
+std::vector<std::string> OtherErrors(const GameHarness& game) {
+  std::vector<std::string> out;
+  for (const std::string& line : game.ErrorLines())
+    if (line.find("can't find resouce : logo_4") == std::string::npos) out.push_back(line);
+  return out;
 }
 
 std::vector<std::pair<float, float>> Corners(const Quads& quads, platform::HTEXTURE a,
@@ -110,7 +132,7 @@ TEST(CityMap, AfterLoadingTheMapOpensAndDrawsItsPictureAndMovingWater) {
   game.Frames(1);
   EXPECT_EQ(game.hge()->last_frame_quads()[0].tex, map);
 
-  EXPECT_EQ(game.ErrorLines(), std::vector<std::string>());
+  EXPECT_EQ(OtherErrors(game), std::vector<std::string>());
 }
 
 TEST(CityMap, WithoutTheMapsSettingsTheMapStillOpensAndSaysWhatIsMissing) {

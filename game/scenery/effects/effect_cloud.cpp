@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/shell/geometry.h"
 #include "game/shell/timers.h"
 #include "qelt_engine/fx/qelt_fx.h"
 #include "qelt_engine/nodes/qelt_node_factory.h"
@@ -16,18 +17,11 @@ using qelt_engine::Lua::StackValue;
 
 constexpr int kImageNodeType = 1;
 
-int Trunc(float v) {
-  if (!(v == v)) return 0;
-  if (v >= 2147483647.0f) return 2147483647;
-  if (v <= -2147483648.0f) return -2147483647 - 1;
-  return static_cast<int>(v);
-}
-
 float RandomX(const LuaRect& r) {
-  return static_cast<float>(RandomBelow(Trunc(r.x1), Trunc(r.x2)));
+  return static_cast<float>(RandomBelow(TruncToInt(r.x1), TruncToInt(r.x2)));
 }
 float RandomY(const LuaRect& r) {
-  return static_cast<float>(RandomBelow(Trunc(r.y1), Trunc(r.y2)));
+  return static_cast<float>(RandomBelow(TruncToInt(r.y1), TruncToInt(r.y2)));
 }
 
 // 0: anywhere in the area; 1: level with the start; 2: straight below or above it.

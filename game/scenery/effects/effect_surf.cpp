@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <boost/format.hpp>
-#include <cmath>
 
+#include "game/shell/geometry.h"
 #include "game/shell/timers.h"
 #include "qelt_engine/core/qelt_utils.h"
 #include "qelt_engine/nodes/qelt_node_factory.h"
@@ -16,29 +16,6 @@ using qelt_engine::LuaRect;
 using qelt_engine::Lua::StackValue;
 
 constexpr float kUnset = -1000.0f;
-
-int Trunc(float v) {
-  if (!(v == v)) return 0;
-  if (v >= 2147483647.0f) return 2147483647;
-  if (v <= -2147483648.0f) return -2147483647 - 1;
-  return static_cast<int>(v);
-}
-
-// The shell's random points: each bound truncated, then RandomBelow; the circle by distance, then
-// angle in whole degrees.
-hgeVector PointInRect(const LuaRect& r) {
-  const int x = RandomBelow(Trunc(r.x1), Trunc(r.x2));
-  const int y = RandomBelow(Trunc(r.y1), Trunc(r.y2));
-  return hgeVector(static_cast<float>(x), static_cast<float>(y));
-}
-
-hgeVector PointInCircle(const SurfCircle& c) {
-  const int d = RandomBelow(0, c.r);
-  const int a = RandomBelow(0, 360);
-  const double rad = a * 3.141592653589793 / 180.0;
-  return hgeVector(static_cast<float>(c.x + d * std::cos(rad)),
-                   static_cast<float>(c.y + d * std::sin(rad)));
-}
 
 SurfCircle ReadCircle(const StackValue& v) {
   SurfCircle c;
@@ -152,11 +129,11 @@ void _EFFECT_SURF::Spawn(int slot) {
   node->StartFx(fxNames_[RandomBelow(0, numFx_)]);
   hgeVector p1, p2;
   if (areaForm_ == 0) {
-    p1 = PointInRect(startRect_);
-    p2 = PointInRect(enddRect_);
+    p1 = RandomPointInRect(startRect_.x1, startRect_.y1, startRect_.x2, startRect_.y2);
+    p2 = RandomPointInRect(enddRect_.x1, enddRect_.y1, enddRect_.x2, enddRect_.y2);
   } else {
-    p1 = PointInCircle(startCircle_);
-    p2 = PointInCircle(enddCircle_);
+    p1 = RandomPointInCircle(startCircle_.x, startCircle_.y, startCircle_.r);
+    p2 = RandomPointInCircle(enddCircle_.x, enddCircle_.y, enddCircle_.r);
   }
   const hgeVector offset = parentFx_.GetPosition();
   if (node->GetFx())

@@ -81,7 +81,7 @@ TEST_F(GuiFactoryTest, MissingEntriesUnknownTypesAndMalformedEntriesGiveNothing)
   hge_->ClearLogLines();
   EXPECT_FALSE(GuiFactory::Instance().LoadTypedElement(kGuiButton, "nope"));
   EXPECT_EQ(Lines("Error", "gui element [nope] not found"), 1);
-  EXPECT_FALSE(GuiFactory::Instance().Create(kGuiText, Lua::State::Instance().GetGlobal("GUI")));
+  EXPECT_FALSE(GuiFactory::Instance().Create(8, Lua::State::Instance().GetGlobal("GUI")));
 
   // Without a GUI table at all every name is missing.
   Lua::State::Instance().DoString("GUI = nil");

@@ -1,0 +1,73 @@
+#include "game/screens/dialog.h"
+
+#include "game/shell/screens.h"
+#include "qelt_engine/core/qelt_lookups.h"
+#include "qelt_engine/lua/qelt_lua.h"
+#include "qelt_engine/nodes/qelt_node_factory.h"
+#include "qelt_engine/sound/qelt_sound.h"
+
+namespace tolvarin {
+namespace {
+
+// The sound service's default fade.
+constexpr int kDefaultFade = -1000;
+
+bool IsFxDescribed(const std::string& name) {
+  try {
+    const qelt_engine::Lua::StackValue fx = qelt_engine::Lua::State::Instance().GetGlobal("FX");
+    return fx.IsTable() && fx[name].IsTable();
+  } catch (const qelt_engine::Lua::Error&) {
+    return false;
+  }
+}
+
+}  // namespace
+
+void StartWindowFx(const qelt_engine::NodeHandle& node, const std::string& fx_name) {
+  if (!node) return;
+  node->StartFx(fx_name);
+  // The engine's stand-in for a missing description runs without end.
+  if (!IsFxDescribed(fx_name)) node->SetFx(nullptr);
+}
+
+void DialogWindow::LoadFrame(const std::string& name) {
+  frame = qelt_engine::NodeFactory::Instance().LoadNamedNode(name);
+}
+
+void DialogWindow::LoadShadow() {
+  shadow = qelt_engine::NodeFactory::Instance().LoadNamedNode(kDialogShadowNode);
+}
+
+void DialogWindow::Appear() {
+  StartWindowFx(frame, look.appear_fx);
+  appearing = true;
+  closing = false;
+  savedModal = ModalFlag;
+  ModalFlag = true;
+  qelt_engine::Sound::Play(look.appear_sound, kDefaultFade);
+}
+
+void DialogWindow::Close() {
+  closing = true;
+  StartWindowFx(frame, look.disappear_fx);
+  StartWindowFx(shadow, look.shadow_disappear_fx);
+  qelt_engine::Sound::Play(look.disappear_sound, kDefaultFade);
+}
+
+bool DialogWindow::Update() {
+  if (!appearing && !closing) return false;
+  if (!qelt_engine::IsFxFinished(frame)) return false;
+  appearing = false;
+  if (!closing) return false;
+  closing = false;
+  return true;
+}
+
+void DialogWindow::RestoreModal() const { ModalFlag = savedModal; }
+
+void DialogWindow::Render() const {
+  if (!savedModal && shadow) qelt_engine::UpdateAndDrawTree(shadow);
+  if (frame) qelt_engine::UpdateAndDrawTree(frame);
+}
+
+}  // namespace tolvarin

@@ -1,0 +1,39 @@
+// What the two exit dialogs (windows 10 and 22) share: the frame "win_medium" with the window's
+// content, the three faces of Zeus that follow the mouse over the answers, and the yes/no menu
+// "a10_exit". Each window holds its own ExitWindow and binds its own callbacks.
+#pragma once
+
+#include <string>
+
+#include "game/screens/dialog.h"
+#include "qelt_engine/gui/qelt_gui_menu.h"
+#include "qelt_engine/nodes/qelt_node.h"
+
+namespace tolvarin {
+
+struct ExitCallbacks {
+  void (*on_yes)() = nullptr;
+  void (*on_no)() = nullptr;
+  void (*on_yes_enter)() = nullptr;
+  void (*on_yes_leave)() = nullptr;
+  void (*on_no_enter)() = nullptr;
+  void (*on_no_leave)() = nullptr;
+};
+
+enum class ExitFace { Normal, Yes, No };
+
+struct ExitWindow {
+  DialogWindow window;
+  qelt_engine::NodeHandle content;
+  qelt_engine::NodeHandle face_normal, face_yes, face_no;
+  qelt_engine::Gui::MenuHandle menu;
+
+  // The frame with the content node, the shadow, the faces (the normal one showing) and the menu
+  // with the callbacks bound, in this order; everything but the shadow hangs under the frame.
+  void Build(const std::string& content_name, const ExitCallbacks& callbacks);
+  // Shows one face and hides the two others.
+  void ShowFace(ExitFace face) const;
+  void Reset() { *this = ExitWindow(); }
+};
+
+}  // namespace tolvarin

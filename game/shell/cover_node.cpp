@@ -1,0 +1,204 @@
+#include "game/shell/cover_node.h"
+
+#include <boost/format.hpp>
+#include <memory>
+
+#include "game/shell/intersects.h"
+#include "qelt_engine/core/qelt_core.h"
+#include "qelt_engine/core/qelt_input.h"
+#include "qelt_engine/core/qelt_log.h"
+#include "qelt_engine/core/qelt_utils.h"
+#include "qelt_engine/fx/qelt_fx.h"
+#include "qelt_engine/lua/qelt_lua_readers.h"
+#include "qelt_engine/nodes/qelt_node_factory.h"
+#include "qelt_engine/sound/qelt_sound.h"
+
+namespace tolvarin {
+
+using qelt_engine::NodeFactory;
+using qelt_engine::NodeHandle;
+using qelt_engine::Lua::StackValue;
+
+namespace {
+
+const char* const kModule = "cover_node";
+const char* const kQuadrantKeys[kCoverQuadrants] = {"left_up", "right_up", "right_down",
+                                                    "left_down"};
+
+std::unique_ptr<qelt_engine::Lua::State> g_lua;
+
+// The closing animation is over. An FX that can never end (one that FX lacks, say) would keep a
+// closed window on the screen for good, so it counts as over at once.
+bool ClosingOver(const qelt_engine::Node& frame) {
+  const qelt_engine::FXHandle& fx = frame.GetFx();
+  if (!fx || fx->IsFinished()) return true;
+  const int flags = fx->GetStopFlags();
+  const bool can_end = (flags & qelt_engine::kFxStopAtLifetime) != 0 ||
+                       ((flags & qelt_engine::kFxStopAtMotionEnd) != 0 && fx->GetMotion());
+  return !can_end;
+}
+
+}  // namespace
+
+qelt_engine::Lua::State& CoverNodesLua() {
+  if (!g_lua) g_lua = std::make_unique<qelt_engine::Lua::State>();
+  return *g_lua;
+}
+
+void ResetCoverNodesForTests() { g_lua.reset(); }
+
+void LoadCoverNodes() {
+  try {
+    const std::string folder =
+        qelt_engine::Lua::State::Instance().GetGlobal("shared_config_dir").ToString();
+    CoverNodesLua().DoFile(folder + "covernode.lua");
+  } catch (const qelt_engine::Lua::Error&) {
+    qelt_engine::Log(qelt_engine::LogLevel::Error, kModule, __LINE__,
+                     "covernode.lua could not be read");
+  }
+}
+
+CoverQuadrant ChooseCoverQuadrant(float x, float y, int width, int height) {
+  const float hw = static_cast<float>(width / 2);
+  const float hh = static_cast<float>(height / 2);
+  if (y < hh) return x < hw ? kCoverLeftUp : kCoverRightUp;
+  return x <= hw ? kCoverLeftDown : kCoverRightDown;
+}
+
+bool CoverNode::Load(const std::string& group, const std::string& name) {
+  // Everything is read before anything changes, so a hint the data lacks leaves no half state.
+  std::string intersect_group, intersect, win, node, fx_app, fx_dis, sound_app, sound_dis;
+  int ttime = 0;
+  std::array<std::string, kCoverQuadrants> window_names;
+  std::array<qelt_engine::hgeVector, kCoverQuadrants> hotspots;
+  try {
+    qelt_engine::Lua::State& lua = CoverNodesLua();
+    const StackValue g = lua.GetGlobal("covernodes")[group];
+    const StackValue hint = g[name];
+    const auto text = [&](const char* key) {
+      const StackValue own = hint[key];
+      return own.IsNil() ? g[std::string("default_") + key].ToString() : own.ToString();
+    };
+    const StackValue own_ttime = hint["ttime"];
+    ttime = own_ttime.IsNil() ? g["default_ttime"].ToInt() : own_ttime.ToInt();
+    win = text("win");
+    intersect_group = text("intersect_group");
+    intersect = hint["intersect"].ToString();
+    node = hint["node"].ToString();
+    fx_app = text("fx_app");
+    fx_dis = text("fx_dis");
+    sound_app = g["sound_app_name"].ToString();
+    sound_dis = g["sound_dis_name"].ToString();
+    const StackValue style = lua.GetGlobal("windows")[win];
+    const StackValue nodes = style["node"];
+    const StackValue spots = style["hotspot"];
+    for (int q = 0; q < kCoverQuadrants; ++q) {
+      window_names[static_cast<std::size_t>(q)] = nodes[kQuadrantKeys[q]].ToString();
+      hotspots[static_cast<std::size_t>(q)] = qelt_engine::ReadLuaVector(spots[kQuadrantKeys[q]]);
+    }
+  } catch (const qelt_engine::Lua::Error&) {
+    qelt_engine::LogF(qelt_engine::LogLevel::Error, kModule, __LINE__,
+                      boost::format("hover hint [%1%].[%2%]: covernode.lua lacks its group, its "
+                                    "entry or its window style") %
+                          group % name);
+    enabled_ = shown_ = waiting_ = drawn_ = false;
+    return false;
+  }
+
+  group_ = group;
+  name_ = name;
+  intersect_group_ = intersect_group;
+  intersect_ = intersect;
+  ttime_ = ttime;
+  win_ = win;
+  node_ = node;
+  fx_app_ = fx_app;
+  fx_dis_ = fx_dis;
+  window_names_ = window_names;
+  hotspots_ = hotspots;
+  sound_app_name_ = sound_app;
+  sound_dis_name_ = sound_dis;
+
+  NodeFactory& factory = NodeFactory::Instance();
+  root_ = factory.LoadNamedNode("noimage");
+  frame_ = factory.LoadNamedNode("noimage");
+  window_ = factory.LoadNamedNode(window_names_[kCoverLeftUp]);
+  content_ = factory.LoadNamedNode(node_);
+  spare_ = factory.LoadNamedNode("noimage");
+  window_->AddChild(content_, false);
+  window_->AddChild(spare_, false);
+  frame_->AddChild(window_, false);
+  root_->AddChild(frame_, false);
+
+  rest_timer_ = 0;
+  enabled_ = true;
+  shown_ = waiting_ = drawn_ = false;
+  return true;
+}
+
+bool CoverNode::Update() {
+  if (!enabled_) return false;
+  const bool inside = TestMouseIntersect(intersect_group_, intersect_, kNoPosition, kNoPosition);
+  if (inside) {
+    if (!shown_ && !waiting_) {
+      waiting_ = true;
+      rest_timer_ = 0;
+    }
+  } else {
+    if (shown_) Show(false);
+    waiting_ = false;
+  }
+  if (drawn_ && !shown_ && ClosingOver(*frame_)) waiting_ = shown_ = drawn_ = false;
+  if (waiting_) {
+    rest_timer_ += qelt_engine::GetFrameDeltaMs();
+    if (rest_timer_ > ttime_) Show(true);
+  }
+  return inside;
+}
+
+void CoverNode::Show(bool open) {
+  if (!root_) return;  // never loaded: no tree to show
+  if (open) {
+    if (shown_) return;
+    waiting_ = false;
+    shown_ = drawn_ = true;
+    const qelt_engine::hgeVector mouse = qelt_engine::Input::GetMousePos();
+    frame_->RemoveChild(window_, false);
+    window_->RemoveChild(content_, false);
+    window_->RemoveChild(spare_, false);
+    const CoverQuadrant q =
+        ChooseCoverQuadrant(mouse.x, mouse.y, qelt_engine::EngineSettings.screen_width,
+                            qelt_engine::EngineSettings.screen_heigth);
+    const std::size_t i = static_cast<std::size_t>(q);
+    window_ = NodeFactory::Instance().LoadNamedNode(window_names_[i]);
+    window_->SetPosition(hotspots_[i].x, hotspots_[i].y, true);
+    window_->AddChild(content_, false);
+    window_->AddChild(spare_, false);
+    frame_->AddChild(window_, false);
+    frame_->StartFx(fx_app_);
+    qelt_engine::Sound::Play(sound_app_name_, -1000);
+    return;
+  }
+  if (!shown_) return;
+  frame_->StartFx(fx_dis_);
+  shown_ = waiting_ = false;
+  qelt_engine::Sound::Play(sound_dis_name_, -1000);
+}
+
+void CoverNode::Render() {
+  if (!enabled_ || !drawn_) return;
+  if (shown_) {
+    const qelt_engine::hgeVector mouse = qelt_engine::Input::GetMousePos();
+    root_->SetPosition(mouse.x, mouse.y, true);
+  }
+  qelt_engine::UpdateAndDrawTree(root_);
+}
+
+void CoverNode::SetEnabled(bool enabled) {
+  enabled_ = enabled;
+  if (!enabled) shown_ = waiting_ = drawn_ = false;
+}
+
+void CoverNode::Hide() { shown_ = drawn_ = false; }
+
+}  // namespace tolvarin
