@@ -159,7 +159,16 @@ int main() {
     const pid_t child = fork();
     if (child < 0) return 1;
     if (child == 0) {
+      // The engine's own log lines (the real back end echoes them) are shown only when the run
+      // fails.
+      std::FILE* log = std::tmpfile();
+      if (log != nullptr) dup2(fileno(log), STDERR_FILENO);
       const int code = RunOne(run);
+      if (code != 0 && log != nullptr) {
+        std::fflush(stderr);
+        std::rewind(log);
+        for (int c = std::fgetc(log); c != EOF; c = std::fgetc(log)) std::putchar(c);
+      }
       std::fflush(stdout);
       _exit(code);
     }
