@@ -1,0 +1,24 @@
+// The guide of the city map, _M_EDIP. STAND-IN: the calls the city map makes each frame and at its
+// resets, and the map events the menus tell him, each doing nothing; the guide and his speech
+// window come with the story.
+#pragma once
+
+#include <string>
+
+namespace tolvarin::_M_EDIP {
+
+void Init();
+void Input();
+void Update();
+// Queues the guide's nodes into the map's draw queue.
+void Render();
+// The guide's speech window ("m_edip_dtext_main"), drawn after the disaster scenes.
+void RenderSpeechWindow();
+void RenderCoverText();
+void Reset();
+void ResetOnMapReset();
+// A named map event ("welcome", "olive", ... or a building's name); restored: that building
+// stands restored.
+void OnMapEvent(const std::string& event, bool restored);
+
+}  // namespace tolvarin::_M_EDIP
