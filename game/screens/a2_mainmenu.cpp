@@ -63,6 +63,8 @@ struct Places {
 main_menu::MainMenuState g_state;
 MenuNodes g_nodes;
 Places g_places;
+// a2_mainmenu.idle_time as the last build read it.
+int g_idleTimeRead = 0;
 
 void LogMissing(int line, const std::string& what) {
   qelt_engine::Log(qelt_engine::LogLevel::Error, kModule, line,
@@ -217,7 +219,7 @@ void Open(int origin) {
   const hgeVector mouse = qelt_engine::Input::GetMousePos();
   g_state.lastMouseX = mouse.x;
   g_state.lastMouseY = mouse.y;
-  g_state.idleTime = MenuTable().Int("idle_time");
+  g_state.idleTime = g_idleTimeRead;
   g_state.idleMs = 0;
 }
 
@@ -275,6 +277,7 @@ void Build() {
   AddTo(n.exit, n.exitButton);
   AddTo(n.view, n.viewButton);
 
+  g_idleTimeRead = table.Int("idle_time");
   g_state.playBlinkTimer.Start(
       table.Int(CurrentProfile.is_play ? "play_blink_pause_2" : "play_blink_pause_1"));
 
@@ -445,6 +448,7 @@ void ResetForTests() {
   g_state = main_menu::MainMenuState();
   g_nodes = MenuNodes();
   g_places = Places();
+  g_idleTimeRead = 0;
   clickSequenceStep = 0;
   blocked = false;
 }

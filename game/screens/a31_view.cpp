@@ -14,6 +14,8 @@ namespace {
 
 int g_origin = 0;
 bool g_idle = false;
+// The input of the frame that opened the view (the click on the view button) is not the view's.
+bool g_fresh = false;
 float g_mouse_x = 0.0f, g_mouse_y = 0.0f;
 
 }  // namespace
@@ -25,6 +27,7 @@ void Open(int origin, bool idle) {
   OpenScreen(ScreenId::View);
   g_origin = origin;
   g_idle = idle;
+  g_fresh = true;
   blocked = false;
   const qelt_engine::hgeVector mouse = qelt_engine::Input::GetMousePos();
   g_mouse_x = mouse.x;
@@ -42,6 +45,10 @@ void Input() {
   const bool moved = main_menu::IsMouseMovement(g_mouse_x, g_mouse_y, mouse.x, mouse.y);
   g_mouse_x = mouse.x;
   g_mouse_y = mouse.y;
+  if (g_fresh) {
+    g_fresh = false;
+    return;
+  }
   if (KeyCancel.IsReleased() || KeyClick.IsReleased() || (g_idle && moved)) Close();
 }
 void Update() {}
