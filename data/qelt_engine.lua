@@ -27,6 +27,8 @@ local parts = {
   "engine/gui.lua",
   "engine/particles.lua",
   "engine/pools.lua",
+  "engine/scenery.lua",
+  "engine/m_main.lua",
   "engine/shell.lua",
   "engine/dialogs.lua",
   "engine/a10_exit.lua",

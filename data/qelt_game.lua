@@ -31,10 +31,94 @@ levels_levels = {
   chapter_8 = { num_levels_basic = 6, num_levels_reserve = 1, num_levels_extra = 3 },
 }
 
--- A new game: gold and level skips to start with.
+-- The city map. A new game: gold and level skips to start with. Times are in milliseconds; a pair
+-- {min, max} is drawn anew each time (max itself is never drawn).
 m_common = {
   init_gold = 250,
   init_skips = 3,
+
+  -- The townspeople and the guide: how long their texts and icons show, and how many numbered
+  -- variants of each general status text and icon there are.
+  man_icon_general_time = 8000,
+  man_dtext_time_default = 4000,
+  man_click_mode_time = 3000,
+  man_click_mode_dtext_wtype = "dtext",
+  man_qa_stext_default_ver = 30,
+  def_edip_dtext_time_max = 6000,
+  def_edip_dtext_time_min = 2500,
+  def_edip_dtext_len_max = 120,
+  general_icon_good_num = 3,
+  general_icon_bad_num = 3,
+  general_icon_build_bad_num = 2,
+  general_stext_good_num = 3,
+  general_stext_bad_num = 3,
+  general_stext_build_good_num = 2,
+  general_stext_build_bad_num = 2,
+  -- The chance in percent of a bad status, by the number of missing buildings (0 to 4), and of a
+  -- status that speaks of a building.
+  general_status_bad_per = { 10, 25, 40, 55, 70 },
+  general_status_bad_build_per = 50,
+  general_status_good_build_per = 40,
+
+  -- The buildings' own events, and the ambient event of a random building.
+  build_bquest_ver_time = 20000,
+  acbe_time = { 25000, 45000 },
+
+  -- Ambient sounds: town voices now and then (not before the third level of the first chapter),
+  -- the river and the wind, each playing and falling silent for a while.
+  num_ambient_sounds = 3,
+  ambient_sound_name = { "m_ambient_voices_1", "m_ambient_voices_2", "m_ambient_voices_3" },
+  ambient_sound_time = { { 9000, 21000 }, { 12000, 26000 }, { 15000, 32000 } },
+  ambient_sound_river_play_time = { 20000, 40000 },
+  ambient_sound_river_stop_time = { 6000, 14000 },
+  ambient_sound_wind_play_time = { 8000, 16000 },
+  ambient_sound_wind_stop_time = { 15000, 35000 },
+
+  -- The water's surf effects. Ripples run down three straight reaches of the river from a start
+  -- circle {x, y, r} to an end circle (the first two tables each drive two effects); glints come
+  -- and go on the open sea, in rectangles {x1, y1, x2, y2} clear of the jetty. min_surfs_ver and
+  -- max_surfs_ver bound the one-in-n chance per 33 ms tick that a burst of num_every_time starts.
+  effects_river_vdark_1 = {
+    node = "m_river_ripple_dark", num_nodes = 2,
+    fx = "fx_m_ripple_mid", num_fx = 2,
+    min_surfs = 3, max_surfs = 7, min_surfs_time = 2000, max_surfs_time = 5000,
+    min_surfs_ver = 2, max_surfs_ver = 6, min_surfs_ver_time = 1000, max_surfs_ver_time = 3000,
+    num_every_time = 1, common_time = 0,
+    intersect_col = { start = { 372, 384, 7 }, endd = { 540, 490, 7 } },
+    is_parent = false,
+  },
+  effects_river_vdark_2 = {
+    node = "m_river_ripple_dark", num_nodes = 2,
+    fx = "fx_m_ripple_mouth", num_fx = 2,
+    min_surfs = 2, max_surfs = 5, min_surfs_time = 2000, max_surfs_time = 5000,
+    min_surfs_ver = 2, max_surfs_ver = 6, min_surfs_ver_time = 1000, max_surfs_ver_time = 3000,
+    num_every_time = 1, common_time = 0,
+    intersect_col = { start = { 596, 526, 6 }, endd = { 690, 578, 6 } },
+    is_parent = false,
+  },
+  effects_river_vlight_1 = {
+    node = "m_river_glint", num_nodes = 1,
+    fx = "fx_m_glint_upper", num_fx = 2,
+    min_surfs = 3, max_surfs = 7, min_surfs_time = 2000, max_surfs_time = 4000,
+    min_surfs_ver = 2, max_surfs_ver = 5, min_surfs_ver_time = 1000, max_surfs_ver_time = 3000,
+    num_every_time = 1, common_time = 0,
+    intersect_col = { start = { 146, 96, 5 }, endd = { 224, 164, 5 } },
+    is_parent = false,
+  },
+  effects_river_vlight_2 = {
+    node = "m_sea_glint", num_nodes = 2,
+    fx = "fx_m_sea_glint", num_fx = 2,
+    min_surfs = 10, max_surfs = 20, min_surfs_time = 3000, max_surfs_time = 6000,
+    min_surfs_ver = 1, max_surfs_ver = 4, min_surfs_ver_time = 1000, max_surfs_ver_time = 2500,
+    num_every_time = 2, common_time = 0,
+    intersect_rect = { start = { 870, 20, 1010, 750 }, endd = { 860, 10, 1020, 760 } },
+    is_parent = false,
+  },
+}
+
+-- The townspeople's speech windows: how many sizes there are.
+m_man_swin = {
+  swin_max_sizes = 3,
 }
 
 -- The trophies: for each watched counter the values that earn its first, second and third star.

@@ -18,6 +18,12 @@ SOUNDS = {
   -- a won level: the chime, then a short tune over the music
   g_level_win = {"sounds\\chime.wav", 0, false, 100},
   g_level_win_music = {"sounds\\jingle.wav", 1, false, 100},
+  -- the city map: voices of the town now and then, the river and the wind coming and going
+  m_ambient_voices_1 = {"sounds\\hover.wav", 0, false, 35},
+  m_ambient_voices_2 = {"sounds\\click.wav", 0, false, 30},
+  m_ambient_voices_3 = {"sounds\\chime.wav", 0, false, 20},
+  m_ambient_river_loop = {"sounds\\whoosh.wav", 0, true, 30},
+  m_ambient_wind_loop = {"sounds\\whoosh.wav", 0, true, 20},
   -- music
   music_menu = {"sounds\\tune.mod", 2, true, 80},
   music_map = {"sounds\\music_loop.wav", 1, true, 80},

@@ -12,6 +12,8 @@ bool danger = false;
 bool reel_controls_hud = false;
 std::string reel_button;
 bool reel_hud_flag = false;
+int panel_mode = 0;
+bool buying = false;
 
 void Input() {}
 void Update() {}

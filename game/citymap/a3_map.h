@@ -16,6 +16,10 @@ extern bool reel_controls_hud;
 extern std::string reel_button;
 extern bool reel_hud_flag;
 
+// 0: the normal panels; 1: the shop is open. A bought building is being raised.
+extern int panel_mode;
+extern bool buying;
+
 void Input();
 void Update();
 void Render();

@@ -1,5 +1,7 @@
 #include "game/citymap/m_build_list.h"
 
+#include "game/shell/player_profile.h"
+
 namespace tolvarin::_M_BUILD_LIST {
 namespace {
 
@@ -14,10 +16,47 @@ const char* const kNames[kMaxBuilds] = {
     "build_ztemple",
 };
 
+std::string g_last_auto_click;
+int g_auto_clicks = 0;
+
 }  // namespace
 
 std::string NameAt(int index) {
   return index >= 0 && index < kMaxBuilds ? kNames[index] : std::string();
+}
+
+int PositionOf(const std::string& name) {
+  for (int i = 0; i < kMaxBuilds; ++i)
+    if (name == kNames[i]) return i;
+  return -1;
+}
+
+void Init() {}
+void Input() {}
+void Update() {}
+void Render() {}
+void RenderCoverTexts() {}
+void ResetAll() {}
+void ReloadAll() {}
+
+bool IsBuilt(const std::string& name) {
+  const int at = PositionOf(name);
+  return at >= 0 && CurrentProfile.is_map_build[at];
+}
+
+bool IsClickEventRunning() { return false; }
+
+void AutoClick(const std::string& name) {
+  g_last_auto_click = name;
+  ++g_auto_clicks;
+}
+
+const std::string& LastAutoClick() { return g_last_auto_click; }
+int AutoClickCount() { return g_auto_clicks; }
+
+void ResetForTests() {
+  g_last_auto_click.clear();
+  g_auto_clicks = 0;
 }
 
 }  // namespace tolvarin::_M_BUILD_LIST

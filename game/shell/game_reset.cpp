@@ -1,6 +1,7 @@
 #include "game/shell/game_reset.h"
 
 #include "game/citymap/a3_map.h"
+#include "game/citymap/m_build_list.h"
 #include "game/citymap/m_main.h"
 #include "game/level/a4_ingame.h"
 #include "game/level/g_int_timer.h"
@@ -32,6 +33,8 @@
 #include "game/shell/timers.h"
 #include "game/shell/transitions.h"
 #include "game/story/a30_reel.h"
+#include "game/story/m_crash.h"
+#include "game/story/m_man_list.h"
 #include "game/story/save_points.h"
 #include "qelt_engine/scene/qelt_scene.h"
 
@@ -73,12 +76,17 @@ void ResetGameForTests() {
   _A3_MAP::reel_controls_hud = false;
   _A3_MAP::reel_button.clear();
   _A3_MAP::reel_hud_flag = false;
+  _A3_MAP::panel_mode = 0;
+  _A3_MAP::buying = false;
   _A30_REEL::pending = false;
   _G_INT_TIMER::focus_pause = false;
   _G_GAME_ISPY::hero_name.clear();
   TrophiesOrigin = 0;
   HeroWinReturn = 0;
   _M_MAIN.ResetForTests();
+  _M_BUILD_LIST::ResetForTests();
+  _M_MAN_LIST::ResetForTests();
+  _M_CRASH::SetRunningForTests(false);
   ResetSavePointsForTests();
   ResetPlayTimeForTests();
 

@@ -1,5 +1,8 @@
 #include "game/story/save_points.h"
 
+#include <boost/format.hpp>
+
+#include "game/citymap/m_main.h"
 #include "game/shell/call_log.h"
 #include "game/shell/game_start.h"
 #include "game/shell/player_profile.h"
@@ -17,14 +20,43 @@ void ApplySavePoint(const std::string& name) {
   CallLog::Scope log("ApplySavePoint", name);
   const std::string wanted = name == "restored" ? CurrentProfile.save_point : name;
   g_last_applied.clear();
+  _M_MAIN.Refresh();
+  std::string status = wanted;
   try {
     const qelt_engine::Lua::StackValue points = MapLua(kMapEventMain).GetGlobal("save_point");
     g_last_applied = points[wanted].IsTable() ? wanted : "default";
-    if (!points[g_last_applied].IsTable()) g_last_applied.clear();
+    const qelt_engine::Lua::StackValue entry = points[g_last_applied];
+    if (!entry.IsTable()) {
+      g_last_applied.clear();
+    } else {
+      status = g_last_applied;
+      const qelt_engine::Lua::StackValue events = entry["events"];
+      if (events.IsTable() && !events["status"].ToString().empty())
+        status = events["status"].ToString();
+    }
   } catch (const qelt_engine::Lua::Error&) {
     qelt_engine::Log(qelt_engine::LogLevel::Error, "save_points", __LINE__,
                      "table [save_point] not found in m_event_main.lua: no save point applied");
   }
+  _M_MAIN.UpdateGeneralStatus(status);
+}
+
+std::string GetSavePointName() {
+  const PlayerProfile& p = CurrentProfile;
+  if (p.level_type == "level_basic" && p.level_num == 0 && p.chapter > 0)
+    return (boost::format("ch_0%1%_level_finish") % p.chapter).str();
+  const std::string cc = "0" + std::to_string(p.chapter + 1);
+  std::string result;
+  if (p.level_type == "level_basic") {
+    const int level = p.level_num + 1;
+    result = "ch_" + cc + "_level_" + (level >= 0 && level < 10 ? "0" : "") + std::to_string(level);
+  }
+  if (p.level_type == "level_reserve" && p.level_num == 0)
+    result = "ch_" + cc + "_level_reserve_01";
+  if ((p.level_type == "level_reserve" && p.level_num >= 1) || p.level_type == "level_extra")
+    result = "ch_" + cc + "_level_reserve";
+  if (p.level_type == "level_final") result = "ch_" + cc + "_level_final";
+  return result;
 }
 
 const std::string& LastAppliedSavePoint() { return g_last_applied; }

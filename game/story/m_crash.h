@@ -1,0 +1,19 @@
+// The disaster scenes over the city map, _M_CRASH. STAND-IN: the calls the city map makes, each
+// doing nothing, and a running flag that nothing but tests sets; the scenes come with the story.
+#pragma once
+
+namespace tolvarin::_M_CRASH {
+
+void Init();
+// A disaster scene runs over the city.
+bool IsRunning();
+void Update();
+void Render();
+void ResetEffects();
+void Clear();
+// The rain and wind loops of running scenes.
+void StopLoopSounds();
+
+void SetRunningForTests(bool running);
+
+}  // namespace tolvarin::_M_CRASH

@@ -1,0 +1,401 @@
+// The city map's controller driven by the game's own frame and render dispatch on the headless
+// back end: its ambient sounds and voices, the river, the deferred save point, the buildings'
+// ambient events and their picker, the general status and the data it can do without.
+#include "game/citymap/m_main.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "game/citymap/a3_map.h"
+#include "game/citymap/m_build_list.h"
+#include "game/shell/game_start.h"
+#include "game/shell/player_profile.h"
+#include "game/shell/screens.h"
+#include "game/story/m_crash.h"
+#include "game/story/m_man_list.h"
+#include "game/story/save_points.h"
+#include "qelt_engine/core/qelt_utils.h"
+#include "tests/game/shell/shell_test_support.h"
+
+namespace tolvarin {
+namespace {
+
+// Pairs one apart, so that every draw gives its lower bound. The voices and the birds are due at
+// once (their first elapsed time equals their interval).
+const char* const kCommon = R"(
+  m_common = {
+    num_ambient_sounds = 2,
+    ambient_sound_name = { "m_ambient_voices_1", "m_ambient_birds" },
+    ambient_sound_time = { { 1000, 1001 }, { 1000, 1001 } },
+    ambient_sound_river_play_time = { 3000, 3001 },
+    ambient_sound_river_stop_time = { 2000, 2001 },
+    ambient_sound_wind_play_time = { 4000, 4001 },
+    ambient_sound_wind_stop_time = { 5000, 5001 },
+    acbe_time = { 60000, 60001 },
+    general_status_bad_per = { 0, 0, 0, 0, 100 },
+    general_status_bad_build_per = 100,
+    general_status_good_build_per = 0,
+    general_stext_bad_num = 1, general_stext_build_bad_num = 1, general_icon_build_bad_num = 2,
+    general_icon_bad_num = 1, general_stext_good_num = 1, general_icon_good_num = 1,
+    man_click_mode_dtext_wtype = "dtext", man_icon_general_time = 8000,
+  }
+  m_man_swin = { swin_max_sizes = 3 }
+)";
+
+class MapControllerTest : public tolvarin_test::ShellTest {
+ protected:
+  void SetUp() override {
+    frame_func_ = GameFrame;
+    qelt_engine::Core::SetRenderFunc(GameRender);
+    ShellTest::SetUp();
+    ASSERT_EQ(GameLua().DoString(kCommon), 0);
+    ASSERT_EQ(MapLua(kMapEventStatus)
+                  .DoString("default = { builds_done = {}, icons = { maxi = 2, veri = 40 } }"),
+              0);
+    ASSERT_EQ(MapLua(kMapEventMain).DoString("save_point = { default = {}, build_house1_2 = {} }"),
+              0);
+    CurrentProfile.chapter = 0;
+    CurrentProfile.level_common = 2;
+  }
+
+  void StartMap() {
+    ASSERT_TRUE(_M_MAIN.Init());
+    _M_MAIN.Open();
+    hge_->ClearLogLines();
+  }
+  void Frames(int n, int ms = 16) {
+    for (int i = 0; i < n; ++i) Frame(ms);
+  }
+  int Played(const std::string& name) const {
+    return CountLogLines("sound not found [" + name + "]");
+  }
+  static void Build(const char* name, bool built) {
+    CurrentProfile.is_map_build[_M_BUILD_LIST::PositionOf(name)] = built;
+  }
+};
+
+TEST_F(MapControllerTest, InitReadsTheSettingsAndStartsTheTimers) {
+  StartMap();
+  EXPECT_TRUE(_M_MAIN.enabled);
+  EXPECT_EQ(_M_MAIN.man_icon_general_time, 8000);
+  EXPECT_EQ(_M_MAIN.man_click_mode_dtext_wtype, "dtext");
+  EXPECT_EQ(_M_MAIN.swinMaxSizes, 3);
+  EXPECT_EQ(_M_MAIN.ambientCount, 2);
+  EXPECT_EQ(_M_MAIN.ambient[1].name, "m_ambient_birds");
+  EXPECT_EQ(_M_MAIN.ambient[1].intervalMs, 1000);
+  EXPECT_EQ(_M_MAIN.ambient[1].elapsedMs, 1000);
+  EXPECT_TRUE(_M_MAIN.riverPlaying);
+  EXPECT_EQ(_M_MAIN.riverIntervalMs, 3000);
+  EXPECT_FALSE(_M_MAIN.windPlaying);
+  EXPECT_EQ(_M_MAIN.windIntervalMs, 5000);
+  EXPECT_EQ(_M_MAIN.ambientEventIntervalMs, 60000);
+  EXPECT_EQ(_M_MAIN.maxManIcons, 2);
+  EXPECT_TRUE(IsScreenOpen(ScreenId::CityMap));
+}
+
+TEST_F(MapControllerTest, AmbientVoicesWaitForTheThirdLevelOfTheFirstChapter) {
+  CurrentProfile.level_common = 1;
+  StartMap();
+  // 100 frames of 16 ms: the birds play at once and again after their interval; the voices are
+  // held, their time standing still.
+  Frames(100);
+  EXPECT_EQ(Played("m_ambient_birds"), 2);
+  EXPECT_EQ(Played("m_ambient_voices_1"), 0);
+  EXPECT_EQ(_M_MAIN.ambient[0].elapsedMs, 1000);
+
+  CurrentProfile.level_common = 2;
+  Frames(1);
+  EXPECT_EQ(Played("m_ambient_voices_1"), 1);
+  EXPECT_EQ(_M_MAIN.ambient[0].elapsedMs, 0);
+
+  // Only the first chapter holds them.
+  CurrentProfile.chapter = 1;
+  CurrentProfile.level_common = 0;
+  Frames(63);
+  EXPECT_EQ(Played("m_ambient_voices_1"), 2);
+}
+
+TEST_F(MapControllerTest, ADisasterHoldsTheAmbientSoundsButNotTheRiverAndTheWind) {
+  StartMap();
+  Frames(1);
+  const int voices = _M_MAIN.ambient[0].elapsedMs;
+  const int birds = _M_MAIN.ambient[1].elapsedMs;
+  _M_CRASH::SetRunningForTests(true);
+  Frames(100);
+  EXPECT_EQ(_M_MAIN.ambient[0].elapsedMs, voices);
+  EXPECT_EQ(_M_MAIN.ambient[1].elapsedMs, birds);
+  EXPECT_EQ(_M_MAIN.riverElapsedMs, 16 * 101);
+  EXPECT_EQ(_M_MAIN.windElapsedMs, 16 * 101);
+  EXPECT_FALSE(_M_MAIN.ambientEventsOn);
+  _M_CRASH::SetRunningForTests(false);
+  Frames(1);
+  EXPECT_EQ(_M_MAIN.ambient[1].elapsedMs, birds + 16);
+}
+
+TEST_F(MapControllerTest, TheRiverIsFirstHeardAfterAPlayingAndASilentPhaseAndAtOnceAfterAClose) {
+  StartMap();
+  std::vector<int> toggles;
+  bool playing = _M_MAIN.riverPlaying;
+  for (int frame = 1; frame <= 320; ++frame) {
+    Frame(16);
+    if (_M_MAIN.riverPlaying != playing) {
+      toggles.push_back(frame);
+      playing = _M_MAIN.riverPlaying;
+    }
+  }
+  // Silent at 3008 ms (a play interval of 3000 that played nothing), heard 2016 ms later.
+  EXPECT_EQ(toggles, (std::vector<int>{188, 314}));
+  EXPECT_EQ(Played("m_ambient_river_loop"), 1) << "started once";
+  EXPECT_TRUE(_M_MAIN.riverPlaying);
+
+  _M_MAIN.Close();
+  EXPECT_FALSE(_M_MAIN.riverPlaying);
+  EXPECT_FALSE(_M_MAIN.windPlaying);
+  Frames(50);  // closed: nothing runs
+  EXPECT_FALSE(_M_MAIN.riverPlaying);
+  EXPECT_EQ(_M_MAIN.windElapsedMs, 0);
+  _M_MAIN.Open();
+  Frames(1);
+  EXPECT_TRUE(_M_MAIN.riverPlaying);
+  EXPECT_EQ(_M_MAIN.riverIntervalMs, 3000);
+  EXPECT_EQ(_M_MAIN.windElapsedMs, 16);
+}
+
+TEST_F(MapControllerTest, ADeferredSavePointFiresAfter15000MsOfOpenMapAndEndsThatFrame) {
+  StartMap();
+  _M_MAIN.pendingSavePointName = "build_house1_2";
+  _M_MAIN.pendingSavePointTimer.Start(15000);
+  _M_MAIN.pendingSavePoint = true;
+  Frames(500);
+  // Closed for a while: the wait stands still.
+  CloseScreen(ScreenId::CityMap);
+  Frames(300);
+  _M_MAIN.Open();
+  Frames(437);  // 937 open frames: 14992 ms
+  EXPECT_TRUE(_M_MAIN.pendingSavePoint);
+  EXPECT_EQ(LastAppliedSavePoint(), "");
+  const int birds = _M_MAIN.ambient[1].elapsedMs;
+  const int river = _M_MAIN.riverElapsedMs;
+  Frames(1);  // 15008 ms
+  EXPECT_FALSE(_M_MAIN.pendingSavePoint);
+  EXPECT_EQ(LastAppliedSavePoint(), "build_house1_2");
+  // The rest of that frame's update did not run.
+  EXPECT_EQ(_M_MAIN.ambient[1].elapsedMs, birds);
+  EXPECT_EQ(_M_MAIN.riverElapsedMs, river);
+  Frames(1);
+  EXPECT_EQ(_M_MAIN.riverElapsedMs, river + 16);
+}
+
+TEST_F(MapControllerTest, TheAmbientEventPickerAvoidsTheLastThreePositions) {
+  StartMap();
+  qelt_engine::SeedRandom(5);
+  std::vector<int> picks;
+  for (int i = 0; i < 2000; ++i) {
+    const int r = _M_MAIN.PickAmbientEvent(17);
+    ASSERT_GE(r, 0);
+    ASSERT_LT(r, 17);
+    for (int back = 1; back <= 3 && back <= static_cast<int>(picks.size()); ++back)
+      ASSERT_NE(r, picks[picks.size() - back]) << "pick " << i;
+    picks.push_back(r);
+  }
+  EXPECT_EQ(std::set<int>(picks.begin(), picks.end()).size(), 17u);
+  // The three last picks, newest written at the slot that then moves on.
+  EXPECT_EQ(_M_MAIN.lastAmbientEventSlot, 2000 % 3);
+  EXPECT_EQ(_M_MAIN.lastAmbientEvents[(2000 - 1) % 3], picks.back());
+
+  // With four positions nearly every pick is the one left, but ten draws in a row may all hit the
+  // last three; the tenth is taken then.
+  int repeats = 0;
+  for (int i = 0; i < 2000; ++i) {
+    const int r = _M_MAIN.PickAmbientEvent(4);
+    for (int back = 1; back <= 3; ++back)
+      if (r == picks[picks.size() - back]) {
+        ++repeats;
+        break;
+      }
+    picks.push_back(r);
+  }
+  EXPECT_GT(repeats, 20);
+  EXPECT_LT(repeats, 250);
+  // One position: always it.
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(_M_MAIN.PickAmbientEvent(1), 0);
+}
+
+TEST_F(MapControllerTest, TheAmbientEventCandidatesFollowWhichBuildingsStand) {
+  StartMap();
+  std::array<const char*, MapController::kMaxAmbientEvents> list{};
+  // Every optional one in its unlisted state: forum and wall in ruins, the other three standing.
+  for (const char* b : {"build_lighthouse", "build_mill", "build_pottery"}) Build(b, true);
+  EXPECT_EQ(_M_MAIN.ListAmbientEventBuilds(&list), 17);
+  EXPECT_STREQ(list[5], "build_academy");
+  EXPECT_STREQ(list[16], "build_parfenon");
+
+  Build("build_forum", true);
+  Build("build_wall", true);
+  for (const char* b : {"build_lighthouse", "build_mill", "build_pottery"}) Build(b, false);
+  std::vector<std::string> names;
+  const int n = _M_MAIN.ListAmbientEventBuilds(&list);
+  for (int i = 0; i < n; ++i) names.push_back(list[i]);
+  EXPECT_EQ(names, (std::vector<std::string>{
+                       "build_yard",    "build_sheep",      "build_paladium", "build_hospital",
+                       "build_bridge",  "build_forum",      "build_academy",  "build_garden",
+                       "build_sathene", "build_port",       "build_wall",     "build_stadium",
+                       "build_wind",    "build_lighthouse", "build_mill",     "build_ztemple",
+                       "build_theatre", "build_szeus",      "build_stable",   "build_philosofy",
+                       "build_pottery", "build_parfenon"}));
+}
+
+TEST_F(MapControllerTest, ABuildingPlaysItsAmbientEventWhenTheMapIsNotBusy) {
+  ASSERT_EQ(GameLua().DoString("m_common.acbe_time = { 100, 101 }"), 0);
+  StartMap();
+  Frames(7);  // 112 ms
+  EXPECT_EQ(_M_BUILD_LIST::AutoClickCount(), 1);
+  EXPECT_NE(_M_MAIN.GetBuildShortName(_M_BUILD_LIST::LastAutoClick()), "");
+
+  struct Busy {
+    const char* what;
+    void (*set)(bool);
+  };
+  const Busy busy[] = {
+      {"a disaster", [](bool on) { _M_CRASH::SetRunningForTests(on); }},
+      {"a reel", [](bool on) { _A3_MAP::reel_controls_hud = on; }},
+      {"the danger music", [](bool on) { _A3_MAP::danger = on; }},
+      {"the shop",
+       [](bool on) {
+         _A3_MAP::panel_mode = on ? 1 : 0;
+         on ? OpenScreen(ScreenId::MapHud) : CloseScreen(ScreenId::MapHud);
+       }},
+      {"a building being raised",
+       [](bool on) {
+         _A3_MAP::buying = on;
+         on ? OpenScreen(ScreenId::MapHud) : CloseScreen(ScreenId::MapHud);
+       }},
+  };
+  for (const Busy& b : busy) {
+    SCOPED_TRACE(b.what);
+    const int clicks = _M_BUILD_LIST::AutoClickCount();
+    b.set(true);
+    Frames(20);
+    EXPECT_FALSE(_M_MAIN.ambientEventsOn);
+    EXPECT_EQ(_M_BUILD_LIST::AutoClickCount(), clicks);
+    b.set(false);
+    Frames(7);
+    EXPECT_EQ(_M_BUILD_LIST::AutoClickCount(), clicks + 1);
+  }
+  // The shop flag alone, with the HUD closed, holds nothing.
+  _A3_MAP::panel_mode = 1;
+  const int clicks = _M_BUILD_LIST::AutoClickCount();
+  Frames(7);
+  EXPECT_EQ(_M_BUILD_LIST::AutoClickCount(), clicks + 1);
+}
+
+TEST_F(MapControllerTest, TheGeneralStatusSpeaksOfTheFirstFourMissingBuildings) {
+  ASSERT_EQ(MapLua(kMapEventStatus).DoString(R"(
+    many_missing = {
+      builds_done = { "build_port", "build_mill", "build_well", "build_wind", "build_yard",
+                      "build_road" },
+      icons = { maxi = 3, veri = 40, per_bad = -1 },
+    }
+    no_chance = { builds_done = {}, icons = { maxi = 1, veri = 5 } }
+  )"),
+            0);
+  StartMap();
+  for (int i = 0; i < 20; ++i) ASSERT_TRUE(_M_MAN_LIST::AddForTests("fisher"));
+  // The current progress has the table; nothing stands.
+  CurrentProfile.level_type = "level_basic";
+  CurrentProfile.level_num = 0;
+  ASSERT_EQ(GetSavePointName(), "ch_01_level_01");
+  ASSERT_EQ(MapLua(kMapEventStatus).DoString("ch_01_level_01 = many_missing"), 0);
+
+  _M_MAIN.UpdateGeneralStatus("many_missing");
+  EXPECT_EQ(_M_MAIN.buildsDoneCount, 6);
+  EXPECT_EQ(_M_MAIN.missingCount, 4);
+  EXPECT_EQ(_M_MAIN.standingCount, 0);
+  EXPECT_EQ(_M_MAIN.maxManIcons, 3);
+  const std::set<std::string> first_four = {"port", "mill", "well", "wind"};
+  for (int i = 0; i < _M_MAN_LIST::Count(); ++i) {
+    const _M_MAN& man = _M_MAN_LIST::At(i);
+    // per_bad -1: general_status_bad_per[5], 100 %, counts; every status speaks of a building.
+    EXPECT_FALSE(man.generalGood);
+    EXPECT_EQ(man.generalIconChance, 40);
+    const std::string b = man.generalText.substr(std::string("general_build_").size(), 4);
+    EXPECT_EQ(first_four.count(b), 1u) << man.generalText;
+    EXPECT_EQ(man.generalText.substr(man.generalText.size() - 6), "_bad_1");
+    EXPECT_EQ(man.generalIcon.rfind("icon_build_" + b, 0), 0u) << man.generalIcon;
+  }
+
+  // Nothing missing: the bad status speaks of the townsperson's kind instead.
+  for (const char* b :
+       {"build_port", "build_mill", "build_well", "build_wind", "build_yard", "build_road"})
+    Build(b, true);
+  ASSERT_EQ(GameLua().DoString("m_common.general_status_bad_per[1] = 100"), 0);
+  _M_MAIN.UpdateGeneralStatus("many_missing");
+  EXPECT_EQ(_M_MAIN.standingCount, 4);
+  EXPECT_EQ(_M_MAN_LIST::At(0).generalText, "general_fisher_bad_1");
+  EXPECT_EQ(_M_MAN_LIST::At(0).generalIcon, "icon_bad_1");
+
+  // per_bad missing reads 0: every status is good.
+  _M_MAIN.UpdateGeneralStatus("no_chance");
+  EXPECT_EQ(_M_MAIN.maxManIcons, 1);
+  for (int i = 0; i < _M_MAN_LIST::Count(); ++i) {
+    EXPECT_TRUE(_M_MAN_LIST::At(i).generalGood);
+    EXPECT_EQ(_M_MAN_LIST::At(i).generalText, "general_fisher_good_1");
+    EXPECT_EQ(_M_MAN_LIST::At(i).generalIcon, "icon_good_1");
+  }
+  // An unknown status name falls back to "default".
+  _M_MAIN.UpdateGeneralStatus("no_such_status");
+  EXPECT_EQ(_M_MAIN.maxManIcons, 2);
+  EXPECT_EQ(CountLogLines("| Error"), 0);
+}
+
+TEST_F(MapControllerTest, MissingTablesAreLoggedAndTheMapStillRuns) {
+  ASSERT_EQ(GameLua().DoString("m_common = nil m_man_swin = nil"), 0);
+  ASSERT_EQ(MapLua(kMapEventStatus).DoString("default = nil"), 0);
+  EXPECT_TRUE(_M_MAIN.Init());
+  _M_MAIN.Open();
+  EXPECT_GE(CountLogLines("table [m_common] not found"), 1);
+  EXPECT_EQ(CountLogLines("table [m_man_swin] not found"), 1);
+  EXPECT_GE(CountLogLines("table [default] not found in m_event_status.lua"), 1);
+  EXPECT_EQ(_M_MAIN.ambientCount, 0);
+  EXPECT_EQ(_M_MAIN.maxManIcons, 0);
+  Frames(200);
+  EXPECT_TRUE(IsScreenOpen(ScreenId::CityMap));
+
+  // Pairs and lists that m_common lacks read as empty, each said once.
+  ASSERT_EQ(
+      GameLua().DoString("m_common = { num_ambient_sounds = 3, ambient_sound_time = { {1, 2} } }"),
+      0);
+  hge_->ClearLogLines();
+  _M_MAIN.ResetForTests();
+  EXPECT_TRUE(_M_MAIN.Init());
+  EXPECT_EQ(_M_MAIN.ambientCount, 3);
+  EXPECT_EQ(CountLogLines("table [m_common.ambient_sound_name] not found"), 1);
+  EXPECT_EQ(CountLogLines("table [m_common.ambient_sound_time[2]] not found"), 1);
+  EXPECT_EQ(CountLogLines("table [m_common.acbe_time] not found"), 1);
+  EXPECT_EQ(CountLogLines("table [m_common.effects_river_vdark_1] not found"), 1);
+  EXPECT_EQ(CountLogLines("table [m_common.ambient_sound_river_stop_time] not found"), 1);
+  _M_MAIN.Open();
+  Frames(100);  // the empty names play nothing; the timers of 0 fire every frame
+  EXPECT_TRUE(IsScreenOpen(ScreenId::CityMap));
+}
+
+TEST_F(MapControllerTest, ShortNamesOfTheCitysBuildings) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"build_house1", "house1"},
+      {"build_philosofy", "philosofy"},
+      {"build_ztemple", "ztemple"},
+      {"build_landscape", ""},
+      {"build_edip", ""},
+      {"build_tree1", ""},
+      {"house1", ""},
+      {"", ""},
+      {"build_", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(MapController::GetBuildShortName(c.first), c.second);
+}
+
+}  // namespace
+}  // namespace tolvarin
