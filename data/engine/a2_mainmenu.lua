@@ -234,9 +234,9 @@ for i = 0, 3 do
   for side = 0, 1 do
     local x = side == 0 and -191 or 191
     NODES["a2_main_cascade_spark_" .. side .. "_" .. i] = carrier(x, kSparkY[i + 1], {
-      image("a2_glow", 0, 0, 0.32, { 255, 255, 200, 110 }),
-      image("a2_sparkle", 0, 0, 1.1, { 255, 255, 246, 200 }),
-      image("a2_spark", 0, 0, 1, white),
+      image("a2_glow", 0, 0, 0.45, { 255, 255, 200, 110 }),
+      image("a2_sparkle", 0, 0, 1.5, { 255, 255, 246, 200 }),
+      image("a2_spark", 0, 0, 1.2, white),
     })
   end
 end
@@ -252,15 +252,20 @@ FX["a2_castle_tip_pulse"] = {
   hscale = { type = 1, param = 0, data = { 0, 1, 1, 700, 1.12, 1.12, 1400, 1, 1 } },
 }
 NODES["a2_castle_tip_screen"] = carrier(0, 0, {
-  stretched("a2_dim", 0, 0, 128, 96, { 210, 255, 255, 255 }),
+  stretched("a2_dim", 0, 0, 128, 96, { 220, 255, 255, 255 }),
   carrier(214, 354, {
-    stretched("a2_glow", 0, 0, 2.6, 0.9, { 255, 255, 210, 110 }),
+    stretched("a2_glow", 0, 0, 3.0, 1.15, { 70, 255, 210, 110 }),
+    image("a2_sparkle", -122, 0, 1.6, { 255, 255, 240, 170 }),
+    image("a2_sparkle", 122, 0, 1.6, { 255, 255, 240, 170 }),
   }, "a2_castle_tip_pulse"),
 })
+
+-- The card beside the panel, its pointer towards the hero mode button.
 NODES["a2_castle_tip_block"] = carrier(618, 354, {
   image("a2_card", 0, 0, 0.72),
   text("font_small_light", 0, -89, "Your castle", white),
-  text("font_small_dark", 0, 90, "Click to go on", { 255, 140, 116, 90 }),
+  text("font_small_dark", 0, 86, "Click to go on", { 255, 140, 116, 90 }),
+  text("font_large_light", -206, -6, "\194\171", gold, 0, 1.3),
 })
 NODES["nt_a2_castle_tip_text"] = text("font_small_dark", 0, 4,
   "Tolvarin stands restored. Now the hero mode is open: win its extra levels and build your own "
