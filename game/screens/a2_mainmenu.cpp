@@ -319,6 +319,8 @@ void UpdatePlayerText() {
 void Close() {
   CallLog::Scope log("_A2_MAINMENU::Close");
   ReleaseGroup();
+  // Every way back to the menu builds it anew.
+  g_nodes = MenuNodes();
   CloseScreen(ScreenId::MainMenu);
 }
 

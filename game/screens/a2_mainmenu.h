@@ -30,7 +30,7 @@ extern bool blocked;
 
 // origin: 13 after loading (the guide greets the player), any other value plays "music_menu".
 void Open(int origin);
-// ReleaseGroup, then the screen closed.
+// ReleaseGroup and the nodes let go, then the screen closed.
 void Close();
 // Unloads resource group "2"; clears the Scene unless transition 8 runs.
 void ReleaseGroup();
