@@ -46,14 +46,14 @@ constexpr KindData kKinds[] = {
      Below::kOptions},
     {ConfirmKind::ExtraLevelDone, "a11_win_extra_level_done", "a11_extra_level_done", "",
      "a11_extra_yes", "a11_extra_no", Below::kHeroMode},
-    {ConfirmKind::PuzzleMenu, "a11_win_p_menu", "a11_p_menu", "", "a11_p_menu_yes",
-     "a11_p_menu_no", Below::kPuzzle},
+    {ConfirmKind::PuzzleMenu, "a11_win_p_menu", "a11_p_menu", "", "a11_p_menu_yes", "a11_p_menu_no",
+     Below::kPuzzle},
     {ConfirmKind::NewLap, "a11_win_newlap", "a11_newlap", "", "a11_newlap_yes", "a11_newlap_no",
      Below::kMainMenu},
-    {ConfirmKind::GameRestart, "a11_win_gamerestart", "a11_gamerestart", "",
-     "a11_gamerestart_yes", "a11_gamerestart_no", Below::kInGameMenu},
-    {ConfirmKind::ExtraForbidden, "a11_win_extraforb", "a11_extraforb", "a11_extraforb_ok", "",
-     "", Below::kHeroMode},
+    {ConfirmKind::GameRestart, "a11_win_gamerestart", "a11_gamerestart", "", "a11_gamerestart_yes",
+     "a11_gamerestart_no", Below::kInGameMenu},
+    {ConfirmKind::ExtraForbidden, "a11_win_extraforb", "a11_extraforb", "a11_extraforb_ok", "", "",
+     Below::kHeroMode},
 };
 
 const char* const kFrame = "win_light_small_2";
@@ -91,7 +91,8 @@ DialogLook LookFor(bool small) {
 
 void Bind(const std::string& name, void (*on_click)()) {
   if (name.empty()) return;
-  const std::shared_ptr<qelt_engine::Gui::Button> button = qelt_engine::GetChildButton(g.menu, name);
+  const std::shared_ptr<qelt_engine::Gui::Button> button =
+      qelt_engine::GetChildButton(g.menu, name);
   if (button) button->SetClickCallback([on_click](qelt_engine::Gui::Button&) { on_click(); });
 }
 

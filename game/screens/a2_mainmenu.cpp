@@ -40,8 +40,8 @@ bool blocked = false;
 
 namespace {
 
-using qelt_engine::NodeHandle;
 using qelt_engine::hgeVector;
+using qelt_engine::NodeHandle;
 using qelt_engine::Lua::StackValue;
 
 const char* const kModule = "a2_mainmenu";
@@ -264,8 +264,8 @@ void Build() {
   BindButtons();
 
   // Drawn in this order: the buttons, the highlight over the play button, the sparks on top.
-  for (const auto& button : {n.playerButton, n.optionsButton, n.treasuresButton, n.heroesButton,
-                             n.playButton})
+  for (const auto& button :
+       {n.playerButton, n.optionsButton, n.treasuresButton, n.heroesButton, n.playButton})
     AddTo(n.main, button);
   AddTo(n.main, n.playHilightMain);
   for (int i = 0; i < kSparkPairs; ++i) {
@@ -302,8 +302,7 @@ void UpdatePlayerText() {
   const int active = ProfileList.active_num;
   std::string text;
   try {
-    const StackValue texts =
-        qelt_engine::Lua::State::Instance().GetGlobal("texts")["a2_mainmenu"];
+    const StackValue texts = qelt_engine::Lua::State::Instance().GetGlobal("texts")["a2_mainmenu"];
     if (active >= 0 && active < kProfileEntries)
       text = FormatName(texts["player_change"].ToString(),
                         ProfileList.name[static_cast<std::size_t>(active)]);

@@ -13,8 +13,8 @@ constexpr int kTipDisappearMs = 500;
 
 }  // namespace
 
-ClickSequenceOutcome AdvanceClickSequence(int& clickSequenceStep, bool in_place_1,
-                                          bool in_place_2, bool in_place_3) {
+ClickSequenceOutcome AdvanceClickSequence(int& clickSequenceStep, bool in_place_1, bool in_place_2,
+                                          bool in_place_3) {
   if ((clickSequenceStep == 0 && in_place_1) || (clickSequenceStep == 1 && in_place_2)) {
     ++clickSequenceStep;
     return ClickSequenceOutcome::kAdvanced;

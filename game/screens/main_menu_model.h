@@ -27,8 +27,8 @@ enum class ClickSequenceOutcome {
   kRestarted,  // the sequence starts over; the click goes on to the menu
 };
 // One release of the left button, with where the mouse was among the three hidden places.
-ClickSequenceOutcome AdvanceClickSequence(int& clickSequenceStep, bool in_place_1,
-                                          bool in_place_2, bool in_place_3);
+ClickSequenceOutcome AdvanceClickSequence(int& clickSequenceStep, bool in_place_1, bool in_place_2,
+                                          bool in_place_3);
 
 enum class PlayChoice {
   kNewLap,       // the game is won: ask whether a new lap starts

@@ -12,8 +12,8 @@
 #include "game/screens/a13_intro.h"
 #include "game/screens/a2_mainmenu.h"
 #include "game/screens/trophy_agent.h"
-#include "game/shell/player_list.h"
 #include "game/shell/options.h"
+#include "game/shell/player_list.h"
 #include "game/shell/player_profile.h"
 #include "game/shell/screens.h"
 #include "game/shell/transitions.h"
@@ -43,8 +43,17 @@ TEST(MainMenuEndToEnd, AReturningPlayerReachesTheMenuOverTheMapAndLeavesThroughE
   ASSERT_TRUE(game.Start());
 
   enum class Step {
-    kLoading, kKeyUp, kMenu, kTipDown, kTipUp, kTipGone,
-    kExitDown, kExitUp, kQuestion, kYesDown, kYesUp
+    kLoading,
+    kKeyUp,
+    kMenu,
+    kTipDown,
+    kTipUp,
+    kTipGone,
+    kExitDown,
+    kExitUp,
+    kQuestion,
+    kYesDown,
+    kYesUp
   };
   Step step = Step::kLoading;
   int wait = 0;

@@ -115,12 +115,11 @@ TEST_F(ConfirmTest, EachKindHoldsItsWindowAndActsOnTheAnswerOnlyAfterItsClose) {
       {ConfirmKind::GameRestart, Answer::kEsc, &_A4_INGAME::blocked, none},
       // The hero mode is left whatever the answer.
       {ConfirmKind::ExtraForbidden, Answer::kOk, &_A18_HEROMODE::blocked, id(T::HeroModeToMenu)},
-      {ConfirmKind::ExtraForbidden, Answer::kEsc, &_A18_HEROMODE::blocked,
-       id(T::HeroModeToMenu)},
+      {ConfirmKind::ExtraForbidden, Answer::kEsc, &_A18_HEROMODE::blocked, id(T::HeroModeToMenu)},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << "kind " << static_cast<int>(c.kind) << ", "
-                                      << Name(c.answer));
+    SCOPED_TRACE(::testing::Message()
+                 << "kind " << static_cast<int>(c.kind) << ", " << Name(c.answer));
     ResetTransitionsForTests();
     CallLog::ResetForTests();
     _M_MAIN.Enable();

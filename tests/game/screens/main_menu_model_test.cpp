@@ -52,9 +52,9 @@ TEST(MainMenuPlay, AWonGameAsksForANewLapBeforeTheDueFinalAndTheMap) {
     bool win, ending;
     PlayChoice choice;
   };
-  for (const Case& c : {Case{true, false, PlayChoice::kNewLap}, Case{true, true, PlayChoice::kNewLap},
-                        Case{false, true, PlayChoice::kFinalComics},
-                        Case{false, false, PlayChoice::kMap}}) {
+  for (const Case& c :
+       {Case{true, false, PlayChoice::kNewLap}, Case{true, true, PlayChoice::kNewLap},
+        Case{false, true, PlayChoice::kFinalComics}, Case{false, false, PlayChoice::kMap}}) {
     PlayerProfile profile;
     profile.is_game_win = c.win;
     profile.is_game_ending = c.ending;
@@ -67,9 +67,9 @@ TEST(MainMenuIdle, OnlyTwoPixelsOrMoreOnEitherAxisCountAsMovement) {
     float dx, dy;
     bool moved;
   };
-  for (const Case& c : {Case{0, 0, false}, Case{1, 0, false}, Case{0, -1, false},
-                        Case{1, 1, false}, Case{1.9f, -1.9f, false}, Case{2, 0, true},
-                        Case{0, -2, true}, Case{-2.5f, 0.5f, true}, Case{300, 200, true}}) {
+  for (const Case& c : {Case{0, 0, false}, Case{1, 0, false}, Case{0, -1, false}, Case{1, 1, false},
+                        Case{1.9f, -1.9f, false}, Case{2, 0, true}, Case{0, -2, true},
+                        Case{-2.5f, 0.5f, true}, Case{300, 200, true}}) {
     EXPECT_EQ(IsMouseMovement(500.0f, 400.0f, 500.0f + c.dx, 400.0f + c.dy), c.moved)
         << c.dx << ", " << c.dy;
   }
@@ -162,9 +162,9 @@ TEST_F(MainMenuCastleTipTest, TheTipAppearsAfterASecondWaitsTwoForAClickAndGoesI
   EXPECT_TRUE(s.castleTipShown);
   run(10520);
   EXPECT_FALSE(s.castleTipShown);
-  EXPECT_EQ(events, (std::vector<CastleTipEvent>{CastleTipEvent::kAppear,
-                                                 CastleTipEvent::kDisappear,
-                                                 CastleTipEvent::kHidden}));
+  EXPECT_EQ(events,
+            (std::vector<CastleTipEvent>{CastleTipEvent::kAppear, CastleTipEvent::kDisappear,
+                                         CastleTipEvent::kHidden}));
   run(11000);
   EXPECT_EQ(events.size(), 3u) << "nothing more once hidden";
 }

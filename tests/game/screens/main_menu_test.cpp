@@ -2,8 +2,6 @@
 // button's three ways, the hidden click sequence, Esc, the castle tip, the idle switch, the map's
 // input under the menu, the play highlight and the sparks, what leaving does to the Scene, and a
 // menu whose table is missing.
-#include "game/screens/a2_mainmenu.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +10,7 @@
 #include "game/citymap/m_main.h"
 #include "game/screens/a11_confirm.h"
 #include "game/screens/a13_intro.h"
+#include "game/screens/a2_mainmenu.h"
 #include "game/shell/game_start.h"
 #include "game/shell/player_list.h"
 #include "game/shell/player_profile.h"
