@@ -154,3 +154,25 @@ a13_intro = {
   time_go = 10000,
   loading_end_pos = { 262, 640 },
 }
+
+-- The main menu. The show and hide places of its sliding panels (x, y of each panel's centre;
+-- engine/a2_mainmenu.lua builds the panels, config/intersects.lua has their hit areas); how long
+-- the play button waits between two flashes before the first level was played and after (ms);
+-- how long the mouse may rest before the menu gives way to the view of the city (ms); and the
+-- sparks along the marble panel: each pair's delay after the cascade starts and the range of the
+-- wait between two cascades (ms).
+a2_mainmenu = {
+  main_show_pos = { 214, 432 },
+  main_hide_pos = { -230, 432 },
+  player_show_pos = { 826, 96 },
+  player_hide_pos = { 826, -120 },
+  exit_show_pos = { 916, 724 },
+  exit_hide_pos = { 1130, 724 },
+  view_show_pos = { 916, 668 },
+  view_hide_pos = { 1130, 668 },
+  play_blink_pause_1 = 2500,
+  play_blink_pause_2 = 7000,
+  idle_time = 60000,
+  cascade_spark_pause = { 0, 140, 280, 420 },
+  cascade_spark_time = { 3500, 7000 },
+}

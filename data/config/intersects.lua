@@ -7,3 +7,17 @@
 a18_extra = {
   coins = { nr = 1, rect = { { 412, 690, 200, 60 } } },
 }
+
+-- The main menu: the whole of its interface (the marble panel with the title above it, the
+-- player's card, the view and exit buttons), over which the city map takes no input; and three
+-- small places on the title (the left laurel's tip, the right laurel's tip, the medallion) whose
+-- clicks in this order open the build information.
+a2_mainmenu = {
+  all_interface = {
+    nr = 3,
+    rect = { { 14, 16, 400, 696 }, { 672, 0, 308, 194 }, { 826, 644, 180, 104 } },
+  },
+  al_place_1 = { nc = 1, circ = { { 42, 86, 16 } } },
+  al_place_2 = { nc = 1, circ = { { 386, 86, 16 } } },
+  al_place_3 = { nc = 1, circ = { { 214, 118, 18 } } },
+}

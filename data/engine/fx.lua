@@ -2,6 +2,12 @@
 -- milliseconds; "pos" is the start and end point {x0, y0, x1, y1} that a caller's -1000 falls back
 -- to (a node passes its own position as the start).
 FX = {
+  -- Invisible where the node stands, for good: nodes that start hidden until their own effect.
+  noalpha = {
+    stopflags = 1, lifetime = 0,
+    pos = { 0, 0, 0, 0 },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0 } },
+  },
   -- From transparent to opaque in half a second, in place.
   fade_in = {
     stopflags = 1, lifetime = 500,

@@ -1,10 +1,13 @@
 #include "game/citymap/a3_map.h"
 
+#include "game/citymap/m_main.h"
 #include "game/shell/call_log.h"
+#include "game/shell/key_bindings.h"
 #include "game/shell/screens.h"
 #include "game/shell/transitions.h"
 #include "qelt_engine/resources/qelt_resource_manager.h"
 #include "qelt_engine/scene/qelt_scene.h"
+#include "qelt_engine/sound/qelt_sound.h"
 
 namespace tolvarin::_A3_MAP {
 
@@ -15,13 +18,18 @@ bool reel_hud_flag = false;
 int panel_mode = 0;
 bool buying = false;
 
-void Input() {}
+// Until the HUD exists, Esc takes the player from the map back to the main menu.
+void Input() {
+  if (KeyCancel.IsReleased()) StartTransition(TransitionId::MapToMenu);
+}
 void Update() {}
 void Render() {}
 
 void Open() {
   CallLog::Scope log("_A3_MAP::Open");
   OpenScreen(ScreenId::MapHud);
+  qelt_engine::Sound::PlayMusic("music_map");
+  _M_MAIN.Enable();
 }
 
 void Close() {

@@ -11,6 +11,8 @@ bool g_saved_modal = false;
 
 }  // namespace
 
+bool blocked = false;
+
 void Input() {}
 void Update() {}
 void Render() {}

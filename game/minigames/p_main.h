@@ -15,6 +15,9 @@ class CrashPuzzle {
   void Input();
   void Update();
   void Render();
+
+  // Set while the confirmation dialog over the puzzle holds its input.
+  bool blocked = false;
 };
 
 extern CrashPuzzle _P_MAIN;

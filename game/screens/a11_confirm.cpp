@@ -1,9 +1,207 @@
 #include "game/screens/a11_confirm.h"
 
-namespace tolvarin::_A11_CONFIRM {
+#include <memory>
+#include <string>
 
-void Input() {}
-void Update() {}
-void Render() {}
+#include "game/citymap/m_main.h"
+#include "game/level/a4_ingame.h"
+#include "game/level/level_start_snapshot.h"
+#include "game/minigames/p_main.h"
+#include "game/screens/a18_heromode.h"
+#include "game/screens/a2_mainmenu.h"
+#include "game/screens/a5_options.h"
+#include "game/screens/a9_players.h"
+#include "game/shell/game_log.h"
+#include "game/shell/key_bindings.h"
+#include "game/shell/player_profile.h"
+#include "game/shell/screens.h"
+#include "game/shell/transitions.h"
+#include "qelt_engine/core/qelt_lookups.h"
+#include "qelt_engine/gui/qelt_gui_button.h"
+#include "qelt_engine/nodes/qelt_node_factory.h"
+
+namespace tolvarin::_A11_CONFIRM {
+namespace {
+
+// The window each kind holds while it is open.
+enum class Below { kOptions, kPlayers, kHeroMode, kPuzzle, kMainMenu, kInGameMenu };
+
+struct KindData {
+  ConfirmKind kind;
+  const char* content;
+  const char* menu;
+  // Empty where the kind has no such button.
+  const char* ok;
+  const char* yes;
+  const char* no;
+  Below below;
+};
+
+constexpr KindData kKinds[] = {
+    {ConfirmKind::Restart, "a11_win_restart", "a11_restart", "a11_restart_ok", "", "",
+     Below::kOptions},
+    {ConfirmKind::PlayerActiveDelete, "a11_win_player_active_delete", "a11_player_active_delete",
+     "a11_player_active_delete_ok", "", "", Below::kPlayers},
+    {ConfirmKind::ChangeDif, "a11_win_change_dif", "a11_change_dif", "a11_change_dif_ok", "", "",
+     Below::kOptions},
+    {ConfirmKind::ExtraLevelDone, "a11_win_extra_level_done", "a11_extra_level_done", "",
+     "a11_extra_yes", "a11_extra_no", Below::kHeroMode},
+    {ConfirmKind::PuzzleMenu, "a11_win_p_menu", "a11_p_menu", "", "a11_p_menu_yes", "a11_p_menu_no",
+     Below::kPuzzle},
+    {ConfirmKind::NewLap, "a11_win_newlap", "a11_newlap", "", "a11_newlap_yes", "a11_newlap_no",
+     Below::kMainMenu},
+    {ConfirmKind::GameRestart, "a11_win_gamerestart", "a11_gamerestart", "", "a11_gamerestart_yes",
+     "a11_gamerestart_no", Below::kInGameMenu},
+    {ConfirmKind::ExtraForbidden, "a11_win_extraforb", "a11_extraforb", "a11_extraforb_ok", "", "",
+     Below::kHeroMode},
+};
+
+const char* const kFrame = "win_light_small_2";
+
+ConfirmWindow g;
+
+const KindData* FindKind(ConfirmKind kind) {
+  for (const KindData& k : kKinds)
+    if (k.kind == kind) return &k;
+  return nullptr;
+}
+
+bool& BlockedFlag(Below below) {
+  switch (below) {
+    case Below::kOptions: return _A5_OPTIONS::blocked;
+    case Below::kPlayers: return _A9_PLAYERS::blocked;
+    case Below::kHeroMode: return _A18_HEROMODE::blocked;
+    case Below::kPuzzle: return _P_MAIN.blocked;
+    case Below::kMainMenu: return _A2_MAINMENU::blocked;
+    case Below::kInGameMenu: break;
+  }
+  return _A4_INGAME::blocked;
+}
+
+DialogLook LookFor(bool small) {
+  DialogLook look;
+  look.appear_fx = "win_modal_app_norm";
+  if (small) {
+    look.disappear_fx = "win_modal_dis_norm";
+    look.appear_sound = "win_small_app";
+    look.disappear_sound = "win_small_dis";
+  }
+  return look;
+}
+
+void Bind(const std::string& name, void (*on_click)()) {
+  if (name.empty()) return;
+  const std::shared_ptr<qelt_engine::Gui::Button> button =
+      qelt_engine::GetChildButton(g.menu, name);
+  if (button) button->SetClickCallback([on_click](qelt_engine::Gui::Button&) { on_click(); });
+}
+
+}  // namespace
+
+void Open(ConfirmKind kind) {
+  g.kind = kind;
+  g.answeredYes = false;
+  OpenScreen(ScreenId::Confirm);
+  g.small = FindKind(kind) != nullptr;
+  g.window.look = LookFor(g.small);
+  Build();
+  g.window.Appear();
+}
+
+void Build() {
+  g.window.frame.reset();
+  g.window.shadow.reset();
+  g.content.reset();
+  g.menu.reset();
+  const KindData* data = FindKind(g.kind);
+  if (data == nullptr) return;
+  BlockedFlag(data->below) = true;
+  if (g.kind == ConfirmKind::NewLap) _M_MAIN.Disable();
+  g.window.LoadFrame(kFrame);
+  g.content = qelt_engine::NodeFactory::Instance().LoadNamedNode(data->content);
+  g.window.frame->AddChild(g.content, false);
+  g.window.LoadShadow();
+  BindButtons();
+}
+
+void BindButtons() {
+  const KindData* data = FindKind(g.kind);
+  if (data == nullptr) return;
+  g.menu = qelt_engine::GetMenu(data->menu);
+  if (!g.menu) return;
+  Bind(data->ok, OnOk);
+  Bind(data->yes, OnYes);
+  Bind(data->no, OnNo);
+  g.window.frame->AddChild(g.menu, false);
+}
+
+void Input() {
+  if (g.window.IsBusy()) return;
+  if (KeyCancel.IsReleased()) {
+    Close();
+    return;
+  }
+  if (g.menu) g.menu->ProcessInput();
+}
+
+void Update() {
+  if (g.window.Update()) Finish();
+}
+
+void Render() {
+  if ((g.small || !g.window.savedModal) && g.window.shadow)
+    qelt_engine::UpdateAndDrawTree(g.window.shadow);
+  if (g.window.frame) qelt_engine::UpdateAndDrawTree(g.window.frame);
+}
+
+void Close() { g.window.Close(); }
+
+void Finish() {
+  g.window.RestoreModal();
+  CloseScreen(ScreenId::Confirm);
+  const KindData* data = FindKind(g.kind);
+  if (data == nullptr) return;
+  BlockedFlag(data->below) = false;
+  switch (g.kind) {
+    case ConfirmKind::ExtraLevelDone:
+      if (g.answeredYes) _A18_HEROMODE::PlayExtraLevel();
+      break;
+    case ConfirmKind::PuzzleMenu:
+      if (g.answeredYes) {
+        GameLog("\n##### ABORT MINIGAME #####\n");
+        StartTransition(TransitionId::CrashToMenu);
+      }
+      break;
+    case ConfirmKind::NewLap:
+      _M_MAIN.Enable();
+      if (g.answeredYes) {
+        CurrentProfile.play_lap += 1;
+        _A2_MAINMENU::GoToMap(1);
+      }
+      break;
+    case ConfirmKind::GameRestart:
+      if (g.answeredYes) {
+        RevertLevelEarnings();
+        StartTransition(TransitionId::RestartLevel);
+        GameLog("\n##### RESTART GAME #####\n");
+      }
+      break;
+    case ConfirmKind::ExtraForbidden: StartTransition(TransitionId::HeroModeToMenu); break;
+    default: break;
+  }
+}
+
+void OnOk() { Close(); }
+void OnYes() {
+  g.answeredYes = true;
+  Close();
+}
+void OnNo() {
+  g.answeredYes = false;
+  Close();
+}
+
+const ConfirmWindow& WindowForTests() { return g; }
+void ResetForTests() { g = ConfirmWindow(); }
 
 }  // namespace tolvarin::_A11_CONFIRM

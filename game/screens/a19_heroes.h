@@ -1,5 +1,6 @@
 // The hero gallery (screen 19). STAND-IN: its handlers and the calls that the shell and the
-// transitions make, each doing the least; the screen itself comes with the menus and dialogs.
+// transitions make, each doing the least; it shows nothing and Esc leads back to the main menu. The
+// screen itself comes with the menus and dialogs.
 #pragma once
 
 namespace tolvarin::_A19_HEROES {

@@ -1,15 +1,34 @@
 #include "game/screens/a25_treasures.h"
 
 #include "game/shell/call_log.h"
+#include "game/shell/key_bindings.h"
 #include "game/shell/screens.h"
+#include "game/shell/transitions.h"
 
 namespace tolvarin {
 
 int TrophiesOrigin = 0;
 
 namespace _A25_TREASURES {
+namespace {
 
-void Input() {}
+void Back() {
+  using T = TransitionId;
+  switch (TrophiesOrigin) {
+    case 0: StartTransition(T::TrophiesToMenu); break;
+    case 1: StartTransition(T::TrophiesToMap); break;
+    case 2: StartTransition(T::TrophiesToMapHud); break;
+    case 3: StartTransition(CastleLevelFlag ? T::TrophiesToHeroMode : T::TrophiesToMapHud); break;
+    case 4: StartTransition(T::TrophiesToInGameMenu); break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+void Input() {
+  if (KeyCancel.IsReleased()) Back();
+}
 void Update() {}
 void Render() {}
 

@@ -1,5 +1,6 @@
 // The trophies screen (screen 25). STAND-IN: its handlers, open and close and where it returns to,
-// each doing the least; the screen comes with the menus and dialogs.
+// each doing the least; it shows nothing and Esc goes back where it came from. The screen comes
+// with the menus and dialogs.
 #pragma once
 
 namespace tolvarin {

@@ -1,9 +1,12 @@
-// The build-stamp window (screen 47). STAND-IN: its handlers and the calls that the shell and the
-// transitions make, each doing the least; the screen itself comes with the menus and dialogs.
+// The build-stamp window (screen 47). STAND-IN: its handlers and its open, each doing the least; it
+// shows nothing, takes all input while it is open (the shell's dispatch) and Esc closes it. The
+// screen itself comes with the menus and dialogs.
 #pragma once
 
 namespace tolvarin::_A47_BUILDINFO {
 
+// Opened by the main menu's hidden click sequence.
+void Open();
 void Input();
 void Update();
 void Render();

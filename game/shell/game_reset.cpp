@@ -3,17 +3,24 @@
 #include "game/citymap/a3_map.h"
 #include "game/citymap/m_build_list.h"
 #include "game/citymap/m_main.h"
+#include "game/level/a4_ingame.h"
 #include "game/level/g_int_timer.h"
 #include "game/level/level_start_snapshot.h"
 #include "game/level/level_stats.h"
 #include "game/minigames/covertext.h"
 #include "game/minigames/g_game_ispy.h"
+#include "game/minigames/p_main.h"
 #include "game/screens/a10_exit.h"
+#include "game/screens/a11_confirm.h"
 #include "game/screens/a13_intro.h"
+#include "game/screens/a18_heromode.h"
 #include "game/screens/a22_exit.h"
 #include "game/screens/a25_treasures.h"
 #include "game/screens/a2_mainmenu.h"
+#include "game/screens/a31_view.h"
 #include "game/screens/a49_hero_win.h"
+#include "game/screens/a5_options.h"
+#include "game/screens/a9_players.h"
 #include "game/screens/trophy_agent.h"
 #include "game/shell/call_log.h"
 #include "game/shell/cover_node.h"
@@ -56,8 +63,15 @@ void ResetGameForTests() {
   _A13_INTRO::ResetForTests();
   _A10_EXIT::ResetForTests();
   _A22_EXIT::ResetForTests();
-  _A2_MAINMENU::click_step = 0;
-  _A2_MAINMENU::blocked = false;
+  _A2_MAINMENU::ResetForTests();
+  _A11_CONFIRM::ResetForTests();
+  _A5_OPTIONS::blocked = false;
+  _A9_PLAYERS::blocked = false;
+  _A18_HEROMODE::blocked = false;
+  _A31_VIEW::blocked = false;
+  _A4_INGAME::blocked = false;
+  _P_MAIN.blocked = false;
+  CastleLevelFlag = false;
   _A3_MAP::danger = false;
   _A3_MAP::reel_controls_hud = false;
   _A3_MAP::reel_button.clear();

@@ -116,7 +116,7 @@ void ReadStartupTables() {
   _A3_MAP::reel_controls_hud = false;
   _A3_MAP::reel_hud_flag = false;
   _A3_MAP::reel_button.clear();
-  _A2_MAINMENU::click_step = 0;
+  _A2_MAINMENU::clickSequenceStep = 0;
   for (int n = 1; n <= kChapters; ++n) {
     ChapterLevelCount& counts = ChapterLevelCounts[n - 1];
     counts = ChapterLevelCount();

@@ -60,6 +60,7 @@ namespace tolvarin {
 bool ModalFlag = false;
 bool LevelPausedFlag = false;
 bool FocusLostFlag = false;
+bool CastleLevelFlag = false;
 std::string WantedCursorName = "cursor_menu";
 std::string AppliedCursorName = "cursor_menu";
 

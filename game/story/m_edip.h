@@ -1,6 +1,9 @@
 // The guide of the city map, _M_EDIP. STAND-IN: the calls the city map makes each frame and at its
-// resets, each doing nothing; the guide and his speech window come with the story.
+// resets, and the map events the menus tell him, each doing nothing; the guide and his speech
+// window come with the story.
 #pragma once
+
+#include <string>
 
 namespace tolvarin::_M_EDIP {
 
@@ -14,5 +17,8 @@ void RenderSpeechWindow();
 void RenderCoverText();
 void Reset();
 void ResetOnMapReset();
+// A named map event ("welcome", "olive", ... or a building's name); restored: that building
+// stands restored.
+void OnMapEvent(const std::string& event, bool restored);
 
 }  // namespace tolvarin::_M_EDIP

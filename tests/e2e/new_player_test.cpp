@@ -1,0 +1,76 @@
+// A first start on an empty per-user folder, in the game's own loop: the logos and the loading, a
+// key to go on, the intro comic (a key ends it), the living city map with its HUD, and Esc back to
+// the main menu over the map.
+#include <gtest/gtest.h>
+
+#include "game/screens/a13_intro.h"
+#include "game/shell/screens.h"
+#include "game/shell/transitions.h"
+#include "platform/hge.h"
+#include "tests/support/game_harness.h"
+
+namespace tolvarin {
+namespace {
+
+using qelt_test::GameHarness;
+
+TEST(NewPlayerEndToEnd, PassesTheIntroToTheLivingMapAndGoesBackToTheMenu) {
+  GameHarness game;
+  ASSERT_TRUE(game.Start());
+  platform::headless::HgeImpl* hge = game.hge();
+
+  enum class Step { kLoading, kComic, kMap, kMenu, kDone };
+  Step step = Step::kLoading;
+  bool key_held = false;
+  bool saw_comic = false, saw_map = false;
+  // One key at a time: down in one frame, up in the next.
+  auto tap = [&](int key) {
+    if (!key_held) {
+      hge->KeyDown(key);
+      key_held = true;
+      return false;
+    }
+    hge->KeyUp(key);
+    key_held = false;
+    return true;
+  };
+  game.RunLoop(
+      [&](int) {
+        if (IsTransitionRunning() && !key_held) return;
+        switch (step) {
+          case Step::kLoading:
+            if (_A13_INTRO::IsReady() && tap(platform::HGEK_SPACE)) step = Step::kComic;
+            break;
+          case Step::kComic:
+            if (IsScreenOpen(ScreenId::Comics)) {
+              saw_comic = true;
+              if (tap(platform::HGEK_SPACE)) step = Step::kMap;
+            }
+            break;
+          case Step::kMap:
+            if (IsScreenOpen(ScreenId::MapHud) && IsScreenOpen(ScreenId::CityMap)) {
+              saw_map = true;
+              if (tap(platform::HGEK_ESCAPE)) step = Step::kMenu;
+            }
+            break;
+          case Step::kMenu:
+            if (IsScreenOpen(ScreenId::MainMenu)) {
+              step = Step::kDone;
+              hge->RequestClose();
+            }
+            break;
+          case Step::kDone:
+            break;
+        }
+      },
+      6000);
+
+  EXPECT_TRUE(saw_comic);
+  EXPECT_TRUE(saw_map);
+  EXPECT_EQ(step, Step::kDone);
+  EXPECT_TRUE(IsScreenOpen(ScreenId::CityMap));
+  EXPECT_FALSE(IsScreenOpen(ScreenId::MapHud));
+}
+
+}  // namespace
+}  // namespace tolvarin
