@@ -15,12 +15,13 @@
 #include <fstream>
 #include <functional>
 #include <map>
-#include <set>
 #include <string>
 #include <vector>
 
 #include "game/screens/a13_intro.h"
+#include "game/screens/a2_mainmenu.h"
 #include "game/screens/trophy_agent.h"
+#include "game/shell/intersects.h"
 #include "game/shell/options.h"
 #include "game/shell/player_list.h"
 #include "game/shell/player_profile.h"
@@ -69,6 +70,18 @@ long RssKb() {
   return 0;
 }
 
+// A point inside a named hit area of intersects.lua, found by trying points of the canvas; false
+// when the data has no such area.
+bool PointInArea(const std::string& group, const std::string& name, std::pair<float, float>* at) {
+  for (int y = 0; y < 768; y += 4)
+    for (int x = 0; x < 1024; x += 4)
+      if (TestIntersect(group, name, x, y, kNoPosition, kNoPosition)) {
+        *at = {static_cast<float>(x) + 2.0f, static_cast<float>(y) + 2.0f};
+        return true;
+      }
+  return false;
+}
+
 bool IsActivePlayerNamed() {
   const int active = ProfileList.active_num;
   return active >= 0 && active < kProfileEntries && ProfileList.is_live[active] &&
@@ -82,7 +95,7 @@ struct SoakTally {
   int closes_refused = 0;
   int quits = 0;  // the game ended its loop by itself (the exit dialog's Yes)
   long first_rss_kb = 0, last_rss_kb = 0;  // after the first and the last session
-  std::set<int> screens_seen;
+  std::map<int, long> screen_frames;  // screen id -> frames it was open
   std::map<std::string, int> unexpected_errors;  // line text (without its time) -> count
 };
 
@@ -184,6 +197,8 @@ TEST(Soak, ARandomPlayerPlaysForLongWithoutAFault) {
   player.SetCloseChance(1.0 / 2500.0);
   SoakTally tally;
   GameHarness game;
+  std::vector<std::pair<float, float>> hidden_places(3);
+  bool has_hidden_places = true;
   qelt_engine::EngineSettingsRecord last_settings;
 
   while (tally.frames < target) {
@@ -197,16 +212,27 @@ TEST(Soak, ARandomPlayerPlaysForLongWithoutAFault) {
     // that it can be made again.
     qelt_engine::SeedRandom(seed * 7919u + static_cast<unsigned>(session) + 1u);
     // The first session is a new player's: an empty folder, the intro comic after the loading.
-    // Later ones name the player as the name dialog does, so that the main menu opens.
+    // Later ones name the player as the name dialog does, so that the main menu opens at once.
     if (session > 0 && !IsActivePlayerNamed() && ProfileList.active_num >= 0)
       ProfileList.name[ProfileList.active_num] = player.RandomName();
-    const int comic_patience = player.Int(100, 600);
+    // A returning player may have won the game (the play button then asks whether a new lap
+    // starts) or have the final comics due.
+    if (session > 0) {
+      const int story = player.Int(0, 9);
+      CurrentProfile.is_game_win = story < 2;
+      CurrentProfile.is_game_ending = story == 2;
+    }
+    // The main menu's hidden click sequence, which now and then the player clicks through.
+    if (session == 0)
+      for (int i = 0; i < 3; ++i)
+        has_hidden_places = PointInArea("a2_mainmenu", "al_place_" + std::to_string(i + 1),
+                                        &hidden_places[i]) &&
+                            has_hidden_places;
 
     platform::headless::HgeImpl* hge = game.hge();
     const int first_frame = hge->frames_run();
     const long frames_before = tally.frames;
     bool close_pending = false, budget_spent = false;
-    int comic_frames = 0;
     game.RunLoop(
         [&](int frames_run) {
           tally.frames = frames_before + (frames_run - first_frame);
@@ -219,12 +245,11 @@ TEST(Soak, ARandomPlayerPlaysForLongWithoutAFault) {
             return;
           }
           for (int id = 0; id < kScreenCount; ++id)
-            if (IsScreenOpen(static_cast<ScreenId>(id))) tally.screens_seen.insert(id);
-          bool close = player.Step(hge, static_cast<int>(tally.frames));
-          // The new player, left on the intro comic, closes the window after a while.
-          if (session == 0 && IsScreenOpen(ScreenId::Comics) && ++comic_frames >= comic_patience)
-            close = true;
-          if (close) {
+            if (IsScreenOpen(static_cast<ScreenId>(id))) ++tally.screen_frames[id];
+          if (has_hidden_places && !player.OnTour() && IsScreenOpen(ScreenId::MainMenu) &&
+              !_A2_MAINMENU::blocked && !IsTransitionRunning() && player.Chance(1.0 / 1500.0))
+            player.QueueClicks(hidden_places);
+          if (player.Step(hge, static_cast<int>(tally.frames))) {
             hge->RequestClose();
             close_pending = true;
           }
@@ -244,11 +269,12 @@ TEST(Soak, ARandomPlayerPlaysForLongWithoutAFault) {
   const double minutes =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count() / 60.0;
   std::string screens;
-  for (const int id : tally.screens_seen) screens += " " + std::to_string(id);
+  for (const auto& [id, frames] : tally.screen_frames)
+    screens += " " + std::to_string(id) + ":" + std::to_string(frames);
   std::printf(
       "soak: %ld frames in %d sessions (%d closes accepted, %d refused, %d quits from the game) "
-      "in %.1f min; resident %ld MB after the first session, %ld MB after the last; screens "
-      "seen:%s\n",
+      "in %.1f min; resident %ld MB after the first session, %ld MB after the last; frames "
+      "per open screen:%s\n",
       tally.frames, tally.sessions, tally.closes_accepted, tally.closes_refused, tally.quits,
       minutes, tally.first_rss_kb / 1024, tally.last_rss_kb / 1024, screens.c_str());
   if (HasFailure()) std::printf("soak: the random player's last actions:\n%s", player.Recent().c_str());

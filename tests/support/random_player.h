@@ -14,6 +14,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/headless/hge_impl.h"
@@ -28,6 +29,8 @@ class RandomPlayer {
   // Forgets what was held, as after the game started again.
   void Reset() {
     held_.clear();
+    tour_.clear();
+    tour_pressed_ = false;
     drag_ = Drag();
     focus_away_ = 0;
     mouse_x_ = 512.0f;
@@ -45,9 +48,22 @@ class RandomPlayer {
     }
     if (drag_.steps_left > 0) ContinueDrag(hge);
     hge->SetFrameDelta(NextDelta());
+    if (!tour_.empty()) {
+      ContinueTour(hge);
+      return false;
+    }
     if (Chance(0.4)) Act(hge);
     return Chance(close_chance_);
   }
+
+  // Left clicks on these points one after the other, a click every other frame, with nothing
+  // else in between (a hidden sequence of clicks, say). It starts once nothing is held.
+  void QueueClicks(const std::vector<std::pair<float, float>>& points) {
+    tour_.assign(points.begin(), points.end());
+    tour_pressed_ = false;
+    Note("tour of " + std::to_string(points.size()) + " clicks");
+  }
+  bool OnTour() const { return !tour_.empty(); }
 
   void SetCloseChance(double per_frame) { close_chance_ = per_frame; }
 
@@ -145,6 +161,19 @@ class RandomPlayer {
     }
   }
 
+  void ContinueTour(platform::headless::HgeImpl* hge) {
+    if (!tour_pressed_) {
+      if (!held_.empty() || drag_.steps_left > 0) return;
+      MoveTo(hge, tour_.front().first, tour_.front().second);
+      hge->KeyDown(platform::HGEK_LBUTTON);
+      tour_pressed_ = true;
+      return;
+    }
+    hge->KeyUp(platform::HGEK_LBUTTON);
+    tour_pressed_ = false;
+    tour_.pop_front();
+  }
+
   void Act(platform::headless::HgeImpl* hge) {
     using namespace platform;
     const int r = Int(0, 999);
@@ -180,8 +209,8 @@ class RandomPlayer {
         Note("drag from " + std::to_string(int(x)) + "," + std::to_string(int(y)));
       }
     } else if (r < 680) {  // the keys every screen listens to
-      static const int kKeys[] = {HGEK_ESCAPE, HGEK_ESCAPE, HGEK_ENTER, HGEK_SPACE};
-      const int key = kKeys[Int(0, 3)];
+      static const int kKeys[] = {HGEK_ESCAPE, HGEK_ENTER, HGEK_SPACE};
+      const int key = kKeys[Int(0, 2)];
       Hold(hge, key, Int(1, 4));
       Note("key " + std::to_string(key));
     } else if (r < 780) {  // any other key
@@ -247,6 +276,8 @@ class RandomPlayer {
   double close_chance_ = 0.0;
   int frame_ = 0;
   std::deque<std::string> recent_;
+  std::deque<std::pair<float, float>> tour_;
+  bool tour_pressed_ = false;
 };
 
 }  // namespace qelt_test
