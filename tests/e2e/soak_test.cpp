@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "game/level/level_start_snapshot.h"
 #include "game/screens/a13_intro.h"
 #include "game/screens/a2_mainmenu.h"
 #include "game/screens/trophy_agent.h"
@@ -82,6 +84,14 @@ bool PointInArea(const std::string& group, const std::string& name, std::pair<fl
   return false;
 }
 
+bool IsFinite(const platform::hgeQuad& q) {
+  for (const platform::hgeVertex& v : q.v)
+    if (!std::isfinite(v.x) || !std::isfinite(v.y) || !std::isfinite(v.z) || !std::isfinite(v.tx) ||
+        !std::isfinite(v.ty))
+      return false;
+  return true;
+}
+
 bool IsActivePlayerNamed() {
   const int active = ProfileList.active_num;
   return active >= 0 && active < kProfileEntries && ProfileList.is_live[active] &&
@@ -94,6 +104,7 @@ struct SoakTally {
   int closes_accepted = 0;
   int closes_refused = 0;
   int quits = 0;  // the game ended its loop by itself (the exit dialog's Yes)
+  int bad_quads = 0;
   long first_rss_kb = 0, last_rss_kb = 0;  // after the first and the last session
   std::map<int, long> screen_frames;  // screen id -> frames it was open
   std::map<std::string, int> unexpected_errors;  // line text (without its time) -> count
@@ -244,12 +255,36 @@ TEST(Soak, ARandomPlayerPlaysForLongWithoutAFault) {
             hge->StopLoop();
             return;
           }
+          std::string open_screens;
           for (int id = 0; id < kScreenCount; ++id)
-            if (IsScreenOpen(static_cast<ScreenId>(id))) ++tally.screen_frames[id];
+            if (IsScreenOpen(static_cast<ScreenId>(id))) {
+              ++tally.screen_frames[id];
+              open_screens += " " + std::to_string(id);
+            }
+          // A picture never holds a point that is not a number.
+          if (tally.bad_quads < 5)
+            for (const platform::hgeQuad& q : hge->last_frame_quads())
+              if (!IsFinite(q)) {
+                ++tally.bad_quads;
+                ADD_FAILURE() << "frame " << tally.frames << ": a quad drawn at (" << q.v[0].x
+                              << ", " << q.v[0].y << ") with texture " << q.tex
+                              << "; open screens:" << open_screens;
+                break;
+              }
           if (has_hidden_places && !player.OnTour() && IsScreenOpen(ScreenId::MainMenu) &&
               !_A2_MAINMENU::blocked && !IsTransitionRunning() && player.Chance(1.0 / 1500.0))
             player.QueueClicks(hidden_places);
-          if (player.Step(hge, static_cast<int>(tally.frames))) {
+          // The map HUD is still a stand-in without its play button: the player goes into a
+          // level as that button would, so that closes are asked and refused there too.
+          if (IsScreenOpen(ScreenId::MapHud) && !IsTransitionRunning() &&
+              player.Chance(1.0 / 600.0)) {
+            StartTransition(TransitionId::MapToLevel);
+            ArmLevelStart();
+          }
+          bool close = player.Step(hge, static_cast<int>(tally.frames));
+          // Nor is there a level to play yet: the player soon asks to close the window there.
+          if (IsScreenOpen(ScreenId::Level) && player.Chance(1.0 / 300.0)) close = true;
+          if (close) {
             hge->RequestClose();
             close_pending = true;
           }
