@@ -1,34 +1,14 @@
 // Update and draw of 5,000 scene nodes in trees three deep (50 roots, 9 children each, 10
 // grandchildren each), shown with UpdateAndDrawTree onto the headless back end, which records every
 // quad. Prints the time per node and the heap allocations per frame once the trees are built.
-#include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
-#include <new>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "platform/hge.h"
 #include "qelt_engine/nodes/qelt_node.h"
-
-namespace {
-
-std::uint64_t g_allocations = 0;
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size != 0 ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -134,21 +114,16 @@ int main() {
 
   std::vector<double> frame_us;
   frame_us.reserve(kFrames);
-  const std::uint64_t allocations_before = g_allocations;
+  const std::uint64_t allocations_before = qelt_bench::AllocationCount();
   for (int i = 0; i < kFrames; ++i) {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = qelt_bench::Clock::now();
     frame();
-    const auto end = std::chrono::steady_clock::now();
-    frame_us.push_back(std::chrono::duration<double, std::micro>(end - start).count());
+    frame_us.push_back(qelt_bench::Microseconds(start, qelt_bench::Clock::now()));
   }
-  const std::uint64_t allocations = g_allocations - allocations_before;
+  const std::uint64_t allocations = qelt_bench::AllocationCount() - allocations_before;
 
-  double total = 0.0;
-  for (double us : frame_us) total += us;
-  std::vector<double> sorted = frame_us;
-  std::sort(sorted.begin(), sorted.end());
-  const double mean_us_per_node = total / kFrames / kNodes;
-  const double p50_us_per_node = sorted[sorted.size() / 2] / kNodes;
+  const double mean_us_per_node = qelt_bench::Mean(frame_us) / kNodes;
+  const double p50_us_per_node = qelt_bench::Median(frame_us) / kNodes;
 
   std::printf("bench nodes us_per_node=%.4f p50=%.4f allocs_per_frame=%.2f nodes=%d frames=%d\n",
               mean_us_per_node, p50_us_per_node, static_cast<double>(allocations) / kFrames, kNodes,

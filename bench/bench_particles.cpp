@@ -4,17 +4,15 @@
 // heap allocations per frame once the pools are full.
 #include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "bench/bench_support.h"
 #include "platform/headless/hge_impl.h"
 #include "platform/os.h"
 #include "qelt_engine/core/qelt_core.h"
@@ -25,25 +23,9 @@
 
 namespace {
 
-std::uint64_t g_allocations = 0;
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  ++g_allocations;
-  if (void* p = std::malloc(size != 0 ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-
-namespace {
-
 using namespace qelt_engine;
-using Clock = std::chrono::steady_clock;
+using qelt_bench::Clock;
+using qelt_bench::Median;
 
 constexpr int kSystems = 40;
 constexpr int kWarmupFrames = 180;  // the pools fill in about two seconds
@@ -89,8 +71,8 @@ bool Render() {
     node->Draw(false);
   }
   const auto drawn = Clock::now();
-  g_update_us = std::chrono::duration<double, std::micro>(updated - start).count();
-  g_draw_us = std::chrono::duration<double, std::micro>(drawn - updated).count();
+  g_update_us = qelt_bench::Microseconds(start, updated);
+  g_draw_us = qelt_bench::Microseconds(updated, drawn);
   g_live = 0;
   for (const NodeHandle& node : g_nodes)
     g_live += static_cast<ParticleNode&>(*node).GetSystem()->GetLiveCount();
@@ -102,11 +84,6 @@ std::string MakeTempDir(const char* what) {
   std::vector<char> buffer(pattern.begin(), pattern.end());
   buffer.push_back('\0');
   return mkdtemp(buffer.data()) != nullptr ? std::string(buffer.data()) : std::string();
-}
-
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
 }
 
 }  // namespace
@@ -149,7 +126,7 @@ int main() {
   update_us.reserve(kFrames);
   draw_us.reserve(kFrames);
   long long live = 0;
-  const std::uint64_t allocations_before = g_allocations;
+  const std::uint64_t allocations_before = qelt_bench::AllocationCount();
   for (int i = 0; i < kFrames; ++i) {
     hge->StepFrame();
     total_us.push_back(g_update_us + g_draw_us);
@@ -157,15 +134,13 @@ int main() {
     draw_us.push_back(g_draw_us);
     live += g_live;
   }
-  const std::uint64_t allocations = g_allocations - allocations_before;
+  const std::uint64_t allocations = qelt_bench::AllocationCount() - allocations_before;
   const double particles = static_cast<double>(live) / kFrames;
 
-  double total = 0.0;
-  for (double us : total_us) total += us;
   std::printf(
       "bench particles us_per_particle=%.4f allocs_per_frame=%.2f p50=%.4f "
       "update_us_per_particle=%.4f draw_us_per_particle=%.4f particles=%.0f frames=%d\n",
-      total / kFrames / particles, static_cast<double>(allocations) / kFrames,
+      qelt_bench::Mean(total_us) / particles, static_cast<double>(allocations) / kFrames,
       Median(total_us) / particles, Median(update_us) / particles, Median(draw_us) / particles,
       particles, kFrames);
 

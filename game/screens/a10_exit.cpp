@@ -3,7 +3,6 @@
 #include "game/citymap/m_main.h"
 #include "game/screens/a2_mainmenu.h"
 #include "game/screens/exit_window.h"
-#include "game/shell/key_bindings.h"
 #include "game/shell/screens.h"
 #include "game/shell/transitions.h"
 #include "qelt_engine/resources/qelt_resource_manager.h"
@@ -42,14 +41,7 @@ void Open() {
   _A2_MAINMENU::blocked = true;
 }
 
-void Input() {
-  if (g.window.IsBusy()) return;
-  if (KeyCancel.IsReleased()) {
-    Close();
-    return;
-  }
-  if (g.menu) g.menu->ProcessInput();
-}
+void Input() { g.Input(); }
 
 void Update() {
   if (g.window.Update()) Finish();

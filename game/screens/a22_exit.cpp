@@ -2,7 +2,6 @@
 
 #include "game/level/level_start_snapshot.h"
 #include "game/screens/exit_window.h"
-#include "game/shell/key_bindings.h"
 #include "game/shell/screens.h"
 #include "qelt_engine/core/qelt_core.h"
 #include "qelt_engine/resources/qelt_resource_manager.h"
@@ -47,14 +46,7 @@ void Open() {
   g.window.Appear();
 }
 
-void Input() {
-  if (g.window.IsBusy()) return;
-  if (KeyCancel.IsReleased()) {
-    Close();
-    return;
-  }
-  if (g.menu) g.menu->ProcessInput();
-}
+void Input() { g.Input(); }
 
 void Update() {
   if (g.window.Update()) Finish();

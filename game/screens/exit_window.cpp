@@ -1,5 +1,6 @@
 #include "game/screens/exit_window.h"
 
+#include "game/shell/key_bindings.h"
 #include "qelt_engine/core/qelt_lookups.h"
 #include "qelt_engine/gui/qelt_gui_button.h"
 #include "qelt_engine/nodes/qelt_node_factory.h"
@@ -41,6 +42,15 @@ void ExitWindow::Build(const std::string& content_name, const ExitCallbacks& cal
   Bind(menu, "a10_no", callbacks.on_no, callbacks.on_no_enter, callbacks.on_no_leave);
   // Last, so that the buttons are drawn over the content.
   if (menu) window.frame->AddChild(menu, false);
+}
+
+void ExitWindow::Input() {
+  if (window.IsBusy()) return;
+  if (KeyCancel.IsReleased()) {
+    window.Close();
+    return;
+  }
+  if (menu) menu->ProcessInput();
 }
 
 void ExitWindow::ShowFace(ExitFace face) const {

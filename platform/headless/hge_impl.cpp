@@ -139,29 +139,24 @@ bool HgeImpl::Input_GetEvent(hgeInputEvent* event) {
   return true;
 }
 
-void HgeImpl::KeyDown(int key) {
+void HgeImpl::PushKey(int key, bool down) {
   if (key < 0 || key >= 256) return;
-  keys_[key] = true;
+  keys_[key] = down;
+  const bool button = key == HGEK_LBUTTON || key == HGEK_RBUTTON || key == HGEK_MBUTTON;
   hgeInputEvent e{};
-  e.type = (key == HGEK_LBUTTON || key == HGEK_RBUTTON || key == HGEK_MBUTTON) ? INPUT_MBUTTONDOWN
-                                                                               : INPUT_KEYDOWN;
+  if (button) {
+    e.type = down ? INPUT_MBUTTONDOWN : INPUT_MBUTTONUP;
+  } else {
+    e.type = down ? INPUT_KEYDOWN : INPUT_KEYUP;
+  }
   e.key = key;
   e.x = mouse_x_;
   e.y = mouse_y_;
   events_.push_back(e);
 }
 
-void HgeImpl::KeyUp(int key) {
-  if (key < 0 || key >= 256) return;
-  keys_[key] = false;
-  hgeInputEvent e{};
-  e.type = (key == HGEK_LBUTTON || key == HGEK_RBUTTON || key == HGEK_MBUTTON) ? INPUT_MBUTTONUP
-                                                                               : INPUT_KEYUP;
-  e.key = key;
-  e.x = mouse_x_;
-  e.y = mouse_y_;
-  events_.push_back(e);
-}
+void HgeImpl::KeyDown(int key) { PushKey(key, true); }
+void HgeImpl::KeyUp(int key) { PushKey(key, false); }
 
 void HgeImpl::TypeChar(int utf16_unit) {
   hgeInputEvent e{};

@@ -119,6 +119,8 @@ class HgeImpl final : public HgeStates {
   };
   bool RunFrame();
   bool AskExit();
+  // A press or release of a key or mouse button, as the state and an event at the mouse.
+  void PushKey(int key, bool down);
 
   std::string error_;
   std::string fail_initiate_;
@@ -152,7 +154,8 @@ class HgeImpl final : public HgeStates {
 };
 
 HGE* CreateHge();
-// The next instance made fails System_Initiate with this message (like a machine without a display).
+// The next instance made fails System_Initiate with this message (like a machine without a
+// display).
 void FailNextInitiate(const std::string& message);
 // The instance hgeCreate made last while the headless back end was selected (null before).
 HgeImpl* Current();

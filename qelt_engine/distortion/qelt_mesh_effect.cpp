@@ -83,7 +83,7 @@ void LoadEnvelope(const Lua::StackValue& descriptor, MeshEnvelope* envelope) {
   LoadFade(descriptor, "fade_out_time", &envelope->fade_out_time);
 }
 
-void AddEnvelopeParams(MeshEnvelope* envelope, std::vector<EffectParam>* params) {
+void AddEnvelopeParams(MeshEnvelope* envelope, std::vector<ParamField>* params) {
   params->push_back(FloatParam("fade_in_time", &envelope->fade_in_time));
   params->push_back(FloatParam("fade_out_start", &envelope->fade_out_start));
   params->push_back(FloatParam("fade_out_time", &envelope->fade_out_time));
@@ -155,24 +155,14 @@ void WaveMeshEffect::Update(ImageGridNode& node, float dt) {
   });
 }
 
-std::vector<EffectParam> WaveMeshEffect::Params() {
-  std::vector<EffectParam> p = {
+std::vector<ParamField> WaveMeshEffect::Params() {
+  std::vector<ParamField> p = {
       FloatParam("amplitude", &amplitude_), FloatParam("frequency", &frequency_),
       FloatParam("velocity", &velocity_),   FloatParam("dark_coef", &darkness_),
       IntParam("border", &border_),
   };
   AddEnvelopeParams(&envelope_, &p);
   return p;
-}
-
-std::vector<std::string> WaveMeshEffect::GetParamNames() const {
-  return ParamNames(const_cast<WaveMeshEffect*>(this)->Params());
-}
-std::string WaveMeshEffect::GetParam(const std::string& name) const {
-  return GetParamOf(const_cast<WaveMeshEffect*>(this)->Params(), name);
-}
-void WaveMeshEffect::SetParam(const std::string& name, const std::string& value) {
-  SetParamOf(Params(), name, value);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -211,24 +201,14 @@ void RectMeshEffect::Update(ImageGridNode& node, float dt) {
   });
 }
 
-std::vector<EffectParam> RectMeshEffect::Params() {
-  std::vector<EffectParam> p = {
+std::vector<ParamField> RectMeshEffect::Params() {
+  std::vector<ParamField> p = {
       FloatParam("amplitude", &amplitude_),
       FloatParam("frequency", &frequency_),
       IntParam("border", &border_),
   };
   AddEnvelopeParams(&envelope_, &p);
   return p;
-}
-
-std::vector<std::string> RectMeshEffect::GetParamNames() const {
-  return ParamNames(const_cast<RectMeshEffect*>(this)->Params());
-}
-std::string RectMeshEffect::GetParam(const std::string& name) const {
-  return GetParamOf(const_cast<RectMeshEffect*>(this)->Params(), name);
-}
-void RectMeshEffect::SetParam(const std::string& name, const std::string& value) {
-  SetParamOf(Params(), name, value);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -266,8 +246,8 @@ void TwistMeshEffect::Update(ImageGridNode& node, float dt) {
   });
 }
 
-std::vector<EffectParam> TwistMeshEffect::Params() {
-  std::vector<EffectParam> p = {
+std::vector<ParamField> TwistMeshEffect::Params() {
+  std::vector<ParamField> p = {
       FloatParam("amplitude", &amplitude_),
       FloatParam("frequency", &frequency_),
       FloatParam("twist_coef", &twist_),
@@ -275,16 +255,6 @@ std::vector<EffectParam> TwistMeshEffect::Params() {
   };
   AddEnvelopeParams(&envelope_, &p);
   return p;
-}
-
-std::vector<std::string> TwistMeshEffect::GetParamNames() const {
-  return ParamNames(const_cast<TwistMeshEffect*>(this)->Params());
-}
-std::string TwistMeshEffect::GetParam(const std::string& name) const {
-  return GetParamOf(const_cast<TwistMeshEffect*>(this)->Params(), name);
-}
-void TwistMeshEffect::SetParam(const std::string& name, const std::string& value) {
-  SetParamOf(Params(), name, value);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -328,9 +298,9 @@ void FlagMeshEffect::Update(ImageGridNode& node, float dt) {
   });
 }
 
-std::vector<EffectParam> FlagMeshEffect::Params() {
+std::vector<ParamField> FlagMeshEffect::Params() {
   // "angle" is converted by hand below.
-  std::vector<EffectParam> p = {
+  std::vector<ParamField> p = {
       FloatParam("amplitude", &amplitude_), FloatParam("frequency", &frequency_),
       FloatParam("velocity", &velocity_),   FloatParam("dark_coef", &darkness_),
       IntParam("border", &border_),
@@ -340,13 +310,13 @@ std::vector<EffectParam> FlagMeshEffect::Params() {
 }
 
 std::vector<std::string> FlagMeshEffect::GetParamNames() const {
-  std::vector<std::string> names = ParamNames(const_cast<FlagMeshEffect*>(this)->Params());
+  std::vector<std::string> names = FieldParametrized::GetParamNames();
   names.insert(names.begin() + 5, "angle");
   return names;
 }
 std::string FlagMeshEffect::GetParam(const std::string& name) const {
   if (name == "angle") return IntToString(static_cast<int>(RadToDeg(angle_)));
-  return GetParamOf(const_cast<FlagMeshEffect*>(this)->Params(), name);
+  return FieldParametrized::GetParam(name);
 }
 void FlagMeshEffect::SetParam(const std::string& name, const std::string& value) {
   if (name == "angle") {
@@ -355,7 +325,7 @@ void FlagMeshEffect::SetParam(const std::string& name, const std::string& value)
     if (!std::isnan(degrees)) angle_ = DegToRad(degrees);
     return;
   }
-  SetParamOf(Params(), name, value);
+  FieldParametrized::SetParam(name, value);
 }
 
 }  // namespace qelt_engine

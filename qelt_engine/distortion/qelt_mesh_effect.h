@@ -12,7 +12,6 @@
 #include <string>
 #include <vector>
 
-#include "qelt_engine/distortion/qelt_effect_params.h"
 #include "qelt_engine/fx/qelt_factory_lua.h"
 
 namespace qelt_engine {
@@ -60,7 +59,7 @@ struct MeshEnvelope {
 };
 
 // Circular ripples from the grid's centre, shaded.
-class WaveMeshEffect final : public MeshEffect, public Parametrized {
+class WaveMeshEffect final : public MeshEffect, public FieldParametrized {
  public:
   std::string Save() const override;
   std::string GetName() const override { return "wave"; }
@@ -69,14 +68,10 @@ class WaveMeshEffect final : public MeshEffect, public Parametrized {
   void Update(ImageGridNode& node, float dt) override;
   MeshEffectHandle Clone() const override { return std::make_shared<WaveMeshEffect>(*this); }
 
-  std::vector<std::string> GetParamNames() const override;
-  std::string GetParam(const std::string& name) const override;
-  void SetParam(const std::string& name, const std::string& value) override;
-
   static std::unique_ptr<MeshEffect> Create() { return std::make_unique<WaveMeshEffect>(); }
 
  private:
-  std::vector<EffectParam> Params();
+  std::vector<ParamField> Params() override;
 
   float clock_ = 0.0f;
   float frequency_ = 5.0f;  // radians per second
@@ -88,7 +83,7 @@ class WaveMeshEffect final : public MeshEffect, public Parametrized {
 };
 
 // The sides of the picture breathe in and out while its corners stay.
-class RectMeshEffect final : public MeshEffect, public Parametrized {
+class RectMeshEffect final : public MeshEffect, public FieldParametrized {
  public:
   std::string Save() const override;
   std::string GetName() const override { return "rect"; }
@@ -97,14 +92,10 @@ class RectMeshEffect final : public MeshEffect, public Parametrized {
   void Update(ImageGridNode& node, float dt) override;
   MeshEffectHandle Clone() const override { return std::make_shared<RectMeshEffect>(*this); }
 
-  std::vector<std::string> GetParamNames() const override;
-  std::string GetParam(const std::string& name) const override;
-  void SetParam(const std::string& name, const std::string& value) override;
-
   static std::unique_ptr<MeshEffect> Create() { return std::make_unique<RectMeshEffect>(); }
 
  private:
-  std::vector<EffectParam> Params();
+  std::vector<ParamField> Params() override;
 
   float clock_ = 0.0f;
   float frequency_ = 7.0f;
@@ -114,7 +105,7 @@ class RectMeshEffect final : public MeshEffect, public Parametrized {
 };
 
 // The picture swirls about its centre, the further out the more.
-class TwistMeshEffect final : public MeshEffect, public Parametrized {
+class TwistMeshEffect final : public MeshEffect, public FieldParametrized {
  public:
   std::string Save() const override;
   std::string GetName() const override { return "twist"; }
@@ -123,14 +114,10 @@ class TwistMeshEffect final : public MeshEffect, public Parametrized {
   void Update(ImageGridNode& node, float dt) override;
   MeshEffectHandle Clone() const override { return std::make_shared<TwistMeshEffect>(*this); }
 
-  std::vector<std::string> GetParamNames() const override;
-  std::string GetParam(const std::string& name) const override;
-  void SetParam(const std::string& name, const std::string& value) override;
-
   static std::unique_ptr<MeshEffect> Create() { return std::make_unique<TwistMeshEffect>(); }
 
  private:
-  std::vector<EffectParam> Params();
+  std::vector<ParamField> Params() override;
 
   float clock_ = 0.0f;
   float frequency_ = 5.0f;
@@ -141,7 +128,7 @@ class TwistMeshEffect final : public MeshEffect, public Parametrized {
 };
 
 // Straight waves travelling across the picture in the direction angle, shaded.
-class FlagMeshEffect final : public MeshEffect, public Parametrized {
+class FlagMeshEffect final : public MeshEffect, public FieldParametrized {
  public:
   std::string Save() const override;
   std::string GetName() const override { return "flag"; }
@@ -158,7 +145,7 @@ class FlagMeshEffect final : public MeshEffect, public Parametrized {
   static std::unique_ptr<MeshEffect> Create() { return std::make_unique<FlagMeshEffect>(); }
 
  private:
-  std::vector<EffectParam> Params();
+  std::vector<ParamField> Params() override;
 
   float clock_ = 0.0f;
   float frequency_ = 5.0f;

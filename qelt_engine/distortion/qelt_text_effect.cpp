@@ -52,20 +52,10 @@ void MoveTextEffect::Update(TextNode& node, float dt) {
   }
 }
 
-std::vector<EffectParam> MoveTextEffect::Params() {
+std::vector<ParamField> MoveTextEffect::Params() {
   return {FloatParam("delta_x", &dx_), FloatParam("delta_y", &dy_),
           FloatParam("velocity", &velocity_), FloatParam("delay", &delay_),
           IntParam("mode", &mode_)};
-}
-
-std::vector<std::string> MoveTextEffect::GetParamNames() const {
-  return ParamNames(const_cast<MoveTextEffect*>(this)->Params());
-}
-std::string MoveTextEffect::GetParam(const std::string& name) const {
-  return GetParamOf(const_cast<MoveTextEffect*>(this)->Params(), name);
-}
-void MoveTextEffect::SetParam(const std::string& name, const std::string& value) {
-  SetParamOf(Params(), name, value);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -89,19 +79,9 @@ void ZoomTextEffect::Update(TextNode& node, float dt) {
   }
 }
 
-std::vector<EffectParam> ZoomTextEffect::Params() {
+std::vector<ParamField> ZoomTextEffect::Params() {
   return {FloatParam("scale", &scale_), FloatParam("delay", &delay_),
           FloatParam("velocity", &velocity_)};
-}
-
-std::vector<std::string> ZoomTextEffect::GetParamNames() const {
-  return ParamNames(const_cast<ZoomTextEffect*>(this)->Params());
-}
-std::string ZoomTextEffect::GetParam(const std::string& name) const {
-  return GetParamOf(const_cast<ZoomTextEffect*>(this)->Params(), name);
-}
-void ZoomTextEffect::SetParam(const std::string& name, const std::string& value) {
-  SetParamOf(Params(), name, value);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -123,19 +103,9 @@ void WaveTextEffect::Update(TextNode& node, float dt) {
   }
 }
 
-std::vector<EffectParam> WaveTextEffect::Params() {
+std::vector<ParamField> WaveTextEffect::Params() {
   return {FloatParam("amplitude", &amplitude_), FloatParam("frequency", &frequency_),
           FloatParam("velocity", &velocity_)};
-}
-
-std::vector<std::string> WaveTextEffect::GetParamNames() const {
-  return ParamNames(const_cast<WaveTextEffect*>(this)->Params());
-}
-std::string WaveTextEffect::GetParam(const std::string& name) const {
-  return GetParamOf(const_cast<WaveTextEffect*>(this)->Params(), name);
-}
-void WaveTextEffect::SetParam(const std::string& name, const std::string& value) {
-  SetParamOf(Params(), name, value);
 }
 
 }  // namespace qelt_engine

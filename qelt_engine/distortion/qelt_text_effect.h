@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-#include "qelt_engine/distortion/qelt_effect_params.h"
 #include "qelt_engine/fx/qelt_factory_lua.h"
 
 namespace qelt_engine {
@@ -52,7 +51,7 @@ TextEffectHandle CreateTextEffect(const Lua::StackValue& descriptor);
 
 // Letters slide one after another, delay seconds apart at velocity pixels a second: with mode 0
 // from the offset (dx, dy) to their places, with any other mode from their places to the offset.
-class MoveTextEffect final : public TextEffect, public Parametrized {
+class MoveTextEffect final : public TextEffect, public FieldParametrized {
  public:
   std::string Save() const override;
   std::string GetName() const override { return "move"; }
@@ -60,15 +59,11 @@ class MoveTextEffect final : public TextEffect, public Parametrized {
   void Update(TextNode& node, float dt) override;
   TextEffectHandle Clone() const override { return std::make_shared<MoveTextEffect>(*this); }
 
-  // "delta_x" and "delta_y" are dx and dy.
-  std::vector<std::string> GetParamNames() const override;
-  std::string GetParam(const std::string& name) const override;
-  void SetParam(const std::string& name, const std::string& value) override;
-
   static std::unique_ptr<TextEffect> Create() { return std::make_unique<MoveTextEffect>(); }
 
  private:
-  std::vector<EffectParam> Params();
+  // "delta_x" and "delta_y" are dx and dy.
+  std::vector<ParamField> Params() override;
 
   float clock_ = 0.0f;
   float dx_ = 0.0f, dy_ = -300.0f;
@@ -78,7 +73,7 @@ class MoveTextEffect final : public TextEffect, public Parametrized {
 };
 
 // Each letter swells once to scale and back, delay seconds after the one before it.
-class ZoomTextEffect final : public TextEffect, public Parametrized {
+class ZoomTextEffect final : public TextEffect, public FieldParametrized {
  public:
   std::string Save() const override;
   std::string GetName() const override { return "zoom"; }
@@ -86,14 +81,10 @@ class ZoomTextEffect final : public TextEffect, public Parametrized {
   void Update(TextNode& node, float dt) override;
   TextEffectHandle Clone() const override { return std::make_shared<ZoomTextEffect>(*this); }
 
-  std::vector<std::string> GetParamNames() const override;
-  std::string GetParam(const std::string& name) const override;
-  void SetParam(const std::string& name, const std::string& value) override;
-
   static std::unique_ptr<TextEffect> Create() { return std::make_unique<ZoomTextEffect>(); }
 
  private:
-  std::vector<EffectParam> Params();
+  std::vector<ParamField> Params() override;
 
   float clock_ = 0.0f;
   float scale_ = 3.0f;
@@ -102,7 +93,7 @@ class ZoomTextEffect final : public TextEffect, public Parametrized {
 };
 
 // Letters bob on a sine; velocity is the phase step from one letter to the next.
-class WaveTextEffect final : public TextEffect, public Parametrized {
+class WaveTextEffect final : public TextEffect, public FieldParametrized {
  public:
   std::string Save() const override;
   std::string GetName() const override { return "wave"; }
@@ -110,14 +101,10 @@ class WaveTextEffect final : public TextEffect, public Parametrized {
   void Update(TextNode& node, float dt) override;
   TextEffectHandle Clone() const override { return std::make_shared<WaveTextEffect>(*this); }
 
-  std::vector<std::string> GetParamNames() const override;
-  std::string GetParam(const std::string& name) const override;
-  void SetParam(const std::string& name, const std::string& value) override;
-
   static std::unique_ptr<TextEffect> Create() { return std::make_unique<WaveTextEffect>(); }
 
  private:
-  std::vector<EffectParam> Params();
+  std::vector<ParamField> Params() override;
 
   float clock_ = 0.0f;
   float frequency_ = 5.0f;

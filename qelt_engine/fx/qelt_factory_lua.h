@@ -1,6 +1,7 @@
 // What the Lua-described engine objects share: the parameter interface that tools use to edit an
-// object by name (motion modules, distortion effects, emitters, affectors), and the factory that
-// builds a product family by type name from its descriptors.
+// object by name (motion modules, distortion effects, emitters, affectors), the form of it that
+// answers from a list of named fields, and the factory that builds a product family by type name
+// from its descriptors.
 //
 // The factory answers an unknown type name with one Error line and its default product, an empty
 // handle: a caller must check the handle before using it. Registering a name again replaces the
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "qelt_engine/core/qelt_log.h"
+#include "qelt_engine/core/qelt_utils.h"
 #include "qelt_engine/lua/qelt_lua.h"
 
 namespace qelt_engine {
@@ -26,6 +28,56 @@ class Parametrized {
   virtual std::vector<std::string> GetParamNames() const = 0;
   virtual std::string GetParam(const std::string& name) const = 0;
   virtual void SetParam(const std::string& name, const std::string& value) = 0;
+};
+
+// A parameter name and the one field, a float or an int, that it stands for.
+struct ParamField {
+  const char* name;
+  float* f;
+  int* i;
+};
+
+inline ParamField FloatParam(const char* name, float* f) { return ParamField{name, f, nullptr}; }
+inline ParamField IntParam(const char* name, int* i) { return ParamField{name, nullptr, i}; }
+
+// Parametrized from one list: an object names each parameter once in Params(), bound to its field,
+// and the three operations answer from that list. Floats are text through FloatToString, ints
+// through IntToString.
+class FieldParametrized : public Parametrized {
+ public:
+  std::vector<std::string> GetParamNames() const override {
+    const std::vector<ParamField> params = Fields();
+    std::vector<std::string> names;
+    names.reserve(params.size());
+    for (const ParamField& p : params) names.emplace_back(p.name);
+    return names;
+  }
+  std::string GetParam(const std::string& name) const override {
+    for (const ParamField& p : Fields()) {
+      if (name != p.name) continue;
+      return p.f != nullptr ? FloatToString(*p.f) : IntToString(*p.i);
+    }
+    return std::string();
+  }
+  void SetParam(const std::string& name, const std::string& value) override {
+    for (const ParamField& p : Params()) {
+      if (name != p.name) continue;
+      if (p.f != nullptr) {
+        StringToFloat(value, p.f);
+      } else {
+        StringToInt(value, p.i);
+      }
+      return;
+    }
+  }
+
+ protected:
+  // In the order GetParamNames gives them; none unless a type names some.
+  virtual std::vector<ParamField> Params() { return {}; }
+
+ private:
+  // The list read only, for the const operations.
+  std::vector<ParamField> Fields() const { return const_cast<FieldParametrized*>(this)->Params(); }
 };
 
 // One product family. Product must offer Load(const Lua::StackValue&), its common loader, for

@@ -245,28 +245,9 @@ void CFXMotionRing::Start(float x0, float y0, float x1, float y1) {
   SetPath({hgeVector(x0, y0), control, hgeVector(x1, y1)});
 }
 
-std::vector<std::string> CFXMotionRing::GetParamNames() const {
-  return {"rmin", "rmax", "angle_dir", "angle_spread"};
-}
-
-std::string CFXMotionRing::GetParam(const std::string& name) const {
-  if (name == "rmin") return FloatToString(rmin_);
-  if (name == "rmax") return FloatToString(rmax_);
-  if (name == "angle_dir") return FloatToString(angle_dir_);
-  if (name == "angle_spread") return FloatToString(angle_spread_);
-  return std::string();
-}
-
-void CFXMotionRing::SetParam(const std::string& name, const std::string& value) {
-  if (name == "rmin") {
-    StringToFloat(value, &rmin_);
-  } else if (name == "rmax") {
-    StringToFloat(value, &rmax_);
-  } else if (name == "angle_dir") {
-    StringToFloat(value, &angle_dir_);
-  } else if (name == "angle_spread") {
-    StringToFloat(value, &angle_spread_);
-  }
+std::vector<ParamField> CFXMotionRing::Params() {
+  return {FloatParam("rmin", &rmin_), FloatParam("rmax", &rmax_),
+          FloatParam("angle_dir", &angle_dir_), FloatParam("angle_spread", &angle_spread_)};
 }
 
 // ---------------------------------------------------------------------------------------------

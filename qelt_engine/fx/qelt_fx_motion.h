@@ -37,13 +37,9 @@ using FXMotionHandle = std::shared_ptr<CFXMotionModule>;
 hgeVector CatmullRom(const hgeVector& p0, const hgeVector& p1, const hgeVector& p2,
                      const hgeVector& p3, float t);
 
-class CFXMotionModule : public Parametrized {
+// Only the ring has parameters.
+class CFXMotionModule : public FieldParametrized {
  public:
-  // Only the ring has parameters.
-  std::vector<std::string> GetParamNames() const override { return {}; }
-  std::string GetParam(const std::string&) const override { return std::string(); }
-  void SetParam(const std::string&, const std::string&) override {}
-
   // Same parameters and same state.
   virtual FXMotionHandle Clone() const = 0;
   virtual int GetType() const = 0;
@@ -159,12 +155,10 @@ class CFXMotionRing final : public CFXMotionPathBase {
   void Load(const Lua::StackValue& data) override;
   void Start(float x0, float y0, float x1, float y1) override;
 
-  // "rmin", "rmax", "angle_dir", "angle_spread"; a change takes effect at the next start.
-  std::vector<std::string> GetParamNames() const override;
-  std::string GetParam(const std::string& name) const override;
-  void SetParam(const std::string& name, const std::string& value) override;
-
  private:
+  // "rmin", "rmax", "angle_dir", "angle_spread"; a change takes effect at the next start.
+  std::vector<ParamField> Params() override;
+
   void Draw();
 
   float radius_factor_ = 0.3f;

@@ -145,18 +145,8 @@ void LinearForceAffector::LoadParams(const Lua::StackValue& d) {
   fy = f.y;
 }
 
-std::string RadialForceAffector::GetParam(const std::string& name) const {
-  if (name == "force") return FloatToString(force);
-  if (name == "radius_index") return IntToString(radius_index);
-  return std::string();
-}
-
-void RadialForceAffector::SetParam(const std::string& name, const std::string& value) {
-  if (name == "force") {
-    StringToFloat(value, &force);
-  } else if (name == "radius_index") {
-    StringToInt(value, &radius_index);
-  }
+std::vector<ParamField> RadialForceAffector::Params() {
+  return {FloatParam("force", &force), IntParam("radius_index", &radius_index)};
 }
 
 std::string RadialForceAffector::Save() const {
@@ -209,28 +199,11 @@ void TangentialForceAffector::Apply(Particle* const* entries, int count, float d
 // ---------------------------------------------------------------------------------------------
 // Rotation
 
-std::vector<std::string> RotationAffector::GetParamNames() const {
-  return {"start_direction_min", "start_direction_max", "end_direction", "end_direction_max"};
-}
-
-std::string RotationAffector::GetParam(const std::string& name) const {
-  if (name == "start_direction_min") return FloatToString(start_direction_min);
-  if (name == "start_direction_max") return FloatToString(start_direction_max);
-  if (name == "end_direction") return FloatToString(end_direction);
-  if (name == "end_direction_max") return FloatToString(end_direction_max);
-  return std::string();
-}
-
-void RotationAffector::SetParam(const std::string& name, const std::string& value) {
-  if (name == "start_direction_min") {
-    StringToFloat(value, &start_direction_min);
-  } else if (name == "start_direction_max") {
-    StringToFloat(value, &start_direction_max);
-  } else if (name == "end_direction") {
-    StringToFloat(value, &end_direction);
-  } else if (name == "end_direction_max") {
-    StringToFloat(value, &end_direction_max);
-  }
+std::vector<ParamField> RotationAffector::Params() {
+  return {FloatParam("start_direction_min", &start_direction_min),
+          FloatParam("start_direction_max", &start_direction_max),
+          FloatParam("end_direction", &end_direction),
+          FloatParam("end_direction_max", &end_direction_max)};
 }
 
 std::string RotationAffector::Save() const {
@@ -259,28 +232,10 @@ void RotationAffector::LoadParams(const Lua::StackValue& d) {
 // ---------------------------------------------------------------------------------------------
 // Scale
 
-std::vector<std::string> ScaleAffector::GetParamNames() const {
-  return {"start_scale_min", "start_scale_max", "end_scale", "end_scale_max"};
-}
-
-std::string ScaleAffector::GetParam(const std::string& name) const {
-  if (name == "start_scale_min") return FloatToString(start_scale_min);
-  if (name == "start_scale_max") return FloatToString(start_scale_max);
-  if (name == "end_scale") return FloatToString(end_scale);
-  if (name == "end_scale_max") return FloatToString(end_scale_max);
-  return std::string();
-}
-
-void ScaleAffector::SetParam(const std::string& name, const std::string& value) {
-  if (name == "start_scale_min") {
-    StringToFloat(value, &start_scale_min);
-  } else if (name == "start_scale_max") {
-    StringToFloat(value, &start_scale_max);
-  } else if (name == "end_scale") {
-    StringToFloat(value, &end_scale);
-  } else if (name == "end_scale_max") {
-    StringToFloat(value, &end_scale_max);
-  }
+std::vector<ParamField> ScaleAffector::Params() {
+  return {FloatParam("start_scale_min", &start_scale_min),
+          FloatParam("start_scale_max", &start_scale_max), FloatParam("end_scale", &end_scale),
+          FloatParam("end_scale_max", &end_scale_max)};
 }
 
 std::string ScaleAffector::Save() const {
@@ -309,49 +264,23 @@ void ScaleAffector::LoadParams(const Lua::StackValue& d) {
 // ---------------------------------------------------------------------------------------------
 // Colour
 
-std::vector<std::string> ColorAffector::GetParamNames() const {
-  return {"start_color_min_a", "start_color_min_r", "start_color_min_g", "start_color_min_b",
-          "start_color_max_a", "start_color_max_r", "start_color_max_g", "start_color_max_b",
-          "end_color_a",       "end_color_r",       "end_color_g",       "end_color_b",
-          "end_color_max_a",   "end_color_max_r",   "end_color_max_g",   "end_color_max_b"};
-}
-
-const float* ColorAffector::Channel(const std::string& name) const {
-  return const_cast<ColorAffector*>(this)->Channel(name);
-}
-
-float* ColorAffector::Channel(const std::string& name) {
-  const std::size_t cut = name.size() >= 2 ? name.size() - 2 : 0;
-  if (cut == 0 || name[cut] != '_') return nullptr;
-  const std::string field = name.substr(0, cut);
-  Color* c = nullptr;
-  if (field == "start_color_min") {
-    c = &start_color_min;
-  } else if (field == "start_color_max") {
-    c = &start_color_max;
-  } else if (field == "end_color") {
-    c = &end_color;
-  } else if (field == "end_color_max") {
-    c = &end_color_max;
-  } else {
-    return nullptr;
-  }
-  switch (name[cut + 1]) {
-    case 'a': return &c->a;
-    case 'r': return &c->r;
-    case 'g': return &c->g;
-    case 'b': return &c->b;
-    default: return nullptr;
-  }
-}
-
-std::string ColorAffector::GetParam(const std::string& name) const {
-  const float* channel = Channel(name);
-  return channel != nullptr ? FloatToString(*channel) : std::string();
-}
-
-void ColorAffector::SetParam(const std::string& name, const std::string& value) {
-  if (float* channel = Channel(name)) StringToFloat(value, channel);
+std::vector<ParamField> ColorAffector::Params() {
+  return {FloatParam("start_color_min_a", &start_color_min.a),
+          FloatParam("start_color_min_r", &start_color_min.r),
+          FloatParam("start_color_min_g", &start_color_min.g),
+          FloatParam("start_color_min_b", &start_color_min.b),
+          FloatParam("start_color_max_a", &start_color_max.a),
+          FloatParam("start_color_max_r", &start_color_max.r),
+          FloatParam("start_color_max_g", &start_color_max.g),
+          FloatParam("start_color_max_b", &start_color_max.b),
+          FloatParam("end_color_a", &end_color.a),
+          FloatParam("end_color_r", &end_color.r),
+          FloatParam("end_color_g", &end_color.g),
+          FloatParam("end_color_b", &end_color.b),
+          FloatParam("end_color_max_a", &end_color_max.a),
+          FloatParam("end_color_max_r", &end_color_max.r),
+          FloatParam("end_color_max_g", &end_color_max.g),
+          FloatParam("end_color_max_b", &end_color_max.b)};
 }
 
 std::string ColorAffector::Save() const {

@@ -26,7 +26,7 @@ class StackValue;
 class Affector;
 using AffectorHandle = std::shared_ptr<Affector>;
 
-class Affector : public Parametrized {
+class Affector : public FieldParametrized {
  public:
   virtual std::string Save() const = 0;
   // Particles just born; nothing for the forces.
@@ -80,9 +80,6 @@ class LinearForceAffector final : public Affector {
 // distance raised to radius_index, distances below 10 counting as 10.
 class RadialForceAffector : public Affector {
  public:
-  std::vector<std::string> GetParamNames() const override { return {"force", "radius_index"}; }
-  std::string GetParam(const std::string& name) const override;
-  void SetParam(const std::string& name, const std::string& value) override;
   std::string Save() const override;
   void Apply(Particle* const* entries, int count, float dt) const override;
   std::string GetTypeName() const override { return "radial_force"; }
@@ -95,6 +92,8 @@ class RadialForceAffector : public Affector {
   int radius_index = 0;
 
  protected:
+  std::vector<ParamField> Params() override;
+
   // The unit vector from the position to the particle (fast inverse square root) and the step's
   // strength; a particle on the position gets a zero vector.
   void Push(const Particle& p, float dt, float* ux, float* uy, float* m) const;
@@ -114,9 +113,6 @@ class TangentialForceAffector final : public RadialForceAffector {
 // window opens, and a rate that takes the value to it by the window's end.
 class RotationAffector final : public Affector {
  public:
-  std::vector<std::string> GetParamNames() const override;
-  std::string GetParam(const std::string& name) const override;
-  void SetParam(const std::string& name, const std::string& value) override;
   std::string Save() const override;
   void Init(Particle* const* entries, int count) const override;
   void Apply(Particle* const* entries, int count, float dt) const override;
@@ -128,13 +124,13 @@ class RotationAffector final : public Affector {
 
   float start_direction_min = 0.0f, start_direction_max = 0.0f;
   float end_direction = 12.0f, end_direction_max = 12.0f;
+
+ private:
+  std::vector<ParamField> Params() override;
 };
 
 class ScaleAffector final : public Affector {
  public:
-  std::vector<std::string> GetParamNames() const override;
-  std::string GetParam(const std::string& name) const override;
-  void SetParam(const std::string& name, const std::string& value) override;
   std::string Save() const override;
   void Init(Particle* const* entries, int count) const override;
   void Apply(Particle* const* entries, int count, float dt) const override;
@@ -146,14 +142,14 @@ class ScaleAffector final : public Affector {
 
   float start_scale_min = 0.9f, start_scale_max = 1.1f;
   float end_scale = 0.5f, end_scale_max = 0.5f;
+
+ private:
+  std::vector<ParamField> Params() override;
 };
 
 // Colours are read and written as {a, r, g, b} of 0..255; the parameters are single channels.
 class ColorAffector final : public Affector {
  public:
-  std::vector<std::string> GetParamNames() const override;
-  std::string GetParam(const std::string& name) const override;
-  void SetParam(const std::string& name, const std::string& value) override;
   std::string Save() const override;
   void Init(Particle* const* entries, int count) const override;
   void Apply(Particle* const* entries, int count, float dt) const override;
@@ -166,9 +162,8 @@ class ColorAffector final : public Affector {
   Color start_color_min, start_color_max, end_color, end_color_max;
 
  private:
-  // The channel a parameter name stands for; null for other names.
-  float* Channel(const std::string& name);
-  const float* Channel(const std::string& name) const;
+  // Each colour's channels a, r, g, b, as "<colour>_a" and so on.
+  std::vector<ParamField> Params() override;
 };
 
 }  // namespace qelt_engine

@@ -208,26 +208,9 @@ void EllipseBorderEmitter::Emit(Particle* const* entries, int count) const {
 
 // --- line ---
 
-std::vector<std::string> LineEmitter::GetParamNames() const { return {"x1", "y1", "x2", "y2"}; }
-
-std::string LineEmitter::GetParam(const std::string& name) const {
-  if (name == "x1") return FloatToString(x1);
-  if (name == "y1") return FloatToString(y1);
-  if (name == "x2") return FloatToString(x2);
-  if (name == "y2") return FloatToString(y2);
-  return std::string();
-}
-
-void LineEmitter::SetParam(const std::string& name, const std::string& value) {
-  if (name == "x1") {
-    StringToFloat(value, &x1);
-  } else if (name == "y1") {
-    StringToFloat(value, &y1);
-  } else if (name == "x2") {
-    StringToFloat(value, &x2);
-  } else if (name == "y2") {
-    StringToFloat(value, &y2);
-  }
+std::vector<ParamField> LineEmitter::Params() {
+  return {FloatParam("x1", &x1), FloatParam("y1", &y1), FloatParam("x2", &x2),
+          FloatParam("y2", &y2)};
 }
 
 std::string LineEmitter::Save() const {
@@ -253,34 +236,9 @@ void LineEmitter::LoadShape(const Lua::StackValue& d) {
 
 // --- triangle ---
 
-std::vector<std::string> TriangleEmitter::GetParamNames() const {
-  return {"x1", "y1", "x2", "y2", "x3", "y3"};
-}
-
-std::string TriangleEmitter::GetParam(const std::string& name) const {
-  if (name == "x1") return FloatToString(x1);
-  if (name == "y1") return FloatToString(y1);
-  if (name == "x2") return FloatToString(x2);
-  if (name == "y2") return FloatToString(y2);
-  if (name == "x3") return FloatToString(x3);
-  if (name == "y3") return FloatToString(y3);
-  return std::string();
-}
-
-void TriangleEmitter::SetParam(const std::string& name, const std::string& value) {
-  if (name == "x1") {
-    StringToFloat(value, &x1);
-  } else if (name == "y1") {
-    StringToFloat(value, &y1);
-  } else if (name == "x2") {
-    StringToFloat(value, &x2);
-  } else if (name == "y2") {
-    StringToFloat(value, &y2);
-  } else if (name == "x3") {
-    StringToFloat(value, &x3);
-  } else if (name == "y3") {
-    StringToFloat(value, &y3);
-  }
+std::vector<ParamField> TriangleEmitter::Params() {
+  return {FloatParam("x1", &x1), FloatParam("y1", &y1), FloatParam("x2", &x2),
+          FloatParam("y2", &y2), FloatParam("x3", &x3), FloatParam("y3", &y3)};
 }
 
 std::string TriangleEmitter::Save() const {

@@ -26,15 +26,11 @@ class StackValue;
 class Emitter;
 using EmitterHandle = std::shared_ptr<Emitter>;
 
-class Emitter : public Parametrized {
+// Only "line" and "triangle" have parameters (their points).
+class Emitter : public FieldParametrized {
  public:
   // The sprite is a new one of IMAGES "default_image".
   Emitter();
-
-  // Only "line" and "triangle" have parameters (their points).
-  std::vector<std::string> GetParamNames() const override { return {}; }
-  std::string GetParam(const std::string&) const override { return std::string(); }
-  void SetParam(const std::string&, const std::string&) override {}
 
   // The Lua text of the descriptor; the sprite's name is not kept, so it is not written.
   virtual std::string Save() const = 0;
@@ -126,9 +122,6 @@ class EllipseBorderEmitter final : public SimpleEmitter<EllipseBorderEmitter> {
 // Places by its own points; position, width and height are not used.
 class LineEmitter final : public Emitter {
  public:
-  std::vector<std::string> GetParamNames() const override;
-  std::string GetParam(const std::string& name) const override;
-  void SetParam(const std::string& name, const std::string& value) override;
   std::string Save() const override;
   void Emit(Particle* const* entries, int count) const override;
   std::string GetTypeName() const override { return "line"; }
@@ -136,13 +129,13 @@ class LineEmitter final : public Emitter {
   void LoadShape(const Lua::StackValue& descriptor) override;
 
   float x1 = 0.0f, y1 = 0.0f, x2 = 0.0f, y2 = 0.0f;
+
+ private:
+  std::vector<ParamField> Params() override;
 };
 
 class TriangleEmitter final : public Emitter {
  public:
-  std::vector<std::string> GetParamNames() const override;
-  std::string GetParam(const std::string& name) const override;
-  void SetParam(const std::string& name, const std::string& value) override;
   std::string Save() const override;
   void Emit(Particle* const* entries, int count) const override;
   std::string GetTypeName() const override { return "triangle"; }
@@ -152,6 +145,9 @@ class TriangleEmitter final : public Emitter {
   void LoadShape(const Lua::StackValue& descriptor) override;
 
   float x1 = 0.0f, y1 = 0.0f, x2 = 0.0f, y2 = 0.0f, x3 = 0.0f, y3 = 0.0f;
+
+ private:
+  std::vector<ParamField> Params() override;
 };
 
 // Inside by the even-odd rule, found by drawing in the bounding box until a point falls inside.

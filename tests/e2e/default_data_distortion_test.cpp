@@ -6,69 +6,21 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/hge_impl.h"
-#include "platform/os.h"
-#include "qelt_engine/core/qelt_core.h"
-#include "qelt_engine/core/qelt_input.h"
 #include "qelt_engine/nodes/qelt_image_grid_node.h"
 #include "qelt_engine/nodes/qelt_node_factory.h"
 #include "qelt_engine/nodes/qelt_text_node.h"
 #include "qelt_engine/resources/qelt_resource_manager.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/default_data_engine.h"
 
 namespace qelt_engine {
 namespace {
 
-NodeHandle g_shown;
-
-bool NoFrame() { return false; }
-bool DrawShown() {
-  if (g_shown) UpdateAndDrawTree(g_shown);
-  return false;
-}
-
-class DefaultDataDistortionTest : public ::testing::Test {
- protected:
-  DefaultDataDistortionTest() : cwd_(kData) {}
-
-  void SetUp() override {
-    platform::SelectBackend(platform::Backend::Headless);
-    platform::os::Overrides& o = platform::os::TestOverrides();
-    o.data_home = home_.path();
-    o.program_path = std::string(kData) + "/";
-    o.runtime_dir = runtime_.path();
-    Core::ResetForTests();
-    Input::ResetForTests();
-    Core::SetFrameFunc(NoFrame);
-    Core::SetRenderFunc(DrawShown);
-    ASSERT_TRUE(Core::Init(nullptr));
-    hge_ = platform::headless::Current();
-  }
-  void TearDown() override {
-    g_shown.reset();
-    Core::ResetForTests();
-    platform::os::TestOverrides() = platform::os::Overrides();
-    platform::SelectBackend(platform::Backend::Default);
-  }
-
-  int ErrorLines() const {
-    int n = 0;
-    for (const std::string& line : hge_->log_lines())
-      if (line.find("| Error") != std::string::npos || line.find("| Critical") != std::string::npos)
-        ++n;
-    return n;
-  }
-
-  static constexpr const char* kData = QELT_SOURCE_DIR "/data";
-  qelt_test::TempDir home_, runtime_;
-  qelt_test::ScopedCurrentDir cwd_;
-  platform::headless::HgeImpl* hge_ = nullptr;
-};
+using DefaultDataDistortionTest = qelt_test::DefaultDataEngineTest;
 
 TEST_F(DefaultDataDistortionTest, TheLogoWavesLikeAFlag) {
-  g_shown = NodeFactory::Instance().LoadNamedNode("demo_flag");
-  ASSERT_EQ(g_shown->GetType(), 5);
-  const auto grid = std::static_pointer_cast<ImageGridNode>(g_shown);
+  const NodeHandle shown = Show(NodeFactory::Instance().LoadNamedNode("demo_flag"));
+  ASSERT_EQ(shown->GetType(), 5);
+  const auto grid = std::static_pointer_cast<ImageGridNode>(shown);
   ASSERT_NE(grid->GetEffect(), nullptr);
   EXPECT_EQ(grid->GetEffect()->GetName(), "flag");
   const platform::HTEXTURE logo = ResourceManager::FindTexture("logo_tolvarin")->GetHandle();
@@ -97,9 +49,9 @@ TEST_F(DefaultDataDistortionTest, TheLogoWavesLikeAFlag) {
 }
 
 TEST_F(DefaultDataDistortionTest, TheWaveTextBobsItsLetters) {
-  g_shown = NodeFactory::Instance().LoadNamedNode("demo_wave_text");
-  ASSERT_EQ(g_shown->GetType(), 4);
-  const auto text = std::static_pointer_cast<TextNode>(g_shown);
+  const NodeHandle shown = Show(NodeFactory::Instance().LoadNamedNode("demo_wave_text"));
+  ASSERT_EQ(shown->GetType(), 4);
+  const auto text = std::static_pointer_cast<TextNode>(shown);
   ASSERT_NE(text->GetEffect(), nullptr);
   EXPECT_EQ(text->GetEffect()->GetName(), "wave");
   const int letters = text->GetLetterCount();

@@ -9,12 +9,9 @@
 
 #include "game/shell/cover_manager.h"
 #include "game/shell/intersects.h"
-#include "platform/headless/hge_impl.h"
-#include "platform/os.h"
 #include "qelt_engine/core/qelt_core.h"
-#include "qelt_engine/core/qelt_input.h"
 #include "qelt_engine/lua/qelt_lua.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/default_data_engine.h"
 
 namespace tolvarin_test {
 namespace {
@@ -32,24 +29,12 @@ bool Render() {
   return false;
 }
 
-class DefaultDataHintsTest : public ::testing::Test {
+class DefaultDataHintsTest : public qelt_test::DefaultDataEngineTest {
  protected:
-  DefaultDataHintsTest() : cwd_(kData) {}
-
   void SetUp() override {
-    platform::SelectBackend(platform::Backend::Headless);
-    platform::os::Overrides& o = platform::os::TestOverrides();
-    o.data_home = home_.path();
-    o.program_path = std::string(kData) + "/";
-    o.runtime_dir = runtime_.path();
-    qelt_engine::Core::ResetForTests();
-    qelt_engine::Input::ResetForTests();
-    qelt_engine::Core::SetFrameFunc(Frame);
-    qelt_engine::Core::SetRenderFunc(Render);
-    ASSERT_TRUE(qelt_engine::Core::Init(nullptr));
+    ASSERT_NO_FATAL_FAILURE(StartEngine(Frame, Render));
     qelt_engine::EngineSettings.screen_width = 1024;
     qelt_engine::EngineSettings.screen_heigth = 768;
-    hge_ = platform::headless::Current();
     hge_->SetFrameDelta(0.016f);
     tolvarin::ResetIntersectsForTests();
     tolvarin::ResetCoverNodesForTests();
@@ -63,30 +48,16 @@ class DefaultDataHintsTest : public ::testing::Test {
     manager_ = tolvarin::CoverManager();
     tolvarin::ResetIntersectsForTests();
     tolvarin::ResetCoverNodesForTests();
-    qelt_engine::Core::ResetForTests();
-    platform::os::TestOverrides() = platform::os::Overrides();
-    platform::SelectBackend(platform::Backend::Default);
+    DefaultDataEngineTest::TearDown();
   }
 
   int ErrorLines() const {
-    int n = 0;
-    for (const std::string& line : hge_->log_lines())
-      if (line.find("| Error") != std::string::npos ||
-          line.find("| Critical") != std::string::npos ||
-          line.find("| Warning") != std::string::npos) {
-        ADD_FAILURE() << line;
-        ++n;
-      }
-    return n;
+    return CountLines({"| Error", "| Critical", "| Warning"}, /*report=*/true);
   }
   void Frames(int n) {
     for (int i = 0; i < n; ++i) hge_->StepFrame();
   }
 
-  static constexpr const char* kData = QELT_SOURCE_DIR "/data";
-  qelt_test::TempDir home_, runtime_;
-  qelt_test::ScopedCurrentDir cwd_;
-  platform::headless::HgeImpl* hge_ = nullptr;
   tolvarin::CoverManager manager_;
 };
 

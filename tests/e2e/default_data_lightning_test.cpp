@@ -6,24 +6,21 @@
 #include <memory>
 #include <string>
 
-#include "platform/headless/hge_impl.h"
-#include "qelt_engine/core/qelt_core.h"
-#include "qelt_engine/core/qelt_input.h"
 #include "qelt_engine/nodes/qelt_lightning_node.h"
 #include "qelt_engine/nodes/qelt_node_factory.h"
 #include "qelt_engine/resources/qelt_resource_manager.h"
-#include "tests/support/headless_engine.h"
+#include "tests/support/default_data_engine.h"
 
 namespace qelt_engine {
 namespace {
 
-NodeHandle g_bolt;
-
-bool NoFrame() { return false; }
-bool DrawBolt() {
-  UpdateAndDrawTree(g_bolt);
-  return false;
-}
+class DefaultDataLightningTest : public qelt_test::DefaultDataEngineTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(StartEngine());
+    hge_->ClearLogLines();
+  }
+};
 
 int MaxAlpha(const platform::hgeQuad& q) {
   int a = 0;
@@ -31,32 +28,23 @@ int MaxAlpha(const platform::hgeQuad& q) {
   return a;
 }
 
-TEST(DefaultDataLightningTest, TheDemoBoltGrowsStaysAndFadesAwayBetweenItsEndPoints) {
-  qelt_test::HeadlessEngine engine;
-  engine.UseDefaultData();
-  Input::ResetForTests();
-  Core::SetFrameFunc(NoFrame);
-  Core::SetRenderFunc(DrawBolt);
-  ASSERT_TRUE(Core::Init(nullptr));
-  platform::headless::HgeImpl* hge = engine.hge();
-  hge->ClearLogLines();
-
+TEST_F(DefaultDataLightningTest, TheDemoBoltGrowsStaysAndFadesAwayBetweenItsEndPoints) {
   ResourceManager::LoadGroup("effects");
-  g_bolt = NodeFactory::Instance().LoadNamedNode("demo_lightning");
-  auto bolt = std::dynamic_pointer_cast<LightningNode>(g_bolt);
+  auto bolt = std::dynamic_pointer_cast<LightningNode>(
+      Show(NodeFactory::Instance().LoadNamedNode("demo_lightning")));
   ASSERT_NE(bolt, nullptr);
   const std::size_t segments = bolt->GetSegments().size();
   ASSERT_GT(segments, 10u);
   const platform::HTEXTURE picture = ResourceManager::FindTexture("fx_lightning")->GetHandle();
   ASSERT_NE(picture, 0u);
 
-  hge->SetFrameDelta(1.0f / 60.0f);
+  hge_->SetFrameDelta(1.0f / 60.0f);
   int frames = 0, opaque_frames = 0;
   bool faded_in_part = false;
   while (bolt->GetState() != kLightningDone && frames < 600) {
-    hge->StepFrame();
+    hge_->StepFrame();
     ++frames;
-    const auto& quads = hge->last_frame_quads();
+    const auto& quads = hge_->last_frame_quads();
     ASSERT_EQ(quads.size(), segments);
     for (const platform::hgeQuad& q : quads) {
       ASSERT_EQ(q.tex, picture);
@@ -76,12 +64,8 @@ TEST(DefaultDataLightningTest, TheDemoBoltGrowsStaysAndFadesAwayBetweenItsEndPoi
   EXPECT_LT(frames, 180);
   EXPECT_GT(opaque_frames, 30);
   EXPECT_TRUE(faded_in_part) << "the fade-out runs from the start to the end";
-  for (const platform::hgeQuad& q : hge->last_frame_quads()) EXPECT_EQ(MaxAlpha(q), 0);
-  EXPECT_TRUE(hge->log_lines().empty());
-
-  g_bolt.reset();
-  bolt.reset();
-  Core::ResetForTests();
+  for (const platform::hgeQuad& q : hge_->last_frame_quads()) EXPECT_EQ(MaxAlpha(q), 0);
+  EXPECT_TRUE(hge_->log_lines().empty());
 }
 
 }  // namespace

@@ -6,69 +6,31 @@
 #include <memory>
 #include <string>
 
-#include "platform/headless/hge_impl.h"
-#include "platform/os.h"
-#include "qelt_engine/core/qelt_core.h"
-#include "qelt_engine/core/qelt_input.h"
 #include "qelt_engine/lua/qelt_lua.h"
 #include "qelt_engine/nodes/qelt_node_factory.h"
 #include "qelt_engine/nodes/qelt_particle_node.h"
 #include "qelt_engine/particles/qelt_ps_manager.h"
 #include "qelt_engine/resources/qelt_resource_manager.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/default_data_engine.h"
 
 namespace qelt_engine {
 namespace {
 
-NodeHandle g_shown;
-
-bool NoFrame() { return false; }
-bool DrawShown() {
-  if (g_shown) UpdateAndDrawTree(g_shown);
-  return false;
-}
-
-class DefaultDataParticlesTest : public ::testing::Test {
+class DefaultDataParticlesTest : public qelt_test::DefaultDataEngineTest {
  protected:
-  DefaultDataParticlesTest() : cwd_(kData) {}
-
   void SetUp() override {
-    platform::SelectBackend(platform::Backend::Headless);
-    platform::os::Overrides& o = platform::os::TestOverrides();
-    o.data_home = home_.path();
-    o.program_path = std::string(kData) + "/";
-    o.runtime_dir = runtime_.path();
-    Core::ResetForTests();
-    Input::ResetForTests();
-    Core::SetFrameFunc(NoFrame);
-    Core::SetRenderFunc(DrawShown);
-    ASSERT_TRUE(Core::Init(nullptr));
-    hge_ = platform::headless::Current();
+    ASSERT_NO_FATAL_FAILURE(StartEngine());
     hge_->SetFrameDelta(1.0f / 60.0f);
   }
   void TearDown() override {
-    g_shown.reset();
-    Core::ResetForTests();
+    DefaultDataEngineTest::TearDown();
     Lua::State::Instance().DoString("PS = nil");
-    platform::os::TestOverrides() = platform::os::Overrides();
-    platform::SelectBackend(platform::Backend::Default);
   }
 
   // Errors of any module, and the particle modules' warnings.
   int ProblemLines() const {
-    int n = 0;
-    for (const std::string& line : hge_->log_lines())
-      if (line.find("| Error") != std::string::npos ||
-          line.find("| Critical") != std::string::npos ||
-          line.find("qelt_ps_manager") != std::string::npos)
-        ++n, ADD_FAILURE() << line;
-    return n;
+    return CountLines({"| Error", "| Critical", "qelt_ps_manager"}, /*report=*/true);
   }
-
-  static constexpr const char* kData = QELT_SOURCE_DIR "/data";
-  qelt_test::TempDir home_, runtime_;
-  qelt_test::ScopedCurrentDir cwd_;
-  platform::headless::HgeImpl* hge_ = nullptr;
 };
 
 TEST_F(DefaultDataParticlesTest, EveryTemplateLoadsWithItsPictures) {
@@ -92,8 +54,8 @@ TEST_F(DefaultDataParticlesTest, EveryTemplateLoadsWithItsPictures) {
 }
 
 TEST_F(DefaultDataParticlesTest, TheDemoSparkleTwinklesAroundItsPlace) {
-  g_shown = NodeFactory::Instance().LoadNamedNode("demo_sparkle");
-  ASSERT_EQ(g_shown->GetType(), 3);
+  const NodeHandle shown = Show(NodeFactory::Instance().LoadNamedNode("demo_sparkle"));
+  ASSERT_EQ(shown->GetType(), 3);
   const platform::HTEXTURE sparkle = ResourceManager::FindTexture("particle_sparkle")->GetHandle();
   ASSERT_NE(sparkle, 0u);
   int most = 0;
@@ -109,7 +71,7 @@ TEST_F(DefaultDataParticlesTest, TheDemoSparkleTwinklesAroundItsPlace) {
     }
   }
   EXPECT_GE(most, 5);
-  EXPECT_TRUE(g_shown->IsAlive());
+  EXPECT_TRUE(shown->IsAlive());
   EXPECT_EQ(ProblemLines(), 0);
 }
 
@@ -119,15 +81,15 @@ TEST_F(DefaultDataParticlesTest, ABurstPlaysOutAndItsNodeGoes) {
                 "node_data = { x = 500, y = 400, hscale = 1, vscale = 1, "
                 "color = {255, 255, 255, 255} } }"),
             0);
-  g_shown = NodeFactory::Instance().LoadNamedNode("test_burst");
+  const NodeHandle shown = Show(NodeFactory::Instance().LoadNamedNode("test_burst"));
   int frames = 0, most = 0;
-  while (g_shown->IsAlive() && frames < 600) {
+  while (shown->IsAlive() && frames < 600) {
     hge_->StepFrame();
     most = std::max(most, static_cast<int>(hge_->last_frame_quads().size()));
     ++frames;
   }
   Lua::State::Instance().DoString("NODES['test_burst'] = nil");
-  EXPECT_FALSE(g_shown->IsAlive());
+  EXPECT_FALSE(shown->IsAlive());
   EXPECT_LT(frames, 70);  // the sparks' longest life after a tenth of a second of births
   EXPECT_GE(most, 40);
   EXPECT_EQ(ProblemLines(), 0);

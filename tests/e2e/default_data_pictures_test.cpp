@@ -5,65 +5,15 @@
 #include <set>
 #include <string>
 
-#include "platform/headless/hge_impl.h"
-#include "platform/os.h"
-#include "qelt_engine/core/qelt_core.h"
-#include "qelt_engine/core/qelt_input.h"
 #include "qelt_engine/nodes/qelt_node_factory.h"
 #include "qelt_engine/resources/qelt_resource_manager.h"
 #include "qelt_engine/resources/qelt_sprite.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/default_data_engine.h"
 
 namespace qelt_engine {
 namespace {
 
-NodeHandle g_image, g_counter;
-
-bool NoFrame() { return false; }
-bool DrawDemo() {
-  UpdateAndDrawTree(g_image);
-  UpdateAndDrawTree(g_counter);
-  return false;
-}
-
-class DefaultDataPicturesTest : public ::testing::Test {
- protected:
-  DefaultDataPicturesTest() : cwd_(kData) {}
-
-  void SetUp() override {
-    platform::SelectBackend(platform::Backend::Headless);
-    platform::os::Overrides& o = platform::os::TestOverrides();
-    o.data_home = home_.path();
-    o.program_path = std::string(kData) + "/";
-    o.runtime_dir = runtime_.path();
-    Core::ResetForTests();
-    Input::ResetForTests();
-    Core::SetFrameFunc(NoFrame);
-    Core::SetRenderFunc(DrawDemo);
-    ASSERT_TRUE(Core::Init(nullptr));
-    hge_ = platform::headless::Current();
-  }
-  void TearDown() override {
-    g_image.reset();
-    g_counter.reset();
-    Core::ResetForTests();
-    platform::os::TestOverrides() = platform::os::Overrides();
-    platform::SelectBackend(platform::Backend::Default);
-  }
-
-  int ErrorLines() const {
-    int n = 0;
-    for (const std::string& line : hge_->log_lines())
-      if (line.find("| Error") != std::string::npos || line.find("| Critical") != std::string::npos)
-        ++n;
-    return n;
-  }
-
-  static constexpr const char* kData = QELT_SOURCE_DIR "/data";
-  qelt_test::TempDir home_, runtime_;
-  qelt_test::ScopedCurrentDir cwd_;
-  platform::headless::HgeImpl* hge_ = nullptr;
-};
+using DefaultDataPicturesTest = qelt_test::DefaultDataEngineTest;
 
 TEST_F(DefaultDataPicturesTest, TheFontTexturesLoadAndUnloadAsTheirGroup) {
   const char* const fonts[] = {"font_small_light", "font_small_dark", "font_large_light",
@@ -92,10 +42,10 @@ TEST_F(DefaultDataPicturesTest, TheFontTexturesLoadAndUnloadAsTheirGroup) {
 }
 
 TEST_F(DefaultDataPicturesTest, TheDemoPictureDrawsAndTheAnimatedOneCountsThroughItsFrames) {
-  g_image = NodeFactory::Instance().LoadNamedNode("demo_image");
-  g_counter = NodeFactory::Instance().LoadNamedNode("demo_counter");
-  EXPECT_EQ(g_image->GetType(), 1);
-  EXPECT_EQ(g_counter->GetType(), 2);
+  const NodeHandle image = Show(NodeFactory::Instance().LoadNamedNode("demo_image"));
+  const NodeHandle counter = Show(NodeFactory::Instance().LoadNamedNode("demo_counter"));
+  EXPECT_EQ(image->GetType(), 1);
+  EXPECT_EQ(counter->GetType(), 2);
   const platform::HTEXTURE sheet = ResourceManager::FindTexture("font_large_light")->GetHandle();
   ASSERT_NE(sheet, 0u);
 

@@ -8,13 +8,10 @@
 #include <vector>
 
 #include "game/shell/node_pool.h"
-#include "platform/headless/hge_impl.h"
-#include "qelt_engine/core/qelt_core.h"
-#include "qelt_engine/core/qelt_input.h"
 #include "qelt_engine/nodes/qelt_node_factory.h"
 #include "qelt_engine/resources/qelt_resource_manager.h"
 #include "qelt_engine/scene/qelt_scene.h"
-#include "tests/support/headless_engine.h"
+#include "tests/support/default_data_engine.h"
 
 namespace tolvarin {
 namespace {
@@ -43,17 +40,22 @@ std::vector<qelt_engine::NodeHandle> PoolNodesInScene() {
   return nodes;
 }
 
-TEST(DefaultDataPoolsTest, TheSparklePopsFadesAndFreesItsSlotInBothPools) {
-  qelt_test::HeadlessEngine engine;
-  engine.UseDefaultData();
-  qelt_engine::Input::ResetForTests();
-  qelt_engine::Core::SetFrameFunc(UpdateTheScene);
-  qelt_engine::Core::SetRenderFunc(RenderThePools);
-  ASSERT_TRUE(qelt_engine::Core::Init(nullptr));
-  platform::headless::HgeImpl* hge = engine.hge();
-  hge->ClearLogLines();
-  qelt_engine::ClearScene();
+class DefaultDataPoolsTest : public qelt_test::DefaultDataEngineTest {
+ protected:
+  void SetUp() override {
+    ASSERT_NO_FATAL_FAILURE(StartEngine(UpdateTheScene, RenderThePools));
+    hge_->ClearLogLines();
+    qelt_engine::ClearScene();
+  }
+  void TearDown() override {
+    g_pool = nullptr;
+    g_layer_pool = nullptr;
+    qelt_engine::ClearScene();
+    DefaultDataEngineTest::TearDown();
+  }
+};
 
+TEST_F(DefaultDataPoolsTest, TheSparklePopsFadesAndFreesItsSlotInBothPools) {
   NodePool pool;
   LayerNodePool layer_pool;
   g_pool = &pool;
@@ -69,12 +71,12 @@ TEST(DefaultDataPoolsTest, TheSparklePopsFadesAndFreesItsSlotInBothPools) {
       qelt_engine::ResourceManager::FindTexture("fx_pool_sparkle")->GetHandle();
   ASSERT_NE(star, 0u);
 
-  hge->SetFrameDelta(1.0f / 60.0f);
+  hge_->SetFrameDelta(1.0f / 60.0f);
   int frames = 0, brightest = 0, faintest = 255;
   while (!layer_pool.IsDone(id) && frames < 120) {
-    hge->StepFrame();
+    hge_->StepFrame();
     ++frames;
-    const auto& quads = hge->last_frame_quads();
+    const auto& quads = hge_->last_frame_quads();
     ASSERT_EQ(quads.size(), 2u) << frames;
     // In drawing order: the drawing pool's, then the layer's.
     const float places[2][2] = {{600, 400}, {300, 200}};
@@ -95,24 +97,18 @@ TEST(DefaultDataPoolsTest, TheSparklePopsFadesAndFreesItsSlotInBothPools) {
   EXPECT_LT(faintest, 10);
 
   // Both are gone from the screen at the next frame, and their slots are free again.
-  hge->StepFrame();
-  EXPECT_TRUE(hge->last_frame_quads().empty());
+  hge_->StepFrame();
+  EXPECT_TRUE(hge_->last_frame_quads().empty());
   EXPECT_TRUE(PoolNodesInScene().empty());
   EXPECT_EQ(pool.AddClone(source), 2);
   EXPECT_EQ(layer_pool.AddAt("pool_sparkle", "fx_pool_sparkle", 300, 200), 2);
   EXPECT_EQ(layer_pool.FindSlot(2), 0);
   pool.Clear();
   layer_pool.StopAll();
-  hge->StepFrame();
-  EXPECT_TRUE(hge->last_frame_quads().empty());
+  hge_->StepFrame();
+  EXPECT_TRUE(hge_->last_frame_quads().empty());
   EXPECT_TRUE(PoolNodesInScene().empty());
-  EXPECT_TRUE(hge->log_lines().empty());
-
-  g_pool = nullptr;
-  g_layer_pool = nullptr;
-  source.reset();
-  qelt_engine::ClearScene();
-  qelt_engine::Core::ResetForTests();
+  EXPECT_TRUE(hge_->log_lines().empty());
 }
 
 }  // namespace

@@ -10,55 +10,25 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/hge_impl.h"
-#include "platform/os.h"
-#include "qelt_engine/core/qelt_core.h"
-#include "qelt_engine/core/qelt_input.h"
 #include "qelt_engine/core/qelt_utils.h"
 #include "qelt_engine/nodes/qelt_fnt.h"
 #include "qelt_engine/nodes/qelt_image_node.h"
 #include "qelt_engine/nodes/qelt_node_factory.h"
 #include "qelt_engine/nodes/qelt_text_node.h"
 #include "qelt_engine/resources/qelt_resource_manager.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/default_data_engine.h"
 
 namespace qelt_engine {
 namespace {
 
-bool NoFrame() { return false; }
-
-class DefaultDataTextTest : public ::testing::Test {
+class DefaultDataTextTest : public qelt_test::DefaultDataEngineTest {
  protected:
-  DefaultDataTextTest() : cwd_(kData) {}
-
   void SetUp() override {
-    platform::SelectBackend(platform::Backend::Headless);
-    platform::os::Overrides& o = platform::os::TestOverrides();
-    o.data_home = home_.path();
-    o.program_path = std::string(kData) + "/";
-    o.runtime_dir = runtime_.path();
-    Core::ResetForTests();
-    Input::ResetForTests();
-    Core::SetFrameFunc(NoFrame);
-    ASSERT_TRUE(Core::Init(nullptr));
-    hge_ = platform::headless::Current();
+    ASSERT_NO_FATAL_FAILURE(StartEngine());
     hge_->ClearLogLines();
   }
-  void TearDown() override {
-    Core::ResetForTests();
-    platform::os::TestOverrides() = platform::os::Overrides();
-    platform::SelectBackend(platform::Backend::Default);
-  }
 
-  int ErrorLines() const {
-    int n = 0;
-    for (const std::string& line : hge_->log_lines())
-      if (line.find("| Error") != std::string::npos ||
-          line.find("| Critical") != std::string::npos ||
-          line.find("| Warning") != std::string::npos)
-        ++n;
-    return n;
-  }
+  int ErrorLines() const { return CountLines({"| Error", "| Critical", "| Warning"}); }
 
   std::vector<platform::hgeQuad> Draw(const NodeHandle& node) const {
     hge_->Gfx_BeginScene(0);
@@ -66,11 +36,6 @@ class DefaultDataTextTest : public ::testing::Test {
     hge_->Gfx_EndScene();
     return hge_->last_frame_quads();
   }
-
-  static constexpr const char* kData = QELT_SOURCE_DIR "/data";
-  qelt_test::TempDir home_, runtime_;
-  qelt_test::ScopedCurrentDir cwd_;
-  platform::headless::HgeImpl* hge_ = nullptr;
 };
 
 TEST_F(DefaultDataTextTest, TheMadeFontsShowEachGlyphInItsCellWithinItsAdvance) {
@@ -89,7 +54,7 @@ TEST_F(DefaultDataTextTest, TheMadeFontsShowEachGlyphInItsCellWithinItsAdvance) 
       EXPECT_EQ(font->GetGlyphIndex(c), 0) << static_cast<long>(c);
 
     int width = 0, height = 0, channels = 0;
-    const std::string file = std::string(kData) + "/fonts/" + name + ".png";
+    const std::string file = std::string(kDefaultData) + "/fonts/" + name + ".png";
     std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
         stbi_load(file.c_str(), &width, &height, &channels, 4), stbi_image_free);
     ASSERT_TRUE(pixels);

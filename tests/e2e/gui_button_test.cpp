@@ -10,16 +10,14 @@
 #include <vector>
 
 #include "platform/headless/audio_impl.h"
-#include "platform/headless/hge_impl.h"
 #include "platform/os.h"
 #include "qelt_engine/core/qelt_core.h"
 #include "qelt_engine/core/qelt_cursor.h"
-#include "qelt_engine/core/qelt_input.h"
 #include "qelt_engine/gui/qelt_gui_button.h"
 #include "qelt_engine/gui/qelt_gui_factory.h"
 #include "qelt_engine/resources/qelt_resource_manager.h"
 #include "qelt_engine/scene/qelt_scene.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/default_data_engine.h"
 
 namespace qelt_engine {
 namespace {
@@ -46,25 +44,16 @@ bool Render() {
   return false;
 }
 
-class DemoButtonTest : public ::testing::Test {
+class DemoButtonTest : public qelt_test::DefaultDataEngineTest {
  protected:
-  DemoButtonTest() : cwd_(kData) {}
+  // Each test starts the engine itself, with the pointers it wants.
+  void SetUp() override {}
 
   void Start(bool custom_cursor) {
-    platform::SelectBackend(platform::Backend::Headless);
-    platform::os::Overrides& o = platform::os::TestOverrides();
-    o.data_home = home_.path();
-    o.program_path = std::string(kData) + "/";
-    o.runtime_dir = runtime_.path();
-    Core::ResetForTests();
-    Input::ResetForTests();
     platform::os::ResetCursorRecord();
-    Core::SetFrameFunc(GameFrame);
-    Core::SetRenderFunc(Render);
     EngineSettings.sound_volume = 100;
-    ASSERT_TRUE(Core::Init(nullptr));
+    ASSERT_NO_FATAL_FAILURE(StartEngine(GameFrame, Render));
     EngineSettings.custom_cursor = custom_cursor;
-    hge_ = platform::headless::Current();
     audio_ = platform::headless::CurrentAudio();
     ASSERT_NE(audio_, nullptr);
 
@@ -79,9 +68,7 @@ class DemoButtonTest : public ::testing::Test {
   void TearDown() override {
     g_button.reset();
     ClearScene();
-    Core::ResetForTests();
-    platform::os::TestOverrides() = platform::os::Overrides();
-    platform::SelectBackend(platform::Backend::Default);
+    DefaultDataEngineTest::TearDown();
   }
 
   void Frames(int n, float x, float y) {
@@ -118,18 +105,7 @@ class DemoButtonTest : public ::testing::Test {
       if (handle != 0 && q.tex == handle && (q.v[0].col >> 24) == alpha) out.push_back(q);
     return out;
   }
-  int Problems() const {
-    int n = 0;
-    for (const std::string& line : hge_->log_lines())
-      if (line.find("| Error") != std::string::npos || line.find("| Critical") != std::string::npos)
-        ++n;
-    return n;
-  }
 
-  static constexpr const char* kData = QELT_SOURCE_DIR "/data";
-  qelt_test::TempDir home_, runtime_;
-  qelt_test::ScopedCurrentDir cwd_;
-  platform::headless::HgeImpl* hge_ = nullptr;
   platform::headless::AudioImpl* audio_ = nullptr;
 };
 
@@ -178,7 +154,7 @@ TEST_F(DemoButtonTest, HoveringShowsTheHandAndTheCoverLookAndAClickRunsTheCallba
   EXPECT_EQ(platform::os::GetCursorRecord().id, platform::os::kCursorArrow);
   EXPECT_EQ(AlphaOf("button_wide_cover"), 0);
   EXPECT_EQ(g_clicks, 1);
-  EXPECT_EQ(Problems(), 0);
+  EXPECT_EQ(ErrorLines(), 0);
 }
 
 TEST_F(DemoButtonTest, CustomPointersAreDrawnWithTheirHotSpotsOnTheMouse) {
@@ -199,7 +175,7 @@ TEST_F(DemoButtonTest, CustomPointersAreDrawnWithTheirHotSpotsOnTheMouse) {
   EXPECT_FLOAT_EQ(hand->v[0].y, 569.0f);
   // The pointer is drawn after (over) the button.
   EXPECT_EQ(&hge_->last_frame_quads().back(), hand);
-  EXPECT_EQ(Problems(), 0);
+  EXPECT_EQ(ErrorLines(), 0);
 }
 
 }  // namespace

@@ -7,17 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/headless/hge_impl.h"
-#include "platform/os.h"
-#include "qelt_engine/core/qelt_core.h"
-#include "qelt_engine/core/qelt_input.h"
 #include "qelt_engine/core/qelt_lookups.h"
 #include "qelt_engine/gui/qelt_gui_edit.h"
 #include "qelt_engine/gui/qelt_gui_menu.h"
 #include "qelt_engine/gui/qelt_gui_slider.h"
 #include "qelt_engine/resources/qelt_resource_manager.h"
 #include "qelt_engine/scene/qelt_scene.h"
-#include "tests/support/temp_dir.h"
+#include "tests/support/default_data_engine.h"
 
 namespace qelt_engine {
 namespace {
@@ -35,24 +31,10 @@ bool Render() {
   return false;
 }
 
-class DemoMenuTest : public ::testing::Test {
+class DemoMenuTest : public qelt_test::DefaultDataEngineTest {
  protected:
-  static constexpr const char* kData = QELT_SOURCE_DIR "/data";
-
-  DemoMenuTest() : cwd_(kData) {}
-
   void SetUp() override {
-    platform::SelectBackend(platform::Backend::Headless);
-    platform::os::Overrides& o = platform::os::TestOverrides();
-    o.data_home = home_.path();
-    o.program_path = std::string(kData) + "/";
-    o.runtime_dir = runtime_.path();
-    Core::ResetForTests();
-    Input::ResetForTests();
-    Core::SetFrameFunc(GameFrame);
-    Core::SetRenderFunc(Render);
-    ASSERT_TRUE(Core::Init(nullptr));
-    hge_ = platform::headless::Current();
+    ASSERT_NO_FATAL_FAILURE(StartEngine(GameFrame, Render));
     g_menu = GetMenu("demo_menu");
     ASSERT_TRUE(g_menu);
     AddToScene(g_menu, true, true);
@@ -60,9 +42,7 @@ class DemoMenuTest : public ::testing::Test {
   void TearDown() override {
     g_menu.reset();
     ClearScene();
-    Core::ResetForTests();
-    platform::os::TestOverrides() = platform::os::Overrides();
-    platform::SelectBackend(platform::Backend::Default);
+    DefaultDataEngineTest::TearDown();
   }
 
   void Frames(int n, float x, float y) {
@@ -88,17 +68,6 @@ class DemoMenuTest : public ::testing::Test {
     });
     return out;
   }
-  int Problems() const {
-    int n = 0;
-    for (const std::string& line : hge_->log_lines())
-      if (line.find("| Error") != std::string::npos || line.find("| Critical") != std::string::npos)
-        ++n;
-    return n;
-  }
-
-  qelt_test::TempDir home_, runtime_;
-  qelt_test::ScopedCurrentDir cwd_;
-  platform::headless::HgeImpl* hge_ = nullptr;
 };
 
 TEST_F(DemoMenuTest, APlayerTypesANameAndDragsTheSlider) {
@@ -149,7 +118,7 @@ TEST_F(DemoMenuTest, APlayerTypesANameAndDragsTheSlider) {
   std::sort(widths.begin(), widths.end());
   EXPECT_FLOAT_EQ(widths[0], 210.0f);
   EXPECT_FLOAT_EQ(widths[1], 300.0f);
-  EXPECT_EQ(Problems(), 0);
+  EXPECT_EQ(ErrorLines(), 0);
 }
 
 }  // namespace
