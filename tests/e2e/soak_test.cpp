@@ -105,8 +105,8 @@ struct SoakTally {
   int closes_refused = 0;
   int quits = 0;  // the game ended its loop by itself (the exit dialog's Yes)
   int bad_quads = 0;
-  long first_rss_kb = 0, last_rss_kb = 0;  // after the first and the last session
-  std::map<int, long> screen_frames;  // screen id -> frames it was open
+  long first_rss_kb = 0, last_rss_kb = 0;        // after the first and the last session
+  std::map<int, long> screen_frames;             // screen id -> frames it was open
   std::map<std::string, int> unexpected_errors;  // line text (without its time) -> count
 };
 
@@ -236,9 +236,9 @@ TEST(Soak, ARandomPlayerPlaysForLongWithoutAFault) {
     // The main menu's hidden click sequence, which now and then the player clicks through.
     if (session == 0)
       for (int i = 0; i < 3; ++i)
-        has_hidden_places = PointInArea("a2_mainmenu", "al_place_" + std::to_string(i + 1),
-                                        &hidden_places[i]) &&
-                            has_hidden_places;
+        has_hidden_places =
+            PointInArea("a2_mainmenu", "al_place_" + std::to_string(i + 1), &hidden_places[i]) &&
+            has_hidden_places;
 
     platform::headless::HgeImpl* hge = game.hge();
     const int first_frame = hge->frames_run();
@@ -312,7 +312,8 @@ TEST(Soak, ARandomPlayerPlaysForLongWithoutAFault) {
       "per open screen:%s\n",
       tally.frames, tally.sessions, tally.closes_accepted, tally.closes_refused, tally.quits,
       minutes, tally.first_rss_kb / 1024, tally.last_rss_kb / 1024, screens.c_str());
-  if (HasFailure()) std::printf("soak: the random player's last actions:\n%s", player.Recent().c_str());
+  if (HasFailure())
+    std::printf("soak: the random player's last actions:\n%s", player.Recent().c_str());
   ASSERT_FALSE(HasFatalFailure());
 
   // The files of the last session, and a later start on them.

@@ -69,7 +69,7 @@ class RandomPlayer {
 
   // A name as a player might type it, now and then with characters that Lua text must escape.
   std::string RandomName() {
-    static const char* const kParts[] = {"Anna", "Bo",  "Xi", "Zoë",  "Łukasz", "Иван", "O'Neil",
+    static const char* const kParts[] = {"Anna", "Bo",   "Xi", "Zoë", "Łukasz", "Иван", "O'Neil",
                                          "q\"x", "a\\b", "]]", "--",  "%1%",    "Ünal", " "};
     std::string name;
     const int parts = Int(1, 3);
@@ -214,10 +214,10 @@ class RandomPlayer {
       Hold(hge, key, Int(1, 4));
       Note("key " + std::to_string(key));
     } else if (r < 780) {  // any other key
-      static const int kKeys[] = {HGEK_TAB,   HGEK_SHIFT,  HGEK_CTRL,  HGEK_ALT,   HGEK_BACKSPACE,
-                                  HGEK_LEFT,  HGEK_RIGHT,  HGEK_UP,    HGEK_DOWN,  HGEK_PGUP,
-                                  HGEK_PGDN,  HGEK_HOME,   HGEK_END,   HGEK_DELETE, HGEK_F1,
-                                  HGEK_F2,    HGEK_F12,    HGEK_PAUSE, HGEK_MINUS, HGEK_NUMPAD0};
+      static const int kKeys[] = {HGEK_TAB,  HGEK_SHIFT, HGEK_CTRL,  HGEK_ALT,    HGEK_BACKSPACE,
+                                  HGEK_LEFT, HGEK_RIGHT, HGEK_UP,    HGEK_DOWN,   HGEK_PGUP,
+                                  HGEK_PGDN, HGEK_HOME,  HGEK_END,   HGEK_DELETE, HGEK_F1,
+                                  HGEK_F2,   HGEK_F12,   HGEK_PAUSE, HGEK_MINUS,  HGEK_NUMPAD0};
       int key;
       if (Chance(0.6))
         key = Chance(0.7) ? Int(HGEK_A, HGEK_Z) : Int(HGEK_0, HGEK_9);
