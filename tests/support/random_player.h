@@ -1,7 +1,10 @@
 // A seeded random player for long runs on the headless back end: mouse moves, clicks and drags
-// (half of them aimed at something the last frame drew), held and tapped keys, the developer
+// (most of them aimed at something the last frame drew), held and tapped keys, the developer
 // combinations, typed characters, short losses of focus and a frame delta that now and then
 // hitches. The same seed gives the same run.
+//
+// Only what the real back end can deliver: mouse positions inside the canvas, typed text without
+// control characters but Backspace and Enter.
 //
 // Rule easy to break: the player owns every key it holds and releases them itself; a new session
 // (a new back end) starts with nothing held, so Reset must follow every restart of the game.
@@ -133,7 +136,7 @@ class RandomPlayer {
   }
 
   // The centre of a random quad of the last frame (buttons, panels, map objects), or a random
-  // point of the canvas, now and then a little outside it.
+  // point of the canvas.
   void PickPoint(platform::headless::HgeImpl* hge, float* x, float* y) {
     const std::vector<platform::hgeQuad>& quads = hge->last_frame_quads();
     if (!quads.empty() && Chance(0.6)) {
@@ -142,11 +145,14 @@ class RandomPlayer {
       *y = (q.v[0].y + q.v[1].y + q.v[2].y + q.v[3].y) / 4.0f + Real(-6.0f, 6.0f);
       return;
     }
-    *x = Real(-20.0f, 1044.0f);
-    *y = Real(-20.0f, 788.0f);
+    *x = Real(0.0f, 1023.0f);
+    *y = Real(0.0f, 767.0f);
   }
 
+  // The real back end reports a mouse past the window's edge at the nearest canvas pixel.
   void MoveTo(platform::headless::HgeImpl* hge, float x, float y) {
+    x = std::clamp(x, 0.0f, 1023.0f);
+    y = std::clamp(y, 0.0f, 767.0f);
     mouse_x_ = x;
     mouse_y_ = y;
     hge->MoveMouse(x, y);
@@ -256,8 +262,8 @@ class RandomPlayer {
           hge->TypeChar(0xDE00);
           typed += "<pair>";
         } else {
-          hge->TypeChar(Int(1, 31));
-          typed += "<ctl>";
+          hge->TypeChar(Int(0x4E00, 0x9FFF));
+          typed += "<cjk>";
         }
       }
       Note("typed " + typed);
