@@ -105,6 +105,7 @@ bool HgeImpl::System_Initiate() {
   SDL_StartTextInput();
   start_ = last_frame_ = fps_mark_ = Clock::now();
   time_ = 0.0;
+  fixed_time_ = 0.0;
   delta_ = 0.0f;
   fps_ = fps_frames_ = 0;
   initiated_ = true;
@@ -214,6 +215,11 @@ void HgeImpl::UpdateTimer() {
   delta_ = std::chrono::duration<float>(now - last_frame_).count();
   last_frame_ = now;
   time_ = std::chrono::duration<double>(now - start_).count();
+  if (fixed_delta_ > 0.0f) {
+    delta_ = fixed_delta_;
+    fixed_time_ += fixed_delta_;
+    time_ = fixed_time_;
+  }
   ++fps_frames_;
   const double since_mark = std::chrono::duration<double>(now - fps_mark_).count();
   if (since_mark >= 1.0) {

@@ -81,6 +81,9 @@ class HgeImpl final : public HgeStates {
   double last_frame_cpu_seconds() const { return last_frame_cpu_seconds_; }
   // Off: frames run as fast as they can (the loop does not sleep to 60 per second).
   void SetFramePacing(bool on) { pacing_ = on; }
+  // Above 0: every frame's delta (and the timer's advance) is this many seconds, whatever the
+  // clock says, so that a run takes the same frames each time. 0: the clock's own delta.
+  void SetFixedFrameDelta(float seconds) { fixed_delta_ = seconds; }
   // glFinish after each swap, so that a frame's time includes the GPU's work.
   void SetFinishEachFrame(bool on) { finish_each_frame_ = on; }
   void SetLogEcho(bool echo) { sink_.SetEcho(echo); }
@@ -113,6 +116,8 @@ class HgeImpl final : public HgeStates {
   GlRenderer renderer_;
   bool vsync_ = false;
   bool pacing_ = true;
+  float fixed_delta_ = 0.0f;
+  double fixed_time_ = 0.0;
   bool finish_each_frame_ = false;
   bool focused_ = true;
 

@@ -126,6 +126,14 @@ TEST_F(SdlLoopTest, FrameThenRenderUntilTheFrameFunctionEndsTheLoop) {
   EXPECT_EQ(g_seen.exit_asks, 0);
 }
 
+TEST_F(SdlLoopTest, AFixedFrameDeltaReplacesTheClocksOwn) {
+  hge_->SetFixedFrameDelta(0.25f);
+  hge_->SetFramePacing(false);
+  Run(4);
+  EXPECT_EQ(g_seen.delta, 0.25f);
+  EXPECT_EQ(g_seen.time, 1.0f);
+}
+
 TEST_F(SdlLoopTest, KeysBecomeKeyCodesAndTypedTextUtf16Units) {
   Key(SDL_SCANCODE_LSHIFT, true);
   Key(SDL_SCANCODE_RSHIFT, true);
