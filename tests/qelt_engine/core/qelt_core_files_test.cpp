@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/os.h"
 #include "qelt_engine/core/qelt_core.h"
 #include "qelt_engine/core/qelt_utils.h"
 #include "qelt_engine/files/qelt_file_system.h"
@@ -60,6 +61,19 @@ TEST_F(CoreFilesTest, StartUpTakesTheTitleAndSettingsFromTheFilesAndShutdownSave
   EXPECT_NE(saved.find("fullscreen = 0;\n"), std::string::npos);
   EXPECT_NE(saved.find("music_volume = 80;\n"), std::string::npos);
   EXPECT_FALSE(engine_.home().Exists(ConfigPath() + ".tmp"));
+}
+
+// Without a per-user folder the saves go below the current folder rather than nowhere.
+TEST_F(CoreFilesTest, WhenThePerUserFolderCannotBeMadeSettingsAreSavedInUserdata) {
+  engine_.home().Write("not_a_folder", "");
+  platform::os::TestOverrides().data_home = engine_.home().path() + "/not_a_folder";
+  EngineSettings.music_volume = 70;
+  ASSERT_TRUE(Core::Init(nullptr));
+  EXPECT_EQ(Core::GetUserFileSystem()->root(), L"./userdata");
+  Core::Shutdown();
+  EXPECT_TRUE(engine_.program().Exists("userdata/config.lua"));
+  EXPECT_NE(engine_.program().Read("userdata/config.lua").find("music_volume = 70;\n"),
+            std::string::npos);
 }
 
 TEST_F(CoreFilesTest, WithoutATitleTableTheDefaultTitleStays) {
