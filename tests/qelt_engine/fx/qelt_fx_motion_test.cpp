@@ -172,6 +172,23 @@ TEST(FxMotionTest, APathIsWalkedAtItsVelocityAndEndsExactlyOnItsEndPoint) {
   EXPECT_EQ(path.GetX(), halfway);
 }
 
+// A path that starts where it ends has no length to divide its progress by.
+TEST(FxMotionTest, APathOfNoLengthReportsAFiniteProgressAndEnds) {
+  const FXMotionHandle m = Motion("{ type = 3, data = { start_path = { 0, 0 } } }");
+  auto& path = static_cast<CFXMotionPath&>(*m);
+  path.Start(40, 30, 40, 30);
+  EXPECT_TRUE(std::isfinite(path.GetProgress()));
+  for (int frame = 0; frame < 10 && path.IsMoving(); ++frame) {
+    path.Update(0.1f, 500.0f);
+    EXPECT_TRUE(std::isfinite(path.GetProgress())) << frame;
+    EXPECT_TRUE(std::isfinite(path.GetX()) && std::isfinite(path.GetY())) << frame;
+  }
+  EXPECT_FALSE(path.IsMoving());
+  EXPECT_EQ(path.GetProgress(), 1.0f);
+  EXPECT_EQ(path.GetX(), 40.0f);
+  EXPECT_EQ(path.GetY(), 30.0f);
+}
+
 TEST(FxMotionTest, ARingWithoutSpreadBendsTheSameWayAtEveryStart) {
   const FXMotionHandle m =
       Motion("{ type = 4, data = { rmin = 0.5, rmax = 0.5, angle_dir = 90, angle_spread = 0 } }");
