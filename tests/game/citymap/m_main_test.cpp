@@ -96,6 +96,32 @@ TEST_F(MapControllerTest, InitReadsTheSettingsAndStartsTheTimers) {
   EXPECT_TRUE(IsScreenOpen(ScreenId::CityMap));
 }
 
+TEST_F(MapControllerTest, TheAmbientSoundCountIsTakenUpToTwentyAndBelowOneAsNone) {
+  // The data always lists 25 sounds, each due on the first update.
+  ASSERT_EQ(GameLua().DoString(R"(
+    m_common.ambient_sound_name, m_common.ambient_sound_time = {}, {}
+    for i = 1, 25 do
+      m_common.ambient_sound_name[i] = "m_ambient_" .. i
+      m_common.ambient_sound_time[i] = { 1000, 1001 }
+    end
+  )"),
+            0);
+  const struct {
+    int given, count;
+  } cases[] = {{25, 20}, {21, 20}, {20, 20}, {1, 1}, {0, 0}, {-3, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.given);
+    ASSERT_EQ(GameLua().DoString("m_common.num_ambient_sounds = " + std::to_string(c.given)), 0);
+    _M_MAIN.ResetForTests();
+    StartMap();
+    EXPECT_EQ(_M_MAIN.ambientCount, c.count);
+    Frames(1);
+    for (int i = 1; i <= 25; ++i)
+      EXPECT_EQ(Played("m_ambient_" + std::to_string(i)), i <= c.count ? 1 : 0) << i;
+    _M_MAIN.Close();
+  }
+}
+
 TEST_F(MapControllerTest, AmbientVoicesWaitForTheThirdLevelOfTheFirstChapter) {
   CurrentProfile.level_common = 1;
   StartMap();
