@@ -377,6 +377,37 @@ TEST_F(MapControllerTest, TheGeneralStatusSpeaksOfTheFirstFourMissingBuildings) 
   EXPECT_EQ(CountLogLines("| Error"), 0);
 }
 
+TEST_F(MapControllerTest, ABuildsDoneListLongerThanTenIsSplitOnlyUpToItsTenth) {
+  // Eleventh and twelfth stand where the first ten do not, and the other way round: either would
+  // show in the counts if they were read.
+  const char* const names[] = {"build_academy",  "build_bridge", "build_forum",    "build_garden",
+                               "build_hospital", "build_mill",   "build_paladium", "build_port",
+                               "build_road",     "build_sheep",  "build_wall",     "build_well"};
+  std::string list;
+  for (const char* n : names) list += std::string("\"") + n + "\", ";
+  ASSERT_EQ(MapLua(kMapEventStatus).DoString("ch_01_level_01 = { builds_done = { " + list + "} }"),
+            0);
+  CurrentProfile.level_type = "level_basic";
+  CurrentProfile.level_num = 0;
+  ASSERT_EQ(GetSavePointName(), "ch_01_level_01");
+  const struct {
+    bool first_ten_built;
+    int standing, missing;
+  } cases[] = {{true, 4, 0}, {false, 0, 4}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.first_ten_built);
+    for (int i = 0; i < 12; ++i) Build(names[i], (i < 10) == c.first_ten_built);
+    _M_MAIN.ReadBuildsDone();
+    EXPECT_EQ(_M_MAIN.buildsDoneCount, 12);
+    EXPECT_EQ(_M_MAIN.standingCount, c.standing);
+    EXPECT_EQ(_M_MAIN.missingCount, c.missing);
+    for (int i = 0; i < MapController::kBuildsDoneRoom; ++i)
+      EXPECT_EQ(_M_MAIN.buildsDone[i], names[i]);
+    const auto& split = c.first_ten_built ? _M_MAIN.standingBuilds : _M_MAIN.missingBuilds;
+    for (int i = 0; i < MapController::kBuildsDoneRoom; ++i) EXPECT_EQ(split[i], names[i]);
+  }
+}
+
 TEST_F(MapControllerTest, MissingTablesAreLoggedAndTheMapStillRuns) {
   ASSERT_EQ(GameLua().DoString("m_common = nil m_man_swin = nil"), 0);
   ASSERT_EQ(MapLua(kMapEventStatus).DoString("default = nil"), 0);
