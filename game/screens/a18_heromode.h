@@ -1,6 +1,12 @@
-// The hero mode (screen 18). STAND-IN: its handlers, its blocked flag and the calls that the shell,
-// the transitions and the confirmation dialog make, each doing the least; it shows nothing and Esc
-// leads back to the main menu. The screen itself comes with the menus and dialogs.
+// The hero mode (screen 18). STAND-IN: the real screen (the castle, its upgrades and the extra
+// levels) comes with the menus and dialogs. Until then it shows the engine's effects on a plain
+// backdrop: the logo waving through an image grid, a line of letters on a wave, a particle
+// sparkle, a lightning bolt fired now and then, a pooled sparkle where the player clicks, and the
+// coin hint over its area. Esc leads back to the main menu; the calls that the shell, the
+// transitions and the confirmation dialog make do the least.
+//
+// Rule easy to break: every node of the show lives only while the screen is open; Close lets
+// them go and unloads the pictures' groups.
 #pragma once
 
 namespace tolvarin::_A18_HEROMODE {
@@ -19,5 +25,10 @@ void Open(int mode);
 void Close();
 // Plays the chosen extra level (again).
 void PlayExtraLevel();
+
+// For tests: whether the show's nodes are held.
+bool IsShowHeldForTests();
+// The nodes let go (the game's shutdown, and tests).
+void Release();
 
 }  // namespace tolvarin::_A18_HEROMODE

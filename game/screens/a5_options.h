@@ -1,7 +1,13 @@
-// The options window (screen 5). STAND-IN: its handlers, its open and the calls that the shell and
-// the transitions make, each doing the least; it shows nothing and Esc closes it again, giving the
-// main menu back. The screen itself comes with the menus and dialogs.
+// The options window (screen 5). STAND-IN: the real window (volumes, screen mode, cursor,
+// difficulty) comes with the menus and dialogs. Until then it shows the engine's form controls,
+// the default data's demo menu "demo_menu" on a panel over the dimmed screen; they take the mouse
+// and the keys while the window is open, and Esc closes it at once, giving the main menu back.
+//
+// Rule easy to break: the window dims the screen only when no other modal window did, and puts
+// the modal flag back as it found it when it closes.
 #pragma once
+
+#include "qelt_engine/gui/qelt_gui_menu.h"
 
 namespace tolvarin::_A5_OPTIONS {
 
@@ -14,7 +20,12 @@ void Input();
 void Update();
 void Render();
 
-// Starts closing the window (here it closes at once).
+// Closes the window at once and lets its nodes go.
 void Hide();
+
+// For tests: the demo menu while the window is open, else empty.
+const qelt_engine::Gui::MenuHandle& MenuForTests();
+// The nodes let go (the game's shutdown, and tests).
+void Release();
 
 }  // namespace tolvarin::_A5_OPTIONS

@@ -10,10 +10,11 @@
 #include "game/level/level_start_snapshot.h"
 #include "game/minigames/covertext.h"
 #include "game/screens/a13_intro.h"
+#include "game/screens/a18_heromode.h"
 #include "game/screens/a2_mainmenu.h"
+#include "game/screens/a5_options.h"
 #include "game/screens/trophy_agent.h"
 #include "game/shell/cover_node.h"
-#include "qelt_engine/core/qelt_lookups.h"
 #include "game/shell/game_log.h"
 #include "game/shell/intersects.h"
 #include "game/shell/key_bindings.h"
@@ -28,6 +29,7 @@
 #include "qelt_engine/core/qelt_core.h"
 #include "qelt_engine/core/qelt_cursor.h"
 #include "qelt_engine/core/qelt_log.h"
+#include "qelt_engine/core/qelt_lookups.h"
 #include "qelt_engine/core/qelt_utils.h"
 #include "qelt_engine/nodes/qelt_node_factory.h"
 #include "qelt_engine/resources/qelt_resource_manager.h"
@@ -156,6 +158,9 @@ void ReleaseGameNodes() {
   for (qelt_engine::NodeHandle& node : WideBorderNodes) node.reset();
   for (qelt_engine::NodeHandle& node : g.border_sources) node.reset();
   FpsTextNode.reset();
+  // The stand-ins' shows, when the game ends with one open.
+  _A5_OPTIONS::Release();
+  _A18_HEROMODE::Release();
 }
 
 }  // namespace

@@ -59,8 +59,7 @@ TEST(NewPlayerEndToEnd, PassesTheIntroToTheLivingMapAndGoesBackToTheMenu) {
               hge->RequestClose();
             }
             break;
-          case Step::kDone:
-            break;
+          case Step::kDone: break;
         }
       },
       6000);

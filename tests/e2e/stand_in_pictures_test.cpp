@@ -1,0 +1,163 @@
+// The options and hero mode stand-ins as a player sees them, on the real OpenGL back end
+// (offscreen): from the settled main menu the screen is opened as its button does, and a while
+// later the picture shows the form controls on their dark panel over the dimmed map, or the
+// effects on the calm sea. Each picture is written to the per-user folder, and copied to
+// $QELT_SNAPSHOT_DIR when that is set, for a person to look at.
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "game/screens/a13_intro.h"
+#include "game/screens/a2_mainmenu.h"
+#include "game/shell/screens.h"
+#include "game/shell/transitions.h"
+#include "platform/hge.h"
+#include "qelt_engine/core/qelt_core.h"
+#include "tests/support/game_harness.h"
+
+namespace tolvarin {
+namespace {
+
+using qelt_test::GameHarness;
+using Clock = std::chrono::steady_clock;
+
+struct Script {
+  void (*open)() = nullptr;
+  ScreenId screen = ScreenId::Options;
+  bool left_loading = false;
+  bool in_menu = false, opened = false, shown = false;
+  Clock::time_point since;
+  bool shot = false;
+  std::string path;
+  int frames = 0;
+};
+Script g_script;
+
+bool ScriptedFrame() {
+  GameFrame();
+  Script& s = g_script;
+  ++s.frames;
+  if (!s.left_loading && _A13_INTRO::IsReady() && !IsTransitionRunning()) {
+    _A13_INTRO::Leave();
+    s.left_loading = true;
+  }
+  if (s.left_loading && !s.in_menu && IsScreenOpen(ScreenId::MainMenu) && !IsTransitionRunning()) {
+    s.in_menu = true;
+    s.since = Clock::now();
+  }
+  // The panels take about 0.7 s to settle.
+  if (s.in_menu && !s.opened && Clock::now() - s.since > std::chrono::milliseconds(1000)) {
+    s.open();
+    s.opened = true;
+  }
+  if (s.opened && !s.shown && IsScreenOpen(s.screen) && !IsTransitionRunning()) {
+    s.shown = true;
+    s.since = Clock::now();
+  }
+  if (s.shown && !s.shot && Clock::now() - s.since > std::chrono::milliseconds(700)) {
+    s.shot = qelt_engine::Core::GetHge()->System_Snapshot(s.path.c_str());
+    qelt_engine::Core::Quit();
+  }
+  if (s.frames > 20000) qelt_engine::Core::Quit();
+  return false;
+}
+
+struct Picture {
+  int w = 0, h = 0;
+  std::basic_string<unsigned char> rgba;
+  std::uint32_t At(int x, int y) const {
+    const std::size_t i = (static_cast<std::size_t>(y) * w + x) * 4;
+    return (std::uint32_t{rgba[i]} << 16) | (std::uint32_t{rgba[i + 1]} << 8) | rgba[i + 2];
+  }
+};
+
+Picture Read(const std::string& path) {
+  Picture p;
+  int channels = 0;
+  unsigned char* data = stbi_load(path.c_str(), &p.w, &p.h, &channels, 4);
+  if (data == nullptr) return p;
+  p.rgba.assign(data, static_cast<std::size_t>(p.w) * p.h * 4);
+  stbi_image_free(data);
+  return p;
+}
+
+int R(std::uint32_t c) { return static_cast<int>((c >> 16) & 255); }
+int G(std::uint32_t c) { return static_cast<int>((c >> 8) & 255); }
+int B(std::uint32_t c) { return static_cast<int>(c & 255); }
+int Light(std::uint32_t c) { return R(c) + G(c) + B(c); }
+
+class StandInPicture : public ::testing::Test {
+ protected:
+  // The picture of the screen that open brings up from the main menu; false when no GL context.
+  bool Take(void (*open)(), ScreenId screen, const std::string& name) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    platform::SelectBackend(platform::Backend::Sdl);
+    // No logos: the loading starts at once.
+    game_.WriteData("engine/a13_intro.lua", GameHarness::DefaultData("engine/a13_intro.lua") +
+                                                "\nTEXTURES['logo_1'] = nil\n");
+    game_.WriteUser("config.lua",
+                    "CONFIG = { screen_width = 1024; screen_heigth = 768; fullscreen = 0; }");
+    game_.WriteUser("profile_list.lua",
+                    "next_uin = 1\nactive_num = 0\nis_live = { true, false, false, false, false, "
+                    "false }\nname = { \"Anna\", \"\", \"\", \"\", \"\", \"\" }\nslot = { 0, 1, "
+                    "2, 3, 4, 5 }\n");
+    game_.WriteUser("profile_0.lua", "name = \"Anna\"\nuin = 0\nis_play = true\n");
+    g_script = Script();
+    g_script.open = open;
+    g_script.screen = screen;
+    g_script.path = game_.UserPath(name);
+    if (!game_.Start()) return false;
+    qelt_engine::Core::SetFrameFunc(ScriptedFrame);
+    RunGame();
+    EXPECT_TRUE(g_script.shot) << "frames run: " << g_script.frames;
+    if (const char* dir = std::getenv("QELT_SNAPSHOT_DIR")) {
+      std::filesystem::copy_file(g_script.path, std::string(dir) + "/" + name,
+                                 std::filesystem::copy_options::overwrite_existing);
+    }
+    picture_ = Read(g_script.path);
+    EXPECT_EQ(picture_.w, 1024);
+    EXPECT_EQ(picture_.h, 768);
+    return picture_.w == 1024 && picture_.h == 768;
+  }
+  void ExpectNoErrors() const {
+    // Only the end of the logo count (the logo screen counts up to the first logo the data lacks).
+    for (const std::string& line : game_.ErrorLines())
+      EXPECT_NE(line.find("can't find resouce : logo_1"), std::string::npos) << line;
+  }
+
+  GameHarness game_;
+  Picture picture_;
+};
+
+TEST_F(StandInPicture, TheOptionsShowTheFormControlsOverTheDimmedMap) {
+  if (!Take(_A2_MAINMENU::OnOptions, ScreenId::Options, "options.png"))
+    GTEST_SKIP() << "no OpenGL context on this machine";
+  const Picture& p = picture_;
+  // The edit field's light face, and the dark panel beside it and below the slider.
+  EXPECT_GT(Light(p.At(512, 340)), 600) << std::hex << p.At(512, 340);
+  EXPECT_LT(Light(p.At(280, 340)), 120) << std::hex << p.At(280, 340);
+  EXPECT_LT(Light(p.At(512, 520)), 120) << std::hex << p.At(512, 520);
+  // The map outside the panel is dimmed but still shows.
+  EXPECT_GT(Light(p.At(100, 100)), 0) << std::hex << p.At(100, 100);
+  ExpectNoErrors();
+}
+
+void OpenHeroMode() { StartTransition(TransitionId::MenuToHeroMode); }
+
+TEST_F(StandInPicture, TheHeroModeShowsTheEffectsOnTheSea) {
+  if (!Take(OpenHeroMode, ScreenId::HeroMode, "hero_mode.png"))
+    GTEST_SKIP() << "no OpenGL context on this machine";
+  const Picture& p = picture_;
+  // The logo's waving face, left of the bolt.
+  EXPECT_GT(Light(p.At(360, 220)), 0) << std::hex << p.At(360, 220);
+  ExpectNoErrors();
+}
+
+}  // namespace
+}  // namespace tolvarin

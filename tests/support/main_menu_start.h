@@ -1,0 +1,88 @@
+// Ways for end-to-end tests to reach the main menu of the real game on the default data, and to
+// act on it as a player does: the logos skipped, the loading done, the prompt clicked away, and
+// the menu's panels settled; clicks and key presses over whole frames; the quads drawn with a
+// texture; the error lines but the logo count's end.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/screens/a13_intro.h"
+#include "game/screens/a2_mainmenu.h"
+#include "game/shell/player_list.h"
+#include "game/shell/screens.h"
+#include "game/shell/transitions.h"
+#include "platform/hge.h"
+#include "qelt_engine/core/qelt_lookups.h"
+#include "qelt_engine/resources/qelt_resource_manager.h"
+#include "tests/support/game_harness.h"
+
+namespace qelt_test {
+
+// The menu's panels slid in and at rest.
+inline bool IsMainMenuSettled() {
+  using namespace tolvarin;
+  return IsScreenOpen(ScreenId::MainMenu) && !IsTransitionRunning() &&
+         qelt_engine::IsFxFinished(_A2_MAINMENU::NodesForTests().main);
+}
+
+inline void WaitForTheMenu(GameHarness& game) {
+  for (int frame = 0; frame < 1000 && !IsMainMenuSettled(); ++frame) game.Frames(1);
+}
+
+// The logos skipped, the loading done, the prompt clicked away, and the main menu's panels settled.
+inline void StartToTheMenu(GameHarness& game) {
+  ASSERT_TRUE(game.Start());
+  tolvarin::ProfileList.name[0] = "Anna";
+  int frame = 0;
+  for (; frame < 2000 && !tolvarin::_A13_INTRO::IsReady(); ++frame) {
+    if (frame % 2 == 0)
+      game.hge()->KeyDown(platform::HGEK_ESCAPE);
+    else
+      game.hge()->KeyUp(platform::HGEK_ESCAPE);
+    game.Frames(1);
+  }
+  ASSERT_TRUE(tolvarin::_A13_INTRO::IsReady());
+  game.hge()->KeyUp(platform::HGEK_ESCAPE);
+  game.hge()->Click();
+  game.Frames(1);
+  game.hge()->KeyUp(platform::HGEK_LBUTTON);
+  WaitForTheMenu(game);
+  ASSERT_TRUE(IsMainMenuSettled());
+}
+
+inline void ClickAt(GameHarness& game, float x, float y) {
+  game.hge()->MoveMouse(x, y);
+  game.Frames(2);
+  game.hge()->KeyDown(platform::HGEK_LBUTTON);
+  game.Frames(1);
+  game.hge()->KeyUp(platform::HGEK_LBUTTON);
+  game.Frames(1);
+}
+
+inline void Press(GameHarness& game, int key) {
+  game.hge()->KeyDown(key);
+  game.Frames(1);
+  game.hge()->KeyUp(key);
+  game.Frames(1);
+}
+
+inline int QuadsOf(const GameHarness& game, const char* texture) {
+  const qelt_engine::TextureHandle t = qelt_engine::ResourceManager::FindTexture(texture);
+  int n = 0;
+  for (const platform::hgeQuad& q : game.hge()->last_frame_quads())
+    if (t && t->GetHandle() != 0 && q.tex == t->GetHandle()) ++n;
+  return n;
+}
+
+// The error lines but the one of the logo count's end (the data has three logos).
+inline std::vector<std::string> OtherErrors(const GameHarness& game) {
+  std::vector<std::string> out;
+  for (const std::string& line : game.ErrorLines())
+    if (line.find("can't find resouce : logo_4") == std::string::npos) out.push_back(line);
+  return out;
+}
+
+}  // namespace qelt_test
