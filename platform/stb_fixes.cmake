@@ -27,9 +27,14 @@ function(qelt_mend_stb include_dir out_dir)
   qelt_mend(image
     "            if (ioff + c.length > idata_limit) {"
     "            if (!s->io.read && c.length > (stbi__uint32) (s->img_buffer_end - s->img_buffer)) return stbi__err(\"outofdata\",\"Corrupt PNG\");\n            if (c.length == 0) break;\n            if (ioff + c.length > idata_limit) {")
+  # A Huffman code that names no symbol of its table, or another symbol's code, stopped the
+  # program on an assertion (or, without assertions, read outside the table): it is corrupt data.
+  qelt_mend(image
+    "   c = ((j->code_buffer >> (32 - k)) & stbi__bmask[k]) + h->delta[k];\n   STBI_ASSERT((((j->code_buffer) >> (32 - h->size[c])) & stbi__bmask[h->size[c]]) == h->code[c]);"
+    "   c = ((j->code_buffer >> (32 - k)) & stbi__bmask[k]) + h->delta[k];\n   if (c < 0 || c >= 256) return -1;\n   if ((((j->code_buffer) >> (32 - h->size[c])) & stbi__bmask[h->size[c]]) != h->code[c]) return -1;")
   file(WRITE ${out_dir}/stb_image.h "${image}")
   # Temporary blocks of the set-up were lost when the set-up failed: they are kept in a list
-  # that closing the decoder empties.
+  # that closing the decoder empties, but for a codebook's code words, which it frees itself.
   file(READ ${include_dir}/stb_vorbis.h vorbis)
   qelt_mend(vorbis
     "   int setup_offset;\n   int temp_offset;\n"
@@ -42,7 +47,7 @@ function(qelt_mend_stb include_dir out_dir)
     "      f->temp_offset += (sz+7)&~7;\n      return;\n   }\n   for (int i = 0; i < f->temp_block_count; ++i)\n      if (f->temp_blocks[i] == p) f->temp_blocks[i] = f->temp_blocks[--f->temp_block_count];\n   free(p);\n}")
   qelt_mend(vorbis
     "static void vorbis_deinit(stb_vorbis *p)\n{\n   int i,j;\n"
-    "static void vorbis_deinit(stb_vorbis *p)\n{\n   int i,j;\n   while (p->temp_block_count > 0) free(p->temp_blocks[--p->temp_block_count]);\n")
+    "static void vorbis_deinit(stb_vorbis *p)\n{\n   int i,j;\n   while (p->temp_block_count > 0) {\n      void *block = p->temp_blocks[--p->temp_block_count];\n      int owned = 0;\n      for (i=0; p->codebooks && i < p->codebook_count; ++i)\n         if (p->codebooks[i].codewords == block) owned = 1;\n      if (!owned) free(block);\n   }\n")
   # A codebook's (entries, dimensions) could take a power far beyond int to int.
   qelt_mend(vorbis
     "   if ((int) floor(pow((float) r+1, dim)) <= entries)"
@@ -50,5 +55,9 @@ function(qelt_mend_stb include_dir out_dir)
   qelt_mend(vorbis
     "   if ((int) floor(pow((float) r, dim)) > entries)"
     "   if (floor(pow((float) r, dim)) > entries)")
+  # A sample far outside -1..1 overflowed int on its way to being clamped to 16 bits.
+  qelt_mend(vorbis
+    "if ((unsigned int) (v + 32768) > 65535)"
+    "if ((unsigned int) v + 32768u > 65535u)")
   file(WRITE ${out_dir}/stb_vorbis.h "${vorbis}")
 endfunction()

@@ -5,6 +5,9 @@
 #include <stb_image_write.h>
 
 #include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 namespace {
@@ -85,6 +88,20 @@ TEST(ImageCodec, PngChunksThatClaimMoreThanTheFileHolds) {
     cut.resize(kAfterHeader + 12);
     EXPECT_FALSE(Decodes(cut)) << type;
   }
+}
+
+TEST(ImageCodec, AJpegHuffmanCodeOfNoSymbolIsDamageNotAnAssertion) {
+  // Found by fuzzing: a code that the table's delta maps to another length's symbol stopped the
+  // program on stb's assertion. Its blocks now decode as damaged; the picture keeps its size.
+  std::ifstream in(std::string(QELT_TEST_DATA_DIR) + "/platform/jpeg_huffman_mismatch.jpg",
+                   std::ios::binary);
+  const std::vector<unsigned char> jpeg((std::istreambuf_iterator<char>(in)),
+                                        std::istreambuf_iterator<char>());
+  ASSERT_FALSE(jpeg.empty());
+  int w = 0, h = 0;
+  std::vector<std::uint32_t> pixels;
+  if (platform::DecodeImage(jpeg.data(), jpeg.size(), &w, &h, &pixels))
+    EXPECT_EQ(pixels.size(), static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
 }
 
 }  // namespace

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "platform/headless/audio_impl.h"
 #include "tests/platform/audio/audio_test_util.h"
@@ -166,6 +169,29 @@ TEST(SoundCodec, VorbisCodebooksThatFailTheSetUp) {
     platform::SamplePcm pcm;
     EXPECT_EQ(platform::DecodeSound(ogg.data(), ogg.size(), &pcm), platform::AUDIO_ERROR_FORMAT);
   }
+}
+
+std::vector<unsigned char> Fixture(const std::string& name) {
+  std::ifstream in(std::string(QELT_TEST_DATA_DIR) + "/platform/" + name, std::ios::binary);
+  return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
+}
+
+TEST(SoundCodec, AFailedSetUpFreesASparseCodebookOnce) {
+  // Found by fuzzing: the set-up fails while a sparse codebook holds its temporary code words.
+  const std::vector<unsigned char> ogg = Fixture("vorbis_sparse_double_free.ogg");
+  ASSERT_FALSE(ogg.empty());
+  platform::SamplePcm pcm;
+  EXPECT_EQ(platform::DecodeSound(ogg.data(), ogg.size(), &pcm), platform::AUDIO_ERROR_FORMAT);
+}
+
+TEST(SoundCodec, VorbisSamplesFarOutOfRangeAreClamped) {
+  // Found by fuzzing: damaged audio packets that decode to samples of about 1e5.
+  const std::vector<unsigned char> ogg = Fixture("vorbis_loud_samples.ogg");
+  ASSERT_FALSE(ogg.empty());
+  platform::SamplePcm pcm;
+  ASSERT_EQ(platform::DecodeSound(ogg.data(), ogg.size(), &pcm), platform::AUDIO_OK);
+  EXPECT_EQ(*std::max_element(pcm.data.begin(), pcm.data.end()), 32767);
 }
 
 // The largest block SDL asks for while it runs.
