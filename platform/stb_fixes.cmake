@@ -32,6 +32,11 @@ function(qelt_mend_stb include_dir out_dir)
   qelt_mend(image
     "   c = ((j->code_buffer >> (32 - k)) & stbi__bmask[k]) + h->delta[k];\n   STBI_ASSERT((((j->code_buffer) >> (32 - h->size[c])) & stbi__bmask[h->size[c]]) == h->code[c]);"
     "   c = ((j->code_buffer >> (32 - k)) & stbi__bmask[k]) + h->delta[k];\n   if (c < 0 || c >= 256) return -1;\n   if ((((j->code_buffer) >> (32 - h->size[c])) & stbi__bmask[h->size[c]]) != h->code[c]) return -1;")
+  # A code that names no symbol takes 16 bits that may not be there; the count of bits held went
+  # below zero and the next byte was shifted by 32 or more.
+  qelt_mend(image
+    "      j->code_buffer |= b << (24 - j->code_bits);"
+    "      if (j->code_bits < 0) j->code_bits = 0;\n      j->code_buffer |= b << (24 - j->code_bits);")
   file(WRITE ${out_dir}/stb_image.h "${image}")
   # Temporary blocks of the set-up were lost when the set-up failed: they are kept in a list
   # that closing the decoder empties, but for a codebook's code words, which it frees itself.
@@ -56,6 +61,9 @@ function(qelt_mend_stb include_dir out_dir)
     "   if ((int) floor(pow((float) r, dim)) > entries)"
     "   if (floor(pow((float) r, dim)) > entries)")
   # A sample far outside -1..1 overflowed int on its way to being clamped to 16 bits.
+  qelt_mend(vorbis
+    "#define FAST_SCALED_FLOAT_TO_INT(temp,x,s) (temp.f = (x) + MAGIC(s), temp.i - ADDEND(s))"
+    "#define FAST_SCALED_FLOAT_TO_INT(temp,x,s) (temp.f = (x) + MAGIC(s), (int) ((unsigned int) temp.i - (unsigned int) ADDEND(s)))")
   qelt_mend(vorbis
     "if ((unsigned int) (v + 32768) > 65535)"
     "if ((unsigned int) v + 32768u > 65535u)")

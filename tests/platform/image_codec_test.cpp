@@ -90,18 +90,21 @@ TEST(ImageCodec, PngChunksThatClaimMoreThanTheFileHolds) {
   }
 }
 
-TEST(ImageCodec, AJpegHuffmanCodeOfNoSymbolIsDamageNotAnAssertion) {
+TEST(ImageCodec, DamagedJpegHuffmanCodesAreDamageNotFaults) {
   // Found by fuzzing: a code that the table's delta maps to another length's symbol stopped the
-  // program on stb's assertion. Its blocks now decode as damaged; the picture keeps its size.
-  std::ifstream in(std::string(QELT_TEST_DATA_DIR) + "/platform/jpeg_huffman_mismatch.jpg",
-                   std::ios::binary);
-  const std::vector<unsigned char> jpeg((std::istreambuf_iterator<char>(in)),
-                                        std::istreambuf_iterator<char>());
-  ASSERT_FALSE(jpeg.empty());
-  int w = 0, h = 0;
-  std::vector<std::uint32_t> pixels;
-  if (platform::DecodeImage(jpeg.data(), jpeg.size(), &w, &h, &pixels))
-    EXPECT_EQ(pixels.size(), static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+  // program on stb's assertion; a code of no symbol took bits that were not there, and the next
+  // byte was shifted by 32. Their blocks now decode as damaged; the picture keeps its size.
+  for (const char* name : {"jpeg_huffman_mismatch.jpg", "jpeg_negative_bit_count.jpg"}) {
+    std::ifstream in(std::string(QELT_TEST_DATA_DIR) + "/platform/" + name, std::ios::binary);
+    const std::vector<unsigned char> jpeg((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
+    ASSERT_FALSE(jpeg.empty()) << name;
+    int w = 0, h = 0;
+    std::vector<std::uint32_t> pixels;
+    if (platform::DecodeImage(jpeg.data(), jpeg.size(), &w, &h, &pixels)) {
+      EXPECT_EQ(pixels.size(), static_cast<std::size_t>(w) * static_cast<std::size_t>(h)) << name;
+    }
+  }
 }
 
 }  // namespace
