@@ -22,6 +22,8 @@ bool StartsWith(const unsigned char* bytes, std::size_t size, std::size_t at, co
 // Converts interleaved PCM of any SDL format, channel count and rate to the output's 16-bit rate.
 AudioError ConvertToOutput(const void* pcm, std::size_t bytes, SDL_AudioFormat format, int channels,
                            int rate, SamplePcm* out) {
+  // A decoder that found no frame may hand back no buffer at all.
+  if (pcm == nullptr || bytes == 0) return AUDIO_ERROR_FORMAT;
   if (channels < 1 || rate <= 0 || bytes > static_cast<std::size_t>(INT_MAX) / 16) {
     return AUDIO_ERROR_FORMAT;
   }
@@ -54,9 +56,39 @@ AudioError ConvertToOutput(const void* pcm, std::size_t bytes, SDL_AudioFormat f
   return AUDIO_OK;
 }
 
+std::uint32_t ReadLe32(const unsigned char* p) {
+  return std::uint32_t{p[0]} | std::uint32_t{p[1]} << 8 | std::uint32_t{p[2]} << 16 |
+         std::uint32_t{p[3]} << 24;
+}
+
+void WriteLe32(unsigned char* p, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) p[i] = static_cast<unsigned char>(v >> (8 * i));
+}
+
+// SDL allocates the size a chunk header claims before it reads the chunk, so a few bytes could
+// claim gigabytes. Each chunk's size is cut to what the file still holds: SDL then reads the same
+// bytes as before (a cut-short data chunk plays what there is), without the allocation.
+std::vector<unsigned char> WavWithChunksInsideFile(const unsigned char* bytes, std::size_t size) {
+  std::vector<unsigned char> wav(bytes, bytes + size);
+  std::size_t at = 12;  // after "RIFF", its size and "WAVE"
+  while (size - at >= 8) {
+    const std::size_t left = size - at - 8;
+    std::size_t length = ReadLe32(&wav[at + 4]);
+    if (length > left) {
+      length = left;
+      WriteLe32(&wav[at + 4], static_cast<std::uint32_t>(length));
+    }
+    at += 8 + length;
+    if (length % 2 == 1 && at < size) ++at;  // chunks start on even offsets
+  }
+  return wav;
+}
+
 AudioError DecodeWav(const void* data, std::size_t size, SamplePcm* out) {
   if (size > static_cast<std::size_t>(INT_MAX)) return AUDIO_ERROR_FORMAT;
-  SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+  const std::vector<unsigned char> wav =
+      WavWithChunksInsideFile(static_cast<const unsigned char*>(data), size);
+  SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
   if (rw == nullptr) return AUDIO_ERROR_FORMAT;
   SDL_AudioSpec spec;
   Uint8* buffer = nullptr;
@@ -68,8 +100,60 @@ AudioError DecodeWav(const void* data, std::size_t size, SamplePcm* out) {
   return error;
 }
 
+// The stream's second packet, the Vorbis comment header, gathered from the pages that hold it;
+// false when the bytes end before it does.
+bool OggSecondPacket(const unsigned char* bytes, std::size_t size,
+                     std::vector<unsigned char>* packet) {
+  packet->clear();
+  std::size_t at = 0;
+  int packets_done = 0;
+  for (;;) {
+    if (size - at < 27 || std::memcmp(bytes + at, "OggS", 4) != 0) return false;
+    const std::size_t segments = bytes[at + 26];
+    if (size - at - 27 < segments) return false;
+    const unsigned char* lacing = bytes + at + 27;
+    std::size_t body = at + 27 + segments;
+    for (std::size_t s = 0; s < segments; ++s) {
+      if (size - body < lacing[s]) return false;
+      if (packets_done == 1) packet->insert(packet->end(), bytes + body, bytes + body + lacing[s]);
+      body += lacing[s];
+      if (lacing[s] < 255 && ++packets_done == 2) return true;
+    }
+    at = body;
+  }
+}
+
+// stb_vorbis allocates and fills the vendor text and each comment for the lengths the comment
+// header claims, and writes past its allocation for a length of 2^32 - 1: every length must fit
+// in the packet.
+bool CommentLengthsFit(const std::vector<unsigned char>& packet) {
+  std::size_t at = 7;  // the packet type and "vorbis"
+  const auto length = [&packet, &at](std::uint32_t* value) {
+    if (packet.size() < at || packet.size() - at < 4) return false;
+    *value = ReadLe32(&packet[at]);
+    at += 4;
+    return true;
+  };
+  const auto skip = [&packet, &at](std::uint32_t count) {
+    if (packet.size() - at < count) return false;
+    at += count;
+    return true;
+  };
+  std::uint32_t vendor = 0, comments = 0;
+  if (!length(&vendor) || !skip(vendor) || !length(&comments)) return false;
+  for (std::uint32_t i = 0; i < comments; ++i) {
+    std::uint32_t text = 0;
+    if (!length(&text) || !skip(text)) return false;
+  }
+  return true;
+}
+
 AudioError DecodeVorbis(const void* data, std::size_t size, SamplePcm* out) {
   if (size > static_cast<std::size_t>(INT_MAX)) return AUDIO_ERROR_FORMAT;
+  std::vector<unsigned char> comment;
+  if (!OggSecondPacket(static_cast<const unsigned char*>(data), size, &comment) ||
+      !CommentLengthsFit(comment))
+    return AUDIO_ERROR_FORMAT;
   int channels = 0, rate = 0;
   short* pcm = nullptr;
   const int frames = stb_vorbis_decode_memory(static_cast<const unsigned char*>(data),

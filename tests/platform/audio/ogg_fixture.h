@@ -56,8 +56,12 @@ inline void AppendOggPage(std::vector<unsigned char>* out, int flags, std::uint6
 }
 
 // blocks short blocks of 256 samples: the first only primes the overlap, each later one gives 128
-// frames per channel. At most 255 blocks (one page).
-inline std::vector<unsigned char> NoiseVorbis(int channels, int rate, int blocks) {
+// frames per channel. At most 255 blocks (one page). comment_fields stands between the comment
+// header's "vorbis" and its framing bit (the vendor and the comments, each with its length); by
+// default no vendor and no comment.
+inline std::vector<unsigned char> NoiseVorbis(
+    int channels, int rate, int blocks,
+    const std::vector<unsigned char>& comment_fields = std::vector<unsigned char>(8, 0)) {
   BitWriter id;
   id.Put(1, 8);
   id.PutBytes("vorbis", 6);
@@ -73,8 +77,7 @@ inline std::vector<unsigned char> NoiseVorbis(int channels, int rate, int blocks
   BitWriter comment;
   comment.Put(3, 8);
   comment.PutBytes("vorbis", 6);
-  comment.Put(0, 32);  // vendor length
-  comment.Put(0, 32);  // no comments
+  for (unsigned char byte : comment_fields) comment.Put(byte, 8);
   comment.Put(1, 8);
 
   BitWriter setup;

@@ -1,9 +1,14 @@
 // Decoding sound files to the mixer's PCM at the output rate, and the default sounds in data/.
 #include "platform/sound_codec.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include "platform/headless/audio_impl.h"
 #include "tests/platform/audio/audio_test_util.h"
@@ -70,6 +75,193 @@ TEST(SoundCodec, OggVorbisDecodesAtTheOutputRate) {
   const std::vector<unsigned char> ogg = audio_test::NoiseVorbis(1, 44100, 10);
   platform::SamplePcm pcm;
   EXPECT_EQ(platform::DecodeSound(ogg.data(), 60, &pcm), platform::AUDIO_ERROR_FORMAT);
+}
+
+void PutLe32(std::vector<unsigned char>* bytes, std::size_t at, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) (*bytes)[at + i] = static_cast<unsigned char>(v >> (8 * i));
+}
+
+std::vector<unsigned char> Le32s(std::initializer_list<std::uint32_t> words) {
+  std::vector<unsigned char> out(words.size() * 4);
+  std::size_t at = 0;
+  for (std::uint32_t w : words) PutLe32(&out, (at++) * 4, w);
+  return out;
+}
+
+TEST(SoundCodec, VorbisCommentLengthsMustFitTheirPacket) {
+  std::vector<unsigned char> real = Le32s({4});
+  for (char c : std::string("qelt")) real.push_back(static_cast<unsigned char>(c));
+  for (unsigned char b : Le32s({1, 3})) real.push_back(b);
+  for (char c : std::string("A=b")) real.push_back(static_cast<unsigned char>(c));
+  platform::SamplePcm pcm;
+  ASSERT_EQ(platform::DecodeSound(audio_test::NoiseVorbis(1, 44100, 10, real).data(),
+                                  audio_test::NoiseVorbis(1, 44100, 10, real).size(), &pcm),
+            platform::AUDIO_OK);
+
+  // The decoder took these lengths as they came: 2^32 - 1 wrote before its allocation, and a
+  // length near 2^31 asked for gigabytes and read them byte by byte.
+  const std::vector<unsigned char> claims[] = {
+      Le32s({0xFFFFFFFFu, 0}),        // vendor
+      Le32s({0x7FFFFFF0u, 0}),        // vendor
+      Le32s({0, 1, 0xFFFFFFFFu}),     // a comment
+      Le32s({0, 2, 1, 0x41414141u}),  // the second comment, past the packet
+      Le32s({0, 0x40000000u}),        // comments that are not there
+      Le32s({9}),                     // a vendor longer than the packet
+  };
+  for (const auto& fields : claims) {
+    const std::vector<unsigned char> ogg = audio_test::NoiseVorbis(1, 44100, 10, fields);
+    EXPECT_EQ(platform::DecodeSound(ogg.data(), ogg.size(), &pcm), platform::AUDIO_ERROR_FORMAT)
+        << fields.size();
+  }
+}
+
+// Headers of one mono stream whose set-up header holds one codebook, begun by the caller.
+std::vector<unsigned char> VorbisWithCodebook(const audio_test::BitWriter& codebook) {
+  audio_test::BitWriter id;
+  id.Put(1, 8);
+  id.PutBytes("vorbis", 6);
+  for (std::uint32_t word : {0u, 1u, 44100u, 0u, 0u, 0u})
+    id.Put(word, word == 1u ? 8 : 32);  // version, one channel, the rate, three bit rates
+  id.Put(0x88, 8);
+  id.Put(1, 8);
+  audio_test::BitWriter comment;
+  comment.Put(3, 8);
+  comment.PutBytes("vorbis", 6);
+  comment.Put(0, 32);
+  comment.Put(0, 32);
+  comment.Put(1, 8);
+  audio_test::BitWriter setup;
+  setup.Put(5, 8);
+  setup.PutBytes("vorbis", 6);
+  setup.Put(0, 8);  // one codebook
+  setup.Put(0x564342, 24);
+  for (unsigned char byte : codebook.bytes()) setup.Put(byte, 8);
+  std::vector<unsigned char> ogg;
+  audio_test::AppendOggPage(&ogg, 0x02, 0, 0, {id.bytes()});
+  audio_test::AppendOggPage(&ogg, 0x00, 0, 1, {comment.bytes(), setup.bytes()});
+  return ogg;
+}
+
+TEST(SoundCodec, VorbisCodebooksThatFailTheSetUp) {
+  // A sparse codebook, whose code lengths the decoder keeps in temporary memory, with a length
+  // of 32: the set-up fails there, and the sanitizers' leak check sees what it left.
+  audio_test::BitWriter sparse;
+  sparse.Put(1, 16);  // dimensions
+  sparse.Put(2, 24);  // entries
+  sparse.Put(0, 1);   // not ordered
+  sparse.Put(1, 1);   // sparse
+  sparse.Put(1, 1);   // the first entry is there
+  sparse.Put(31, 5);
+  // One entry in 1000 dimensions: the values per dimension took 2^1000 to int.
+  audio_test::BitWriter wide;
+  wide.Put(1000, 16);
+  wide.Put(1, 24);
+  wide.Put(0, 1);
+  wide.Put(0, 1);
+  wide.Put(0, 5);  // length 1
+  wide.Put(1, 4);  // lookup type 1
+  wide.Put(0, 32);
+  wide.Put(0, 32);
+  wide.Put(0, 4);
+  wide.Put(0, 1);
+  for (const auto* codebook : {&sparse, &wide}) {
+    const std::vector<unsigned char> ogg = VorbisWithCodebook(*codebook);
+    platform::SamplePcm pcm;
+    EXPECT_EQ(platform::DecodeSound(ogg.data(), ogg.size(), &pcm), platform::AUDIO_ERROR_FORMAT);
+  }
+}
+
+std::vector<unsigned char> Fixture(const std::string& name) {
+  std::ifstream in(std::string(QELT_TEST_DATA_DIR) + "/platform/" + name, std::ios::binary);
+  return std::vector<unsigned char>((std::istreambuf_iterator<char>(in)),
+                                    std::istreambuf_iterator<char>());
+}
+
+TEST(SoundCodec, AFailedSetUpFreesASparseCodebookOnce) {
+  // Found by fuzzing: the set-up fails while a sparse codebook holds its temporary code words.
+  const std::vector<unsigned char> ogg = Fixture("vorbis_sparse_double_free.ogg");
+  ASSERT_FALSE(ogg.empty());
+  platform::SamplePcm pcm;
+  EXPECT_EQ(platform::DecodeSound(ogg.data(), ogg.size(), &pcm), platform::AUDIO_ERROR_FORMAT);
+}
+
+TEST(SoundCodec, VorbisSamplesFarOutOfRangeAreClamped) {
+  // Found by fuzzing: damaged audio packets that decode to samples of about 1e5.
+  const std::vector<unsigned char> ogg = Fixture("vorbis_loud_samples.ogg");
+  ASSERT_FALSE(ogg.empty());
+  platform::SamplePcm pcm;
+  ASSERT_EQ(platform::DecodeSound(ogg.data(), ogg.size(), &pcm), platform::AUDIO_OK);
+  EXPECT_EQ(*std::max_element(pcm.data.begin(), pcm.data.end()), 32767);
+}
+
+// The largest block SDL asks for while it runs.
+class SdlLargestAllocation {
+ public:
+  SdlLargestAllocation() {
+    SDL_GetMemoryFunctions(&malloc_, &calloc_, &realloc_, &free_);
+    Largest() = 0;
+    Real() = this;
+    SDL_SetMemoryFunctions(Malloc, Calloc, Realloc, free_);
+  }
+  ~SdlLargestAllocation() { SDL_SetMemoryFunctions(malloc_, calloc_, realloc_, free_); }
+  static std::size_t& Largest() {
+    static std::size_t largest = 0;
+    return largest;
+  }
+
+ private:
+  static SdlLargestAllocation*& Real() {
+    static SdlLargestAllocation* real = nullptr;
+    return real;
+  }
+  static void* Malloc(std::size_t n) {
+    Largest() = std::max(Largest(), n);
+    return Real()->malloc_(n);
+  }
+  static void* Calloc(std::size_t count, std::size_t n) {
+    Largest() = std::max(Largest(), count * n);
+    return Real()->calloc_(count, n);
+  }
+  static void* Realloc(void* p, std::size_t n) {
+    Largest() = std::max(Largest(), n);
+    return Real()->realloc_(p, n);
+  }
+  SDL_malloc_func malloc_;
+  SDL_calloc_func calloc_;
+  SDL_realloc_func realloc_;
+  SDL_free_func free_;
+};
+
+TEST(SoundCodec, AWavChunkThatClaimsMoreThanTheFileHoldsAllocatesNoMore) {
+  std::vector<unsigned char> wav = MakeWav(44100, 1, 16, std::vector<int>(20, 1000));
+  constexpr std::size_t kDataSize = 40;  // where "data" gives its length
+  PutLe32(&wav, kDataSize, 0xFFFFFF00u);
+  std::vector<unsigned char> fmt = wav;
+  PutLe32(&fmt, 16, 0xFFFFFFF0u);  // the fmt chunk's length
+
+  SdlLargestAllocation sdl;
+  platform::SamplePcm pcm;
+  // A data chunk cut short plays what there is.
+  ASSERT_EQ(platform::DecodeSound(wav.data(), wav.size(), &pcm), platform::AUDIO_OK);
+  EXPECT_EQ(pcm.frames, 20u);
+  EXPECT_LE(SdlLargestAllocation::Largest(), 4096u);
+  EXPECT_EQ(platform::DecodeSound(fmt.data(), fmt.size(), &pcm), platform::AUDIO_ERROR_FORMAT);
+  EXPECT_LE(SdlLargestAllocation::Largest(), 4096u);
+}
+
+TEST(SoundCodec, AWavThatGivesNoFrameIsAFormatError) {
+  // IMA ADPCM whose data chunk holds not one block: SDL hands back no buffer.
+  std::vector<unsigned char> wav = {
+      'R', 'I', 'F', 'F', 0,    0, 0,    0, 'W',  'A',  'V', 'E', 'f',  'm',  't', ' ',
+      20,  0,   0,   0,   0x11, 0, 1,    0, 0x40, 0x1F, 0,   0,   0xD7, 0x0F, 0,   0,
+      0,   1,   4,   0,   2,    0, 0xF9, 1, 'd',  'a',  't', 'a', 0,    0,    0,   0};
+  PutLe32(&wav, 4, static_cast<std::uint32_t>(wav.size() - 8));
+  for (const std::uint32_t claimed : {0u, 0x6FFFC000u}) {
+    PutLe32(&wav, 44, claimed);
+    platform::SamplePcm pcm;
+    EXPECT_EQ(platform::DecodeSound(wav.data(), wav.size(), &pcm), platform::AUDIO_ERROR_FORMAT)
+        << claimed;
+  }
 }
 
 TEST(SoundCodec, BytesThatDoNotDecodeAreAFormatError) {

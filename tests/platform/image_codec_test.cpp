@@ -1,0 +1,110 @@
+// Image bytes to pixels: PNG and JPEG decode, other formats and damaged files do not.
+#include "platform/image_codec.h"
+
+#include <gtest/gtest.h>
+#include <stb_image_write.h>
+
+#include <cstdint>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+namespace {
+
+void Append(void* context, void* data, int size) {
+  auto* out = static_cast<std::vector<unsigned char>*>(context);
+  out->insert(out->end(), static_cast<unsigned char*>(data),
+              static_cast<unsigned char*>(data) + size);
+}
+
+bool Decodes(const std::vector<unsigned char>& bytes, int* width = nullptr, int* height = nullptr) {
+  int w = 0, h = 0;
+  std::vector<std::uint32_t> pixels;
+  if (!platform::DecodeImage(bytes.data(), bytes.size(), &w, &h, &pixels)) return false;
+  if (width != nullptr) *width = w;
+  if (height != nullptr) *height = h;
+  return pixels.size() == static_cast<std::size_t>(w) * static_cast<std::size_t>(h);
+}
+
+TEST(ImageCodec, PngAndJpegDecodeOtherFormatsDoNot) {
+  std::vector<unsigned char> rgb(8 * 4 * 3);
+  for (std::size_t i = 0; i < rgb.size(); ++i) rgb[i] = static_cast<unsigned char>(i * 37);
+  std::vector<unsigned char> png, jpeg;
+  ASSERT_NE(stbi_write_png_to_func(Append, &png, 8, 4, 3, rgb.data(), 8 * 3), 0);
+  ASSERT_NE(stbi_write_jpg_to_func(Append, &jpeg, 8, 4, 3, rgb.data(), 80), 0);
+  for (const auto* image : {&png, &jpeg}) {
+    int w = 0, h = 0;
+    EXPECT_TRUE(Decodes(*image, &w, &h));
+    EXPECT_EQ(w, 8);
+    EXPECT_EQ(h, 4);
+  }
+  // A PNM whose height does not parse read as an image of no rows.
+  const std::vector<unsigned char> others[] = {
+      {'P', '6', '\n', '2', ' ', '1', '\n', '2', '5', '5', '\n', 255, 0, 0, 0, 0, 255},
+      {'P', '6', '\n', '2', ' ', '\n', 0xFF, 0, 0, 0, 0, 0xDF, '1', '\n', '2', '5', '5', '\n'},
+      {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0x80, 0, 0, 255, 255, 255, 0,  0,
+       0,   ',', 0,   0,   0,   0,   1, 0, 1, 0, 0,    2, 2, 'D', 1,   0,   ';'},
+  };
+  for (const auto& other : others) EXPECT_FALSE(Decodes(other));
+}
+
+TEST(ImageCodec, AJpegHuffmanTableOfMoreThan256CodesDoesNotDecode) {
+  // Sixteen code lengths of 255 codes each; the decoder's table holds 256.
+  std::vector<unsigned char> jpeg = {0xFF, 0xD8, 0xFF, 0xC4, 0x00, 0x13, 0x00};
+  jpeg.insert(jpeg.end(), 16, 0xFF);
+  jpeg.insert(jpeg.end(), 64, 0x01);
+  EXPECT_FALSE(Decodes(jpeg));
+}
+
+// A chunk of that type and length field, holding the bytes given (the decoder does not check
+// the checksum).
+std::vector<unsigned char> PngChunk(const char* type, std::uint32_t length,
+                                    const std::vector<unsigned char>& body) {
+  std::vector<unsigned char> chunk;
+  for (int i = 3; i >= 0; --i) chunk.push_back(static_cast<unsigned char>(length >> (8 * i)));
+  chunk.insert(chunk.end(), type, type + 4);
+  chunk.insert(chunk.end(), body.begin(), body.end());
+  chunk.insert(chunk.end(), 4, 0);
+  return chunk;
+}
+
+TEST(ImageCodec, PngChunksThatClaimMoreThanTheFileHolds) {
+  std::vector<unsigned char> rgb(4 * 4 * 3, 200), png;
+  ASSERT_NE(stbi_write_png_to_func(Append, &png, 4, 4, 3, rgb.data(), 4 * 3), 0);
+  constexpr std::size_t kAfterHeader = 8 + 25;  // the signature and IHDR
+  const auto with = [&png](const std::vector<unsigned char>& chunk) {
+    std::vector<unsigned char> out(png.begin(), png.begin() + kAfterHeader);
+    out.insert(out.end(), chunk.begin(), chunk.end());
+    out.insert(out.end(), png.begin() + kAfterHeader, png.end());
+    return out;
+  };
+  // An empty data chunk before the real one is no data at all.
+  EXPECT_TRUE(Decodes(with(PngChunk("IDAT", 0, {}))));
+  // Past the end: a data chunk (whose buffer grew to the claim first), an ancillary one (whose
+  // skip left the read position outside the bytes).
+  for (const char* type : {"IDAT", "tEXt"}) {
+    std::vector<unsigned char> cut = with(PngChunk(type, 0x3FFFFFFF, {'a', 'b'}));
+    cut.resize(kAfterHeader + 12);
+    EXPECT_FALSE(Decodes(cut)) << type;
+  }
+}
+
+TEST(ImageCodec, DamagedJpegHuffmanCodesAreDamageNotFaults) {
+  // Found by fuzzing: a code that the table's delta maps to another length's symbol stopped the
+  // program on stb's assertion; a code of no symbol took bits that were not there, and the next
+  // byte was shifted by 32. Their blocks now decode as damaged; the picture keeps its size.
+  for (const char* name : {"jpeg_huffman_mismatch.jpg", "jpeg_negative_bit_count.jpg"}) {
+    std::ifstream in(std::string(QELT_TEST_DATA_DIR) + "/platform/" + name, std::ios::binary);
+    const std::vector<unsigned char> jpeg((std::istreambuf_iterator<char>(in)),
+                                          std::istreambuf_iterator<char>());
+    ASSERT_FALSE(jpeg.empty()) << name;
+    int w = 0, h = 0;
+    std::vector<std::uint32_t> pixels;
+    if (platform::DecodeImage(jpeg.data(), jpeg.size(), &w, &h, &pixels)) {
+      EXPECT_EQ(pixels.size(), static_cast<std::size_t>(w) * static_cast<std::size_t>(h)) << name;
+    }
+  }
+}
+
+}  // namespace
