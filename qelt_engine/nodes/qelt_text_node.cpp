@@ -194,7 +194,7 @@ void TextNode::Layout() {
     glyph->SetVivid(vivid_letters_);
     // The glyph turns and scales about the middle of the right edge of its advance box.
     Sprite& sprite = static_cast<ImageNode&>(*glyph).GetSprite();
-    const int hy = static_cast<int>(sprite.GetHeight()) / 2;
+    const int hy = SaturateToInt(sprite.GetHeight()) / 2;
     sprite.SetHotSpot(w, static_cast<float>(hy));
 
     float ax = 0.0f;
