@@ -198,7 +198,8 @@ void Sprite::SetFrame(int n) {
   float v = y_;
   if (u > static_cast<float>(image_width_) - width_) {
     // Wide, so that a rectangle far outside the picture cannot overflow the count.
-    const long long rest = n - SaturateToInt(static_cast<float>(image_width_) - x_) / cell;
+    const long long rest =
+        static_cast<long long>(n) - SaturateToInt(static_cast<float>(image_width_) - x_) / cell;
     u = width_ * static_cast<float>(rest % columns);
     v = y_ + static_cast<float>(rest / columns + 1) * height_;
   }

@@ -63,6 +63,7 @@ class SpriteTest : public qelt_test::EngineDataTest {
         far = { tex = "strip", x = 1e10, y = 0, w = 32, h = 16, hot_spot = { 0, 0 }, frames = 3 },
         far_left = { tex = "strip", x = -1e10, y = 0, w = 32, h = 16, hot_spot = { 0, 0 },
                      frames = 3 },
+        far_thin = { tex = "strip", x = 1e10, y = 0, w = 0, h = 16, hot_spot = { 0, 0 }, frames = 3 },
         wide = { tex = "strip", x = 0, y = 0, w = 1e10, h = 16, hot_spot = { 0, 0 }, frames = 3 },
       })");
   }
@@ -129,7 +130,7 @@ TEST_F(SpriteTest, SpritesWithoutFramesOrWidthStepWithoutDividingByZero) {
 
 // Rectangles past int's range from the picture: the cell counts saturate instead of overflowing.
 TEST_F(SpriteTest, FramesOfARectangleFarOutsideThePictureStepWithoutOverflow) {
-  for (const char* name : {"far", "far_left", "wide"}) {
+  for (const char* name : {"far", "far_left", "far_thin", "wide"}) {
     SCOPED_TRACE(name);
     SpriteHandle s = Sprite::LoadImage(name, true);
     for (int n : {0, 1, 2, 4}) {
