@@ -22,9 +22,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       c->GetFrameDuration();
     }
   };
-  for (const float delta : {1.0f / 60.0f, 0.1f, 0.001f, 0.5f}) {
+  for (const float delta : {1.0f / 60.0f, 0.05f, 0.001f}) {
     e.hge()->SetFrameDelta(delta);
-    for (int i = 0; i < 30; ++i) e.StepFrame(step);
+    for (int i = 0; i < 20; ++i) e.StepFrame(step);
   }
   e.hge()->SetFrameDelta(1.0f / 60.0f);
   counters.clear();

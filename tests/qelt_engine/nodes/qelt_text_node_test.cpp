@@ -353,3 +353,34 @@ TEST_F(HugeGlyphTextTest, AGlyphTallerThanIntsRangeIsPivotedAtTheLargestInt) {
 
 }  // namespace
 }  // namespace qelt_engine
+
+namespace qelt_engine {
+namespace {
+
+// Widths, offsets and line heights at int's ends: the sums are taken wide instead of overflowing.
+class ExtremeMetricsTextTest : public qelt_test::TextTest {
+ protected:
+  void SetUp() override {
+    StartWithFont(R"(
+      FONTS["test"].w[2] = -2147483648
+      FONTS["test"].fh = 2147483647)");
+  }
+};
+
+TEST_F(ExtremeMetricsTextTest, WidthsAndHeightsAtIntsEndsAreSummedWide) {
+  ASSERT_EQ(Lua::State::Instance().DoString(
+                "NODES['t'] = { type = 4, font = 'test', text = 'aa\\nb', h_al = 1, v_al = 2, "
+                "max_width = 100, node_data = { hscale = 1, vscale = 1, color = { 255, 255, "
+                "255, 255 } } }"),
+            0);
+  auto node = std::dynamic_pointer_cast<TextNode>(NodeFactory::Instance().LoadNamedNode("t"));
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->GetLineCount(), 2);
+  // Two lines of 2147483647 and the gap of 4 between them.
+  EXPECT_FLOAT_EQ(node->GetTextHeight(), 2.0f * 2147483647.0f + 4.0f);
+  // 'a' advances by -2147483648 - 2, so the wider line is 'b': 10 and half the space.
+  EXPECT_FLOAT_EQ(node->GetTextWidth(), 14.0f);
+}
+
+}  // namespace
+}  // namespace qelt_engine
