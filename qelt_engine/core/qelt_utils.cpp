@@ -1,5 +1,6 @@
 #include "qelt_engine/core/qelt_utils.h"
 
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <iomanip>
@@ -14,7 +15,8 @@ namespace {
 
 std::uint32_t g_seed = 0;
 
-constexpr std::size_t kMaxConvertedUnits = 65534;  // the conversion buffers hold 65,535 with the end
+constexpr std::size_t kMaxConvertedUnits =
+    65534;  // the conversion buffers hold 65,535 with the end
 
 // A float channel times 255, truncated toward zero, taken modulo 2^32.
 std::uint32_t ChannelPart(float channel) {
@@ -77,6 +79,13 @@ float Round(float x) {
 }
 
 int RoundToInt(float x) { return static_cast<int>(Round(x)); }
+
+int SaturateToInt(float x) {
+  if (std::isnan(x)) return 0;
+  if (x >= 2147483648.0f) return INT_MAX;
+  if (x <= -2147483648.0f) return INT_MIN;
+  return static_cast<int>(x);
+}
 
 float DegToRad(float x) { return x * 0.017453292f; }
 float RadToDeg(float x) { return x * 57.295776f; }

@@ -2,7 +2,8 @@
 // text, numbers as text.
 //
 // Wide strings hold UTF-16 code units (one wchar_t per unit), as the data and the fonts expect.
-// The random seed is shared by every caller, so a sequence depends on the order of all random calls.
+// The random seed is shared by every caller, so a sequence depends on the order of all random
+// calls.
 #pragma once
 
 #include <cstdint>
@@ -27,6 +28,9 @@ float RandomFloat(float a, float b);
 // Half up: 2.5 -> 3, -2.5 -> -2.
 float Round(float x);
 int RoundToInt(float x);
+// Truncated toward zero and held to int's range; NaN gives 0. For sizes read from data, where a
+// plain conversion of a value past the range has no defined result.
+int SaturateToInt(float x);
 float DegToRad(float x);
 float RadToDeg(float x);
 float Lerp(float a, float b, float t);

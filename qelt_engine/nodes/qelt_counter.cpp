@@ -1,10 +1,9 @@
 #include "qelt_engine/nodes/qelt_counter.h"
 
 #include <algorithm>
+#include <boost/format.hpp>
 #include <climits>
 #include <utility>
-
-#include <boost/format.hpp>
 
 #include "qelt_engine/core/qelt_log.h"
 #include "qelt_engine/core/qelt_utils.h"
@@ -38,7 +37,9 @@ void Counter::Load(const std::string& name) {
   start_ = entry[5].ToInt();
   stop_frame_ = entry[6].ToInt();
   stop_count_ = entry[7].ToInt();
-  frames_per_step_ = entry[8].ToInt();
+  // A step past every frame a counter can have comes round to where fewer would; more would
+  // only hold the frame loop for billions of turns.
+  frames_per_step_ = std::min(entry[8].ToInt(), kMaxFrames);
   const bool random = entry[9].ToBool();
   default_min_ = entry[10].ToInt();
   default_max_ = random ? entry[11].ToInt() : default_min_;
@@ -133,7 +134,8 @@ void Counter::PickSubcycle() {
 
 bool Counter::Advance() {
   const bool forward = direction_ == 0;
-  current_ += forward ? 1 : -1;
+  // Held at int's ends, so that a counter running past its range never overflows.
+  if (forward ? current_ < INT_MAX : current_ > INT_MIN) current_ += forward ? 1 : -1;
 
   if (active_subcycle_ >= 0) {
     const Subcycle& s = subcycles_[active_subcycle_];
@@ -152,7 +154,7 @@ bool Counter::Advance() {
       current_ = first_;
     } else if (loop_mode_ == 1) {
       direction_ = 1;
-      current_ = last_ - 1;
+      current_ = last_ > INT_MIN ? last_ - 1 : last_;
     }
     RandomizeDurations();
   } else if (!forward && current_ < first_) {
@@ -161,7 +163,7 @@ bool Counter::Advance() {
       current_ = last_;
     } else if (loop_mode_ == 1) {
       direction_ = 0;
-      current_ = first_ + 1;
+      current_ = first_ < INT_MAX ? first_ + 1 : first_;
     }
     RandomizeDurations();
   }

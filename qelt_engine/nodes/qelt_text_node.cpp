@@ -112,10 +112,12 @@ float TextNode::MeasureLine(const std::wstring& text, std::size_t start,
   if (!keep_leading_spaces)
     while (i < text.size() && IsSpace(text[i])) ++i;
   const int space = font_->GetSpaceWidth();
-  int sum = 0;
+  // Wide: the widths and offsets are the font's data, and their sums may leave int's range.
+  long long sum = 0;
   for (; i < text.size() && text[i] != L'\n'; ++i) {
     const int g = font_->GetGlyphIndex(text[i]);
-    sum += g != 0 ? font_->GetGlyphWidth(g) - font_->GetGlyphOffset(g) : space;
+    sum +=
+        g != 0 ? static_cast<long long>(font_->GetGlyphWidth(g)) - font_->GetGlyphOffset(g) : space;
   }
   return static_cast<float>(sum + space / 2);
 }
@@ -167,7 +169,8 @@ void TextNode::Layout() {
   const int space = font.GetSpaceWidth();
 
   line_count_ = static_cast<int>(std::count(text_.begin(), text_.end(), L'\n')) + 1;
-  const float total_h = static_cast<float>(line_count_ * fh + (line_count_ - 1) * dh);
+  const long long lines = line_count_;
+  const float total_h = static_cast<float>(lines * fh + (lines - 1) * dh);
   float line_w = MeasureLine(text_, 0, true);
   width_ = line_w;
   float x = 0.0f;
@@ -194,7 +197,7 @@ void TextNode::Layout() {
     glyph->SetVivid(vivid_letters_);
     // The glyph turns and scales about the middle of the right edge of its advance box.
     Sprite& sprite = static_cast<ImageNode&>(*glyph).GetSprite();
-    const int hy = static_cast<int>(sprite.GetHeight()) / 2;
+    const int hy = SaturateToInt(sprite.GetHeight()) / 2;
     sprite.SetHotSpot(w, static_cast<float>(hy));
 
     float ax = 0.0f;
@@ -204,7 +207,7 @@ void TextNode::Layout() {
       case 2: ax = x - line_w; break;
       default: break;
     }
-    const float y0 = static_cast<float>(line * (fh + dh));
+    const float y0 = static_cast<float>(line * (static_cast<long long>(fh) + dh));
     float ay = 0.0f;
     switch (v_al_) {
       case 0: ay = y0; break;

@@ -106,7 +106,9 @@ int Emitter::GetEmitCount(EmitterState& s, float dt) const {
   if (s.duration_left > 0.0f || s.duration_left == -1.0f) {
     if (s.duration_left > 0.0f) s.duration_left -= dt;
     const float x = dt * emission_rate + s.carry;
-    const int n = static_cast<int>(x);
+    // A rate read from data may ask for more than int holds (the system takes what it has room
+    // for) or for less than nothing, which emits nothing.
+    const int n = x > 0.0f ? SaturateToInt(x) : 0;
     s.carry = x - static_cast<float>(n);
     return n;
   }

@@ -77,7 +77,7 @@ void ParticleSystem::Emit() {
 
   // Every schedule advances, whether its particles find room or not.
   int counts[kMaxEmitters];
-  int total = 0;
+  long long total = 0;  // twenty emitters may each ask for as many as int holds
   for (int i = 0; i < emitters; ++i) {
     counts[i] = t.GetEmitter(i)->GetEmitCount(states_[i], dt);
     total += counts[i];
@@ -98,8 +98,10 @@ void ParticleSystem::Emit() {
     if (counts[i] > 0) t.GetEmitter(i)->Emit(&live_[at], counts[i]);
     at += counts[i];
   }
-  live_count_ += total;
-  for (int i = 0; i < t.GetAffectorCount(); ++i) t.GetAffector(i)->Init(&live_[first], total);
+  // No more than the free records by now.
+  const int born = static_cast<int>(total);
+  live_count_ += born;
+  for (int i = 0; i < t.GetAffectorCount(); ++i) t.GetAffector(i)->Init(&live_[first], born);
 
   const bool scale = t.scaling_type == kPSScaleBirthPositions;
   const bool rotate = t.rotation_type == kPSRotateBirthPositions;

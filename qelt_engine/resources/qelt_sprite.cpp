@@ -1,12 +1,12 @@
 #include "qelt_engine/resources/qelt_sprite.h"
 
+#include <boost/format.hpp>
 #include <cmath>
 #include <utility>
 
-#include <boost/format.hpp>
-
 #include "qelt_engine/core/qelt_core.h"
 #include "qelt_engine/core/qelt_log.h"
+#include "qelt_engine/core/qelt_utils.h"
 #include "qelt_engine/lua/qelt_lua.h"
 #include "qelt_engine/resources/qelt_resource_manager.h"
 
@@ -188,7 +188,7 @@ void Sprite::SetFrame(int n) {
     return;
   }
   // A cell narrower than a pixel counts as one pixel wide.
-  const int cell = width_ >= 1.0f ? static_cast<int>(width_) : 1;
+  const int cell = width_ >= 1.0f ? SaturateToInt(width_) : 1;
   int columns = image_width_ / cell;
   if (columns == 0) columns = 1;
   n %= frames_;
@@ -197,9 +197,11 @@ void Sprite::SetFrame(int n) {
   float u = x_ + static_cast<float>(n) * width_;
   float v = y_;
   if (u > static_cast<float>(image_width_) - width_) {
-    n -= static_cast<int>(static_cast<float>(image_width_) - x_) / cell;
-    u = width_ * static_cast<float>(n % columns);
-    v = y_ + static_cast<float>(n / columns + 1) * height_;
+    // Wide, so that a rectangle far outside the picture cannot overflow the count.
+    const long long rest =
+        static_cast<long long>(n) - SaturateToInt(static_cast<float>(image_width_) - x_) / cell;
+    u = width_ * static_cast<float>(rest % columns);
+    v = y_ + static_cast<float>(rest / columns + 1) * height_;
   }
   SetCoordinates(u, v, width_, height_);
   ReapplyFlips();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,10 @@ const char* const kCounters = R"(
     no_duration = { 0, 0, 0, 3, 0, -10000, 0, 1 },
     zero_frame_time = { 0, 0, 0, 3, 0, -10000, 0, 1, false, 100, 2, 0 },
     zero_back_percent = { 1, 1, 0, 3, 3, -10000, 0, 1, false, 100, 1000, 0 },
+    huge_step = { 0, 0, 0, 3, 0, -10000, 0, 2000000000, false, 100 },
+    past_int = { 2, 0, 0, 3, 2147483647, -10000, 0, 1, false, 100 },
+    past_int_back = { 2, 1, 0, 3, -2147483648, -10000, 0, 1, false, 100 },
+    bounce_at_int = { 1, 0, -2147483648, -2147483648, -2147483648, -10000, 0, 1, false, 100 },
   })";
 
 class CounterTest : public qelt_test::EngineDataTest {
@@ -175,6 +180,33 @@ TEST_F(CounterTest, ZeroDurationsLastOneMillisecondInsteadOfHoldingTheStep) {
   c.Load("no_duration");
   Step(c, 3);  // 1 ms a frame: two frames pass, the third is 1 ms in
   EXPECT_EQ(c.GetFrame(), 2);
+}
+
+// Two billion frames a step would hold the frame loop for as many turns: a step moves at most
+// 100 frames, the most a counter has, and 100 frames on a range of 4 come back round to 0.
+TEST_F(CounterTest, AHugeStepIsHeldToTheFramesACounterHas) {
+  Counter c;
+  c.Load("huge_step");
+  Step(c, 1);
+  Step(c, 100);
+  EXPECT_EQ(c.GetFrame(), 0);
+  EXPECT_EQ(c.GetCompletedPasses(), 25);
+}
+
+// A counter running on at int's ends stays there instead of overflowing.
+TEST_F(CounterTest, ACounterAtIntsEndsStaysThere) {
+  const struct {
+    const char* name;
+    int frame;
+  } cases[] = {{"past_int", INT_MAX}, {"past_int_back", INT_MIN}, {"bounce_at_int", INT_MIN}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    Counter c;
+    c.Load(k.name);
+    Step(c, 1);
+    for (int i = 0; i < 3; ++i) Step(c, 100);
+    EXPECT_EQ(c.GetFrame(), k.frame);
+  }
 }
 
 TEST_F(CounterTest, AMissingDescriptorLeavesTheCounterOnFrameZero) {

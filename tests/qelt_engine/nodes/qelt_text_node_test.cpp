@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <boost/format.hpp>
+#include <climits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -321,6 +322,64 @@ TEST_F(TextNodeTest, ACloneHasLettersOfItsOwn) {
   node->SetWideText(L"b");
   EXPECT_EQ(Corners(copy), (CornerList{{198, 50}, {218, 50}}));
   EXPECT_EQ(Corners(node), (CornerList{{100, 50}}));
+}
+
+}  // namespace
+}  // namespace qelt_engine
+
+namespace qelt_engine {
+namespace {
+
+// A glyph picture taller than int's range: the glyph's pivot, half its height, is held at the
+// largest int instead of overflowing the conversion.
+class HugeGlyphTextTest : public qelt_test::TextTest {
+ protected:
+  void SetUp() override { StartWithFont(R"(IMAGES["test_glyphs"].h = 1e10)"); }
+};
+
+TEST_F(HugeGlyphTextTest, AGlyphTallerThanIntsRangeIsPivotedAtTheLargestInt) {
+  ASSERT_EQ(Lua::State::Instance().DoString(
+                "NODES['t'] = { type = 4, font = 'test', text = 'ab', "
+                "node_data = { hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }"),
+            0);
+  auto node = std::dynamic_pointer_cast<TextNode>(NodeFactory::Instance().LoadNamedNode("t"));
+  ASSERT_NE(node, nullptr);
+  ASSERT_EQ(node->GetLetterCount(), 2);
+  const NodeHandle glyph = node->GetLetter(0)->GetChild(0);
+  const Sprite& sprite = std::static_pointer_cast<ImageNode>(glyph)->GetSprite();
+  EXPECT_FLOAT_EQ(sprite.GetHotSpotY(), static_cast<float>(INT_MAX / 2));
+  EXPECT_FLOAT_EQ(node->GetLetter(0)->GetPosition().y, static_cast<float>(INT_MAX / 2));
+}
+
+}  // namespace
+}  // namespace qelt_engine
+
+namespace qelt_engine {
+namespace {
+
+// Widths, offsets and line heights at int's ends: the sums are taken wide instead of overflowing.
+class ExtremeMetricsTextTest : public qelt_test::TextTest {
+ protected:
+  void SetUp() override {
+    StartWithFont(R"(
+      FONTS["test"].w[2] = -2147483648
+      FONTS["test"].fh = 2147483647)");
+  }
+};
+
+TEST_F(ExtremeMetricsTextTest, WidthsAndHeightsAtIntsEndsAreSummedWide) {
+  ASSERT_EQ(Lua::State::Instance().DoString(
+                "NODES['t'] = { type = 4, font = 'test', text = 'aa\\nb', h_al = 1, v_al = 2, "
+                "max_width = 100, node_data = { hscale = 1, vscale = 1, color = { 255, 255, "
+                "255, 255 } } }"),
+            0);
+  auto node = std::dynamic_pointer_cast<TextNode>(NodeFactory::Instance().LoadNamedNode("t"));
+  ASSERT_NE(node, nullptr);
+  EXPECT_EQ(node->GetLineCount(), 2);
+  // Two lines of 2147483647 and the gap of 4 between them.
+  EXPECT_FLOAT_EQ(node->GetTextHeight(), 2.0f * 2147483647.0f + 4.0f);
+  // 'a' advances by -2147483648 - 2, so the wider line is 'b': 10 and half the space.
+  EXPECT_FLOAT_EQ(node->GetTextWidth(), 14.0f);
 }
 
 }  // namespace

@@ -141,6 +141,23 @@ TEST_F(ParticleSystemTest, BirthsBeyondTheFreeRecordsAreScaledDownInProportion) 
   EXPECT_FLOAT_EQ(ps->GetEmitterState(1).carry, 0.0f);
 }
 
+// Rates past int's range fill the pool in proportion instead of overflowing the counts; a rate
+// below zero emits nothing and keeps the other emitters' particles where they are.
+TEST_F(ParticleSystemTest, RatesPastIntsRangeFillThePoolAndNegativeRatesEmitNothing) {
+  LoadPs("PS = { huge = { emitters = { " + PointAtRate(4e10f) + ", " + PointAtRate(4e10f) +
+         " } }, negative = { emitters = { " + PointAtRate(-40) + ", " + PointAtRate(40) + " } } }");
+  SetDelta(0.25f);
+  ParticleSystemHandle ps = PSManager::CreateSystem("huge");
+  ps->Restart();
+  ps->Update();
+  EXPECT_EQ(ps->GetLiveCount(), ParticleSystem::kMaxParticles);
+
+  ps = PSManager::CreateSystem("negative");
+  ps->Restart();
+  ps->Update();
+  EXPECT_EQ(ps->GetLiveCount(), 10);
+}
+
 TEST_F(ParticleSystemTest, AParticleIsRemovedAtTheUpdateAfterItsAgeReachesItsLife) {
   LoadPs("PS = { p = { emitters = { " + PointAtRate(8) + " } } }");
   SetDelta(0.25f);

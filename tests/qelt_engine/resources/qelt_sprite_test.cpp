@@ -60,6 +60,11 @@ class SpriteTest : public qelt_test::EngineDataTest {
         no_hot_spot = { tex = "big", x = 0, y = 0, w = 10, h = 10 },
         no_frames = { tex = "strip", x = 0, y = 0, w = 32, h = 16, hot_spot = { 0, 0 } },
         thin = { tex = "strip", x = 0, y = 0, w = 0, h = 16, hot_spot = { 0, 0 }, frames = 3 },
+        far = { tex = "strip", x = 1e10, y = 0, w = 32, h = 16, hot_spot = { 0, 0 }, frames = 3 },
+        far_left = { tex = "strip", x = -1e10, y = 0, w = 32, h = 16, hot_spot = { 0, 0 },
+                     frames = 3 },
+        far_thin = { tex = "strip", x = 1e10, y = 0, w = 0, h = 16, hot_spot = { 0, 0 }, frames = 3 },
+        wide = { tex = "strip", x = 0, y = 0, w = 1e10, h = 16, hot_spot = { 0, 0 }, frames = 3 },
       })");
   }
 };
@@ -121,6 +126,19 @@ TEST_F(SpriteTest, SpritesWithoutFramesOrWidthStepWithoutDividingByZero) {
   Sprite empty;
   empty.SetFrame(3);
   EXPECT_EQ(empty.GetFrame(), 0);
+}
+
+// Rectangles past int's range from the picture: the cell counts saturate instead of overflowing.
+TEST_F(SpriteTest, FramesOfARectangleFarOutsideThePictureStepWithoutOverflow) {
+  for (const char* name : {"far", "far_left", "far_thin", "wide"}) {
+    SCOPED_TRACE(name);
+    SpriteHandle s = Sprite::LoadImage(name, true);
+    for (int n : {0, 1, 2, 4}) {
+      s->SetFrame(n);
+      EXPECT_EQ(s->GetFrame(), n % 3);
+      EXPECT_FALSE(std::isnan(UvOf(*s).u[0]));
+    }
+  }
 }
 
 TEST_F(SpriteTest, FlipsSwapCoordinatesOnceAndSurviveFramesAndRectangles) {

@@ -1,0 +1,10 @@
+FONTS = FONTS or {}
+IMAGES = IMAGES or {}
+TEXTURES = TEXTURES or {}
+NODES = NODES or {}
+FX = FX or {}
+COUNTER = COUNTER or {}
+PS = PS or {}
+GUI = GUI or {}
+CURSOR = CURSOR or {}
+COUNTER["demo_digits"] = {0, 0, 0, 9, 0, -10000, 0, 1, false, 500}
