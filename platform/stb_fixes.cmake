@@ -2,6 +2,17 @@
 # stb_vorbis.h with the faults below mended. Each mend names the exact text it replaces, so a
 # newer header that no longer has it stops the configure step instead of going unmended.
 
+# Writes text to path only when it differs, so that a configure run alone rebuilds nothing.
+function(qelt_write_if_changed path text)
+  if(EXISTS ${path})
+    file(READ ${path} old)
+    if(old STREQUAL text)
+      return()
+    endif()
+  endif()
+  file(WRITE ${path} "${text}")
+endfunction()
+
 # Replaces the text find in the variable named text_var; the text must be there.
 function(qelt_mend text_var find replace)
   string(FIND "${${text_var}}" "${find}" at)
@@ -37,7 +48,7 @@ function(qelt_mend_stb include_dir out_dir)
   qelt_mend(image
     "      j->code_buffer |= b << (24 - j->code_bits);"
     "      if (j->code_bits < 0) j->code_bits = 0;\n      j->code_buffer |= b << (24 - j->code_bits);")
-  file(WRITE ${out_dir}/stb_image.h "${image}")
+  qelt_write_if_changed(${out_dir}/stb_image.h "${image}")
   # Temporary blocks of the set-up were lost when the set-up failed: they are kept in a list
   # that closing the decoder empties, but for a codebook's code words, which it frees itself.
   file(READ ${include_dir}/stb_vorbis.h vorbis)
@@ -67,5 +78,5 @@ function(qelt_mend_stb include_dir out_dir)
   qelt_mend(vorbis
     "if ((unsigned int) (v + 32768) > 65535)"
     "if ((unsigned int) v + 32768u > 65535u)")
-  file(WRITE ${out_dir}/stb_vorbis.h "${vorbis}")
+  qelt_write_if_changed(${out_dir}/stb_vorbis.h "${vorbis}")
 endfunction()
