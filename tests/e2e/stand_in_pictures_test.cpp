@@ -4,7 +4,6 @@
 // effects on the calm sea. Each picture is written to the per-user folder, and copied to
 // $QELT_SNAPSHOT_DIR when that is set, for a person to look at.
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
 #include <chrono>
 #include <cstdint>
@@ -19,6 +18,7 @@
 #include "platform/hge.h"
 #include "qelt_engine/core/qelt_core.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/picture.h"
 
 namespace tolvarin {
 namespace {
@@ -67,28 +67,10 @@ bool ScriptedFrame() {
   return false;
 }
 
-struct Picture {
-  int w = 0, h = 0;
-  std::basic_string<unsigned char> rgba;
-  std::uint32_t At(int x, int y) const {
-    const std::size_t i = (static_cast<std::size_t>(y) * w + x) * 4;
-    return (std::uint32_t{rgba[i]} << 16) | (std::uint32_t{rgba[i + 1]} << 8) | rgba[i + 2];
-  }
-};
-
-Picture Read(const std::string& path) {
-  Picture p;
-  int channels = 0;
-  unsigned char* data = stbi_load(path.c_str(), &p.w, &p.h, &channels, 4);
-  if (data == nullptr) return p;
-  p.rgba.assign(data, static_cast<std::size_t>(p.w) * p.h * 4);
-  stbi_image_free(data);
-  return p;
-}
-
-int R(std::uint32_t c) { return static_cast<int>((c >> 16) & 255); }
-int G(std::uint32_t c) { return static_cast<int>((c >> 8) & 255); }
-int B(std::uint32_t c) { return static_cast<int>(c & 255); }
+using qelt_test::B;
+using qelt_test::G;
+using qelt_test::Picture;
+using qelt_test::R;
 int Light(std::uint32_t c) { return R(c) + G(c) + B(c); }
 
 class StandInPicture : public ::testing::Test {
@@ -120,7 +102,7 @@ class StandInPicture : public ::testing::Test {
       std::filesystem::copy_file(g_script.path, std::string(dir) + "/" + name,
                                  std::filesystem::copy_options::overwrite_existing);
     }
-    picture_ = Read(g_script.path);
+    picture_ = qelt_test::ReadPicture(g_script.path);
     EXPECT_EQ(picture_.w, 1024);
     EXPECT_EQ(picture_.h, 768);
     return picture_.w == 1024 && picture_.h == 768;
