@@ -57,10 +57,6 @@ class StartedEngine {
   qelt_test::HeadlessEngine engine_;
 };
 
-}  // namespace fuzz_support
-
-namespace fuzz_support {
-
 // A fault the fuzz input has shown that no sanitizer would report: say what, and stop.
 [[noreturn]] inline void Finding(const std::string& what) {
   std::fprintf(stderr, "fuzz finding: %s\n", what.c_str());
