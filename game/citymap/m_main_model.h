@@ -153,12 +153,16 @@ struct MapState {
   int shownManIcons = 0;
   int maxManIcons = 0;
 
+  // Of the current progress's status table; the guide and the HUD read it too.
   BuildsDone builds;
 
+  // A save point the HUD deferred: it arms the three, and its play button may apply it early.
   bool pendingSavePoint = false;
   CountdownTimer pendingSavePointTimer;
   std::string pendingSavePointName;
 
+  // The buildings' ambient events: allowed this frame, the timer and the last three picks (-1:
+  // none) with the slot the next one takes.
   bool ambientEventsOn = false;
   int ambientEventMinMs = 0;
   int ambientEventMaxMs = 0;
