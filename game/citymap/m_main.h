@@ -1,8 +1,9 @@
-// The city map's controller (screen 29), one global object, _M_MAIN: the living picture of the city
+// The city map's screen (screen 29), one global object, _M_MAIN: the living picture of the city
 // behind the main menu and between levels. It sets the map up once during loading, drives every
-// map object once per frame in a fixed order, flushes the depth-sorted draw queue between them,
-// plays the map's ambient sounds, lets a random building play its ambient event now and then and
-// fires a save point that the HUD deferred.
+// map object once per frame in a fixed order, flushes the depth-sorted draw queue between them and
+// holds the effect pools; the map's own state and rules (its clocks, the building events, the
+// general status) are the MapState it owns (m_main_model), which it feeds with the data and the
+// frame time and answers through the model's ports.
 //
 // Rules easy to break:
 // - The orders in Input, Update and Render are the map's contract: the input order is the hover
@@ -14,32 +15,18 @@
 //   and read as empty (numbers 0, no ambient sounds), so the map still opens.
 #pragma once
 
-#include <array>
 #include <string>
 
+#include "game/citymap/m_main_model.h"
 #include "game/shell/node_pool.h"
-#include "game/shell/timers.h"
 #include "qelt_engine/core/qelt_delayed_call.h"
 
 namespace tolvarin {
 
-struct AmbientSound {
-  std::string name;
-  int minMs = 0;
-  int maxMs = 0;
-  int intervalMs = 0;
-  int elapsedMs = 0;
-};
-
-class MapController {
+class MapView {
  public:
   static constexpr int kLowEffectsLayer = 19;
   static constexpr int kHighEffectsLayer = 20;
-  static constexpr int kMaxAmbient = 20;
-  static constexpr int kBuildsDoneRoom = 10;
-  static constexpr int kMaxCountedBuilds = 4;
-  static constexpr int kMaxAmbientEvents = 22;
-  static constexpr int kAmbientEventDraws = 10;
 
   // The one-time set-up, from the loading screen's step at 70. Always true.
   bool Init();
@@ -58,23 +45,20 @@ class MapController {
   void Update();
   void Render();
 
-  bool CanShowManIcon() const { return shownManIcons < maxManIcons; }
-  // buildsDone, standingBuilds and missingBuilds of the current progress's status table.
+  bool CanShowManIcon() const { return city_map::CanShowManIcon(state); }
+  // state.builds from the current progress's status table.
   void ReadBuildsDone();
   void UpdateGeneralStatus(const std::string& statusName);
-  // "build_house1" -> "house1" for the 28 buildings of the city; "" for any other name.
-  static std::string GetBuildShortName(const std::string& buildName);
-
-  // The buildings that may play an ambient event now, in their fixed order; returns how many.
-  int ListAmbientEventBuilds(std::array<const char*, kMaxAmbientEvents>* list) const;
-  // A position in [0, count) that avoids the last three picks unless ten draws in a row hit
-  // them; it is remembered as the newest of the three.
-  int PickAmbientEvent(int count);
+  static std::string GetBuildShortName(const std::string& buildName) {
+    return city_map::GetBuildShortName(buildName);
+  }
 
   bool IsInitialised() const { return initialised_; }
-  // As before the first Init: fields, water, draw queue.
+  // As before the first Init: state, pools, water, draw queue.
   void ResetForTests();
 
+  // What the map objects share: the effect pools, the input switch, the hover claims of the
+  // frame and the calls they schedule.
   LayerNodePool lowEffects;
   LayerNodePool highEffects;
   bool enabled = false;
@@ -82,61 +66,12 @@ class MapController {
   bool manHoverTaken = false;
   qelt_engine::DelayedCallQueue delayedCalls;
 
-  int ambientCount = 0;
-  std::array<AmbientSound, kMaxAmbient> ambient;
-  bool riverPlaying = false;
-  bool windPlaying = false;
-  int riverIntervalMs = 0, riverElapsedMs = 0;
-  int windIntervalMs = 0, windElapsedMs = 0;
-
-  int shownManIcons = 0;
-  int maxManIcons = 0;
-
-  // m_common's settings for the townspeople, the buildings and the guide.
-  int man_icon_general_time = 0;
-  int man_dtext_time_default = 0;
-  int man_click_mode_time = 0;
-  std::string man_click_mode_dtext_wtype;
-  int man_qa_stext_default_ver = 0;
-  int build_bquest_ver_time = 0;
-  int general_icon_good_num = 0;
-  int general_icon_bad_num = 0;
-  int general_icon_build_bad_num = 0;
-  int general_stext_good_num = 0;
-  int general_stext_bad_num = 0;
-  int general_stext_build_good_num = 0;
-  int general_stext_build_bad_num = 0;
-
-  int buildsDoneCount = 0;
-  std::array<std::string, kBuildsDoneRoom> buildsDone;
-  std::array<std::string, kBuildsDoneRoom> standingBuilds;
-  std::array<std::string, kBuildsDoneRoom> missingBuilds;
-  int missingCount = 0, standingCount = 0;
-
-  int def_edip_dtext_time_max = 0;
-  int def_edip_dtext_time_min = 0;
-  int def_edip_dtext_len_max = 0;
-  int swinMaxSizes = 0;
-
-  bool pendingSavePoint = false;
-  CountdownTimer pendingSavePointTimer;
-  std::string pendingSavePointName;
-
-  bool ambientEventsOn = false;
-  int ambientEventMinMs = 0, ambientEventMaxMs = 0;
-  int ambientEventElapsedMs = 0, ambientEventIntervalMs = 0;
-  std::array<int, 3> lastAmbientEvents{{-1, -1, -1}};
-  int lastAmbientEventSlot = 0;
+  city_map::MapState state;
 
  private:
-  void UpdateAmbientEvents(int ms);
-  void UpdateAmbientSounds(int ms);
-  void UpdateRiver(int ms);
-  void UpdateWind(int ms);
-
   bool initialised_ = false;
 };
 
-extern MapController _M_MAIN;
+extern MapView _M_MAIN;
 
 }  // namespace tolvarin

@@ -35,9 +35,11 @@ void CountdownTimer::Finish() {
 
 void CountdownTimer::SkipToEnd() { elapsed = duration; }
 
-bool CountdownTimer::Update() {
+bool CountdownTimer::Update() { return Advance(qelt_engine::GetFrameDeltaMs()); }
+
+bool CountdownTimer::Advance(int ms) {
   if (!running) return true;
-  elapsed += qelt_engine::GetFrameDeltaMs();
+  elapsed += ms;
   if (elapsed > duration) {
     running = false;
     done = true;

@@ -29,6 +29,8 @@ struct CountdownTimer {
   void SkipToEnd();
   // One frame; true while the timer is not running (once it has ended, every call).
   bool Update();
+  // Update with a frame time the caller hands in.
+  bool Advance(int ms);
   bool IsRunning() const { return running; }
 };
 

@@ -1,12 +1,14 @@
-// The city map's controller driven by the game's own frame and render dispatch on the headless
-// back end: its ambient sounds and voices, the river, the deferred save point, the buildings'
-// ambient events and their picker, the general status and the data it can do without.
+// The city map's screen driven by the game's own frame and render dispatch on the headless back
+// end: its data read into the map's state, the ambient sounds and voices, the river, the deferred
+// save point, the buildings' ambient events, the general status and the data it can do without.
 #include "game/citymap/m_main.h"
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game/citymap/a3_map.h"
@@ -17,7 +19,6 @@
 #include "game/story/m_crash.h"
 #include "game/story/m_man_list.h"
 #include "game/story/save_points.h"
-#include "qelt_engine/core/qelt_utils.h"
 #include "tests/game/shell/shell_test_support.h"
 
 namespace tolvarin {
@@ -45,7 +46,7 @@ const char* const kCommon = R"(
   m_man_swin = { swin_max_sizes = 3 }
 )";
 
-class MapControllerTest : public tolvarin_test::ShellTest {
+class MapViewTest : public tolvarin_test::ShellTest {
  protected:
   void SetUp() override {
     frame_func_ = GameFrame;
@@ -77,26 +78,56 @@ class MapControllerTest : public tolvarin_test::ShellTest {
   }
 };
 
-TEST_F(MapControllerTest, InitReadsTheSettingsAndStartsTheTimers) {
+TEST_F(MapViewTest, InitReadsTheSettingsAndStartsTheTimers) {
   StartMap();
   EXPECT_TRUE(_M_MAIN.enabled);
-  EXPECT_EQ(_M_MAIN.man_icon_general_time, 8000);
-  EXPECT_EQ(_M_MAIN.man_click_mode_dtext_wtype, "dtext");
-  EXPECT_EQ(_M_MAIN.swinMaxSizes, 3);
-  EXPECT_EQ(_M_MAIN.ambientCount, 2);
-  EXPECT_EQ(_M_MAIN.ambient[1].name, "m_ambient_birds");
-  EXPECT_EQ(_M_MAIN.ambient[1].intervalMs, 1000);
-  EXPECT_EQ(_M_MAIN.ambient[1].elapsedMs, 1000);
-  EXPECT_TRUE(_M_MAIN.riverPlaying);
-  EXPECT_EQ(_M_MAIN.riverIntervalMs, 3000);
-  EXPECT_FALSE(_M_MAIN.windPlaying);
-  EXPECT_EQ(_M_MAIN.windIntervalMs, 5000);
-  EXPECT_EQ(_M_MAIN.ambientEventIntervalMs, 60000);
-  EXPECT_EQ(_M_MAIN.maxManIcons, 2);
+  EXPECT_EQ(_M_MAIN.state.settings.manIconGeneralTime, 8000);
+  EXPECT_EQ(_M_MAIN.state.settings.manClickModeDtextWtype, "dtext");
+  EXPECT_EQ(_M_MAIN.state.settings.swinMaxSizes, 3);
+  EXPECT_EQ(_M_MAIN.state.ambientCount, 2);
+  EXPECT_EQ(_M_MAIN.state.ambient[1].name, "m_ambient_birds");
+  EXPECT_EQ(_M_MAIN.state.ambient[1].intervalMs, 1000);
+  EXPECT_EQ(_M_MAIN.state.ambient[1].elapsedMs, 1000);
+  EXPECT_TRUE(_M_MAIN.state.riverPlaying);
+  EXPECT_EQ(_M_MAIN.state.riverIntervalMs, 3000);
+  EXPECT_FALSE(_M_MAIN.state.windPlaying);
+  EXPECT_EQ(_M_MAIN.state.windIntervalMs, 5000);
+  EXPECT_EQ(_M_MAIN.state.ambientEventIntervalMs, 60000);
+  EXPECT_EQ(_M_MAIN.state.maxManIcons, 2);
   EXPECT_TRUE(IsScreenOpen(ScreenId::CityMap));
 }
 
-TEST_F(MapControllerTest, TheAmbientSoundCountIsTakenUpToTwentyAndBelowOneAsNone) {
+TEST_F(MapViewTest, EachSettingIsReadFromItsOwnKey) {
+  using S = city_map::MapSettings;
+  const std::pair<const char*, int S::*> settings[] = {
+      {"man_icon_general_time", &S::manIconGeneralTime},
+      {"man_dtext_time_default", &S::manDtextTimeDefault},
+      {"man_click_mode_time", &S::manClickModeTime},
+      {"man_qa_stext_default_ver", &S::manQaStextDefaultVer},
+      {"build_bquest_ver_time", &S::buildBquestVerTime},
+      {"general_icon_good_num", &S::generalIconGoodNum},
+      {"general_icon_bad_num", &S::generalIconBadNum},
+      {"general_icon_build_bad_num", &S::generalIconBuildBadNum},
+      {"general_stext_good_num", &S::generalStextGoodNum},
+      {"general_stext_bad_num", &S::generalStextBadNum},
+      {"general_stext_build_good_num", &S::generalStextBuildGoodNum},
+      {"general_stext_build_bad_num", &S::generalStextBuildBadNum},
+      {"def_edip_dtext_time_max", &S::defEdipDtextTimeMax},
+      {"def_edip_dtext_time_min", &S::defEdipDtextTimeMin},
+      {"def_edip_dtext_len_max", &S::defEdipDtextLenMax},
+  };
+  // A value of its own for each key, so that a key read into the wrong setting shows.
+  std::string lua;
+  for (size_t i = 0; i < std::size(settings); ++i)
+    lua += std::string("m_common.") + settings[i].first + " = " + std::to_string(101 + i) + "\n";
+  ASSERT_EQ(GameLua().DoString(lua), 0);
+  StartMap();
+  for (size_t i = 0; i < std::size(settings); ++i)
+    EXPECT_EQ(_M_MAIN.state.settings.*settings[i].second, static_cast<int>(101 + i))
+        << settings[i].first;
+}
+
+TEST_F(MapViewTest, TheAmbientSoundCountIsTakenUpToTwentyAndBelowOneAsNone) {
   // The data always lists 25 sounds, each due on the first update.
   ASSERT_EQ(GameLua().DoString(R"(
     m_common.ambient_sound_name, m_common.ambient_sound_time = {}, {}
@@ -114,7 +145,7 @@ TEST_F(MapControllerTest, TheAmbientSoundCountIsTakenUpToTwentyAndBelowOneAsNone
     ASSERT_EQ(GameLua().DoString("m_common.num_ambient_sounds = " + std::to_string(c.given)), 0);
     _M_MAIN.ResetForTests();
     StartMap();
-    EXPECT_EQ(_M_MAIN.ambientCount, c.count);
+    EXPECT_EQ(_M_MAIN.state.ambientCount, c.count);
     Frames(1);
     for (int i = 1; i <= 25; ++i)
       EXPECT_EQ(Played("m_ambient_" + std::to_string(i)), i <= c.count ? 1 : 0) << i;
@@ -122,7 +153,7 @@ TEST_F(MapControllerTest, TheAmbientSoundCountIsTakenUpToTwentyAndBelowOneAsNone
   }
 }
 
-TEST_F(MapControllerTest, AmbientVoicesWaitForTheThirdLevelOfTheFirstChapter) {
+TEST_F(MapViewTest, AmbientVoicesWaitForTheThirdLevelOfTheFirstChapter) {
   CurrentProfile.level_common = 1;
   StartMap();
   // 100 frames of 16 ms: the birds play at once and again after their interval; the voices are
@@ -130,12 +161,12 @@ TEST_F(MapControllerTest, AmbientVoicesWaitForTheThirdLevelOfTheFirstChapter) {
   Frames(100);
   EXPECT_EQ(Played("m_ambient_birds"), 2);
   EXPECT_EQ(Played("m_ambient_voices_1"), 0);
-  EXPECT_EQ(_M_MAIN.ambient[0].elapsedMs, 1000);
+  EXPECT_EQ(_M_MAIN.state.ambient[0].elapsedMs, 1000);
 
   CurrentProfile.level_common = 2;
   Frames(1);
   EXPECT_EQ(Played("m_ambient_voices_1"), 1);
-  EXPECT_EQ(_M_MAIN.ambient[0].elapsedMs, 0);
+  EXPECT_EQ(_M_MAIN.state.ambient[0].elapsedMs, 0);
 
   // Only the first chapter holds them.
   CurrentProfile.chapter = 1;
@@ -144,137 +175,78 @@ TEST_F(MapControllerTest, AmbientVoicesWaitForTheThirdLevelOfTheFirstChapter) {
   EXPECT_EQ(Played("m_ambient_voices_1"), 2);
 }
 
-TEST_F(MapControllerTest, ADisasterHoldsTheAmbientSoundsButNotTheRiverAndTheWind) {
+TEST_F(MapViewTest, ADisasterHoldsTheAmbientSoundsButNotTheRiverAndTheWind) {
   StartMap();
   Frames(1);
-  const int voices = _M_MAIN.ambient[0].elapsedMs;
-  const int birds = _M_MAIN.ambient[1].elapsedMs;
+  const int voices = _M_MAIN.state.ambient[0].elapsedMs;
+  const int birds = _M_MAIN.state.ambient[1].elapsedMs;
   _M_CRASH::SetRunningForTests(true);
   Frames(100);
-  EXPECT_EQ(_M_MAIN.ambient[0].elapsedMs, voices);
-  EXPECT_EQ(_M_MAIN.ambient[1].elapsedMs, birds);
-  EXPECT_EQ(_M_MAIN.riverElapsedMs, 16 * 101);
-  EXPECT_EQ(_M_MAIN.windElapsedMs, 16 * 101);
-  EXPECT_FALSE(_M_MAIN.ambientEventsOn);
+  EXPECT_EQ(_M_MAIN.state.ambient[0].elapsedMs, voices);
+  EXPECT_EQ(_M_MAIN.state.ambient[1].elapsedMs, birds);
+  EXPECT_EQ(_M_MAIN.state.riverElapsedMs, 16 * 101);
+  EXPECT_EQ(_M_MAIN.state.windElapsedMs, 16 * 101);
+  EXPECT_FALSE(_M_MAIN.state.ambientEventsOn);
   _M_CRASH::SetRunningForTests(false);
   Frames(1);
-  EXPECT_EQ(_M_MAIN.ambient[1].elapsedMs, birds + 16);
+  EXPECT_EQ(_M_MAIN.state.ambient[1].elapsedMs, birds + 16);
 }
 
-TEST_F(MapControllerTest, TheRiverIsFirstHeardAfterAPlayingAndASilentPhaseAndAtOnceAfterAClose) {
+TEST_F(MapViewTest, TheRiverIsFirstHeardAfterAPlayingAndASilentPhaseAndAtOnceAfterAClose) {
   StartMap();
   std::vector<int> toggles;
-  bool playing = _M_MAIN.riverPlaying;
+  bool playing = _M_MAIN.state.riverPlaying;
   for (int frame = 1; frame <= 320; ++frame) {
     Frame(16);
-    if (_M_MAIN.riverPlaying != playing) {
+    if (_M_MAIN.state.riverPlaying != playing) {
       toggles.push_back(frame);
-      playing = _M_MAIN.riverPlaying;
+      playing = _M_MAIN.state.riverPlaying;
     }
   }
   // Silent at 3008 ms (a play interval of 3000 that played nothing), heard 2016 ms later.
   EXPECT_EQ(toggles, (std::vector<int>{188, 314}));
   EXPECT_EQ(Played("m_ambient_river_loop"), 1) << "started once";
-  EXPECT_TRUE(_M_MAIN.riverPlaying);
+  EXPECT_TRUE(_M_MAIN.state.riverPlaying);
 
   _M_MAIN.Close();
-  EXPECT_FALSE(_M_MAIN.riverPlaying);
-  EXPECT_FALSE(_M_MAIN.windPlaying);
+  EXPECT_FALSE(_M_MAIN.state.riverPlaying);
+  EXPECT_FALSE(_M_MAIN.state.windPlaying);
   Frames(50);  // closed: nothing runs
-  EXPECT_FALSE(_M_MAIN.riverPlaying);
-  EXPECT_EQ(_M_MAIN.windElapsedMs, 0);
+  EXPECT_FALSE(_M_MAIN.state.riverPlaying);
+  EXPECT_EQ(_M_MAIN.state.windElapsedMs, 0);
   _M_MAIN.Open();
   Frames(1);
-  EXPECT_TRUE(_M_MAIN.riverPlaying);
-  EXPECT_EQ(_M_MAIN.riverIntervalMs, 3000);
-  EXPECT_EQ(_M_MAIN.windElapsedMs, 16);
+  EXPECT_TRUE(_M_MAIN.state.riverPlaying);
+  EXPECT_EQ(_M_MAIN.state.riverIntervalMs, 3000);
+  EXPECT_EQ(_M_MAIN.state.windElapsedMs, 16);
 }
 
-TEST_F(MapControllerTest, ADeferredSavePointFiresAfter15000MsOfOpenMapAndEndsThatFrame) {
+TEST_F(MapViewTest, ADeferredSavePointFiresAfter15000MsOfOpenMapAndEndsThatFrame) {
   StartMap();
-  _M_MAIN.pendingSavePointName = "build_house1_2";
-  _M_MAIN.pendingSavePointTimer.Start(15000);
-  _M_MAIN.pendingSavePoint = true;
+  _M_MAIN.state.pendingSavePointName = "build_house1_2";
+  _M_MAIN.state.pendingSavePointTimer.Start(15000);
+  _M_MAIN.state.pendingSavePoint = true;
   Frames(500);
   // Closed for a while: the wait stands still.
   CloseScreen(ScreenId::CityMap);
   Frames(300);
   _M_MAIN.Open();
   Frames(437);  // 937 open frames: 14992 ms
-  EXPECT_TRUE(_M_MAIN.pendingSavePoint);
+  EXPECT_TRUE(_M_MAIN.state.pendingSavePoint);
   EXPECT_EQ(LastAppliedSavePoint(), "");
-  const int birds = _M_MAIN.ambient[1].elapsedMs;
-  const int river = _M_MAIN.riverElapsedMs;
+  const int birds = _M_MAIN.state.ambient[1].elapsedMs;
+  const int river = _M_MAIN.state.riverElapsedMs;
   Frames(1);  // 15008 ms
-  EXPECT_FALSE(_M_MAIN.pendingSavePoint);
+  EXPECT_FALSE(_M_MAIN.state.pendingSavePoint);
   EXPECT_EQ(LastAppliedSavePoint(), "build_house1_2");
   // The rest of that frame's update did not run.
-  EXPECT_EQ(_M_MAIN.ambient[1].elapsedMs, birds);
-  EXPECT_EQ(_M_MAIN.riverElapsedMs, river);
+  EXPECT_EQ(_M_MAIN.state.ambient[1].elapsedMs, birds);
+  EXPECT_EQ(_M_MAIN.state.riverElapsedMs, river);
   Frames(1);
-  EXPECT_EQ(_M_MAIN.riverElapsedMs, river + 16);
+  EXPECT_EQ(_M_MAIN.state.riverElapsedMs, river + 16);
 }
 
-TEST_F(MapControllerTest, TheAmbientEventPickerAvoidsTheLastThreePositions) {
-  StartMap();
-  qelt_engine::SeedRandom(5);
-  std::vector<int> picks;
-  for (int i = 0; i < 2000; ++i) {
-    const int r = _M_MAIN.PickAmbientEvent(17);
-    ASSERT_GE(r, 0);
-    ASSERT_LT(r, 17);
-    for (int back = 1; back <= 3 && back <= static_cast<int>(picks.size()); ++back)
-      ASSERT_NE(r, picks[picks.size() - back]) << "pick " << i;
-    picks.push_back(r);
-  }
-  EXPECT_EQ(std::set<int>(picks.begin(), picks.end()).size(), 17u);
-  // The three last picks, newest written at the slot that then moves on.
-  EXPECT_EQ(_M_MAIN.lastAmbientEventSlot, 2000 % 3);
-  EXPECT_EQ(_M_MAIN.lastAmbientEvents[(2000 - 1) % 3], picks.back());
-
-  // With four positions nearly every pick is the one left, but ten draws in a row may all hit the
-  // last three; the tenth is taken then.
-  int repeats = 0;
-  for (int i = 0; i < 2000; ++i) {
-    const int r = _M_MAIN.PickAmbientEvent(4);
-    for (int back = 1; back <= 3; ++back)
-      if (r == picks[picks.size() - back]) {
-        ++repeats;
-        break;
-      }
-    picks.push_back(r);
-  }
-  EXPECT_GT(repeats, 20);
-  EXPECT_LT(repeats, 250);
-  // One position: always it.
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(_M_MAIN.PickAmbientEvent(1), 0);
-}
-
-TEST_F(MapControllerTest, TheAmbientEventCandidatesFollowWhichBuildingsStand) {
-  StartMap();
-  std::array<const char*, MapController::kMaxAmbientEvents> list{};
-  // Every optional one in its unlisted state: forum and wall in ruins, the other three standing.
-  for (const char* b : {"build_lighthouse", "build_mill", "build_pottery"}) Build(b, true);
-  EXPECT_EQ(_M_MAIN.ListAmbientEventBuilds(&list), 17);
-  EXPECT_STREQ(list[5], "build_academy");
-  EXPECT_STREQ(list[16], "build_parfenon");
-
-  Build("build_forum", true);
-  Build("build_wall", true);
-  for (const char* b : {"build_lighthouse", "build_mill", "build_pottery"}) Build(b, false);
-  std::vector<std::string> names;
-  const int n = _M_MAIN.ListAmbientEventBuilds(&list);
-  for (int i = 0; i < n; ++i) names.push_back(list[i]);
-  EXPECT_EQ(names, (std::vector<std::string>{
-                       "build_yard",    "build_sheep",      "build_paladium", "build_hospital",
-                       "build_bridge",  "build_forum",      "build_academy",  "build_garden",
-                       "build_sathene", "build_port",       "build_wall",     "build_stadium",
-                       "build_wind",    "build_lighthouse", "build_mill",     "build_ztemple",
-                       "build_theatre", "build_szeus",      "build_stable",   "build_philosofy",
-                       "build_pottery", "build_parfenon"}));
-}
-
-TEST_F(MapControllerTest, ABuildingPlaysItsAmbientEventWhenTheMapIsNotBusy) {
+TEST_F(MapViewTest, ABuildingPlaysItsAmbientEventWhenTheMapIsNotBusy) {
   ASSERT_EQ(GameLua().DoString("m_common.acbe_time = { 100, 101 }"), 0);
   StartMap();
   Frames(7);  // 112 ms
@@ -305,7 +277,7 @@ TEST_F(MapControllerTest, ABuildingPlaysItsAmbientEventWhenTheMapIsNotBusy) {
     const int clicks = _M_BUILD_LIST::AutoClickCount();
     b.set(true);
     Frames(20);
-    EXPECT_FALSE(_M_MAIN.ambientEventsOn);
+    EXPECT_FALSE(_M_MAIN.state.ambientEventsOn);
     EXPECT_EQ(_M_BUILD_LIST::AutoClickCount(), clicks);
     b.set(false);
     Frames(7);
@@ -318,7 +290,7 @@ TEST_F(MapControllerTest, ABuildingPlaysItsAmbientEventWhenTheMapIsNotBusy) {
   EXPECT_EQ(_M_BUILD_LIST::AutoClickCount(), clicks + 1);
 }
 
-TEST_F(MapControllerTest, TheGeneralStatusSpeaksOfTheFirstFourMissingBuildings) {
+TEST_F(MapViewTest, TheGeneralStatusSpeaksOfTheFirstFourMissingBuildings) {
   ASSERT_EQ(MapLua(kMapEventStatus).DoString(R"(
     many_missing = {
       builds_done = { "build_port", "build_mill", "build_well", "build_wind", "build_yard",
@@ -337,10 +309,10 @@ TEST_F(MapControllerTest, TheGeneralStatusSpeaksOfTheFirstFourMissingBuildings) 
   ASSERT_EQ(MapLua(kMapEventStatus).DoString("ch_01_level_01 = many_missing"), 0);
 
   _M_MAIN.UpdateGeneralStatus("many_missing");
-  EXPECT_EQ(_M_MAIN.buildsDoneCount, 6);
-  EXPECT_EQ(_M_MAIN.missingCount, 4);
-  EXPECT_EQ(_M_MAIN.standingCount, 0);
-  EXPECT_EQ(_M_MAIN.maxManIcons, 3);
+  EXPECT_EQ(_M_MAIN.state.builds.buildsDoneCount, 6);
+  EXPECT_EQ(_M_MAIN.state.builds.missingCount, 4);
+  EXPECT_EQ(_M_MAIN.state.builds.standingCount, 0);
+  EXPECT_EQ(_M_MAIN.state.maxManIcons, 3);
   const std::set<std::string> first_four = {"port", "mill", "well", "wind"};
   for (int i = 0; i < _M_MAN_LIST::Count(); ++i) {
     const _M_MAN& man = _M_MAN_LIST::At(i);
@@ -359,13 +331,13 @@ TEST_F(MapControllerTest, TheGeneralStatusSpeaksOfTheFirstFourMissingBuildings) 
     Build(b, true);
   ASSERT_EQ(GameLua().DoString("m_common.general_status_bad_per[1] = 100"), 0);
   _M_MAIN.UpdateGeneralStatus("many_missing");
-  EXPECT_EQ(_M_MAIN.standingCount, 4);
+  EXPECT_EQ(_M_MAIN.state.builds.standingCount, 4);
   EXPECT_EQ(_M_MAN_LIST::At(0).generalText, "general_fisher_bad_1");
   EXPECT_EQ(_M_MAN_LIST::At(0).generalIcon, "icon_bad_1");
 
   // per_bad missing reads 0: every status is good.
   _M_MAIN.UpdateGeneralStatus("no_chance");
-  EXPECT_EQ(_M_MAIN.maxManIcons, 1);
+  EXPECT_EQ(_M_MAIN.state.maxManIcons, 1);
   for (int i = 0; i < _M_MAN_LIST::Count(); ++i) {
     EXPECT_TRUE(_M_MAN_LIST::At(i).generalGood);
     EXPECT_EQ(_M_MAN_LIST::At(i).generalText, "general_fisher_good_1");
@@ -373,11 +345,11 @@ TEST_F(MapControllerTest, TheGeneralStatusSpeaksOfTheFirstFourMissingBuildings) 
   }
   // An unknown status name falls back to "default".
   _M_MAIN.UpdateGeneralStatus("no_such_status");
-  EXPECT_EQ(_M_MAIN.maxManIcons, 2);
+  EXPECT_EQ(_M_MAIN.state.maxManIcons, 2);
   EXPECT_EQ(CountLogLines("| Error"), 0);
 }
 
-TEST_F(MapControllerTest, ABuildsDoneListLongerThanTenIsSplitOnlyUpToItsTenth) {
+TEST_F(MapViewTest, ABuildsDoneListLongerThanTenIsSplitOnlyUpToItsTenth) {
   // Eleventh and twelfth stand where the first ten do not, and the other way round: either would
   // show in the counts if they were read.
   const char* const names[] = {"build_academy",  "build_bridge", "build_forum",    "build_garden",
@@ -398,17 +370,18 @@ TEST_F(MapControllerTest, ABuildsDoneListLongerThanTenIsSplitOnlyUpToItsTenth) {
     SCOPED_TRACE(c.first_ten_built);
     for (int i = 0; i < 12; ++i) Build(names[i], (i < 10) == c.first_ten_built);
     _M_MAIN.ReadBuildsDone();
-    EXPECT_EQ(_M_MAIN.buildsDoneCount, 12);
-    EXPECT_EQ(_M_MAIN.standingCount, c.standing);
-    EXPECT_EQ(_M_MAIN.missingCount, c.missing);
-    for (int i = 0; i < MapController::kBuildsDoneRoom; ++i)
-      EXPECT_EQ(_M_MAIN.buildsDone[i], names[i]);
-    const auto& split = c.first_ten_built ? _M_MAIN.standingBuilds : _M_MAIN.missingBuilds;
-    for (int i = 0; i < MapController::kBuildsDoneRoom; ++i) EXPECT_EQ(split[i], names[i]);
+    EXPECT_EQ(_M_MAIN.state.builds.buildsDoneCount, 12);
+    EXPECT_EQ(_M_MAIN.state.builds.standingCount, c.standing);
+    EXPECT_EQ(_M_MAIN.state.builds.missingCount, c.missing);
+    for (int i = 0; i < city_map::kBuildsDoneRoom; ++i)
+      EXPECT_EQ(_M_MAIN.state.builds.buildsDone[i], names[i]);
+    const auto& split = c.first_ten_built ? _M_MAIN.state.builds.standingBuilds
+                                          : _M_MAIN.state.builds.missingBuilds;
+    for (int i = 0; i < city_map::kBuildsDoneRoom; ++i) EXPECT_EQ(split[i], names[i]);
   }
 }
 
-TEST_F(MapControllerTest, MissingTablesAreLoggedAndTheMapStillRuns) {
+TEST_F(MapViewTest, MissingTablesAreLoggedAndTheMapStillRuns) {
   ASSERT_EQ(GameLua().DoString("m_common = nil m_man_swin = nil"), 0);
   ASSERT_EQ(MapLua(kMapEventStatus).DoString("default = nil"), 0);
   EXPECT_TRUE(_M_MAIN.Init());
@@ -416,8 +389,8 @@ TEST_F(MapControllerTest, MissingTablesAreLoggedAndTheMapStillRuns) {
   EXPECT_GE(CountLogLines("table [m_common] not found"), 1);
   EXPECT_EQ(CountLogLines("table [m_man_swin] not found"), 1);
   EXPECT_GE(CountLogLines("table [default] not found in m_event_status.lua"), 1);
-  EXPECT_EQ(_M_MAIN.ambientCount, 0);
-  EXPECT_EQ(_M_MAIN.maxManIcons, 0);
+  EXPECT_EQ(_M_MAIN.state.ambientCount, 0);
+  EXPECT_EQ(_M_MAIN.state.maxManIcons, 0);
   Frames(200);
   EXPECT_TRUE(IsScreenOpen(ScreenId::CityMap));
 
@@ -428,7 +401,7 @@ TEST_F(MapControllerTest, MissingTablesAreLoggedAndTheMapStillRuns) {
   hge_->ClearLogLines();
   _M_MAIN.ResetForTests();
   EXPECT_TRUE(_M_MAIN.Init());
-  EXPECT_EQ(_M_MAIN.ambientCount, 3);
+  EXPECT_EQ(_M_MAIN.state.ambientCount, 3);
   EXPECT_EQ(CountLogLines("table [m_common.ambient_sound_name] not found"), 1);
   EXPECT_EQ(CountLogLines("table [m_common.ambient_sound_time[2]] not found"), 1);
   EXPECT_EQ(CountLogLines("table [m_common.acbe_time] not found"), 1);
@@ -437,21 +410,6 @@ TEST_F(MapControllerTest, MissingTablesAreLoggedAndTheMapStillRuns) {
   _M_MAIN.Open();
   Frames(100);  // the empty names play nothing; the timers of 0 fire every frame
   EXPECT_TRUE(IsScreenOpen(ScreenId::CityMap));
-}
-
-TEST_F(MapControllerTest, ShortNamesOfTheCitysBuildings) {
-  const std::pair<const char*, const char*> cases[] = {
-      {"build_house1", "house1"},
-      {"build_philosofy", "philosofy"},
-      {"build_ztemple", "ztemple"},
-      {"build_landscape", ""},
-      {"build_edip", ""},
-      {"build_tree1", ""},
-      {"house1", ""},
-      {"", ""},
-      {"build_", ""},
-  };
-  for (const auto& c : cases) EXPECT_EQ(MapController::GetBuildShortName(c.first), c.second);
 }
 
 }  // namespace

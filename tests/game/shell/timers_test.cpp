@@ -66,6 +66,19 @@ TEST_F(TimersTest, FinishSkipAndRestart) {
   EXPECT_EQ(timer.elapsed, 500);
 }
 
+TEST_F(TimersTest, AdvanceCountsTheTimeItIsHandedNotTheFrames) {
+  CountdownTimer timer;
+  timer.Start(100);
+  Frame(500);
+  EXPECT_FALSE(timer.Advance(60));
+  EXPECT_FALSE(timer.Advance(40));
+  EXPECT_EQ(timer.elapsed, 100);
+  EXPECT_TRUE(timer.Advance(1));
+  EXPECT_TRUE(timer.done);
+  EXPECT_TRUE(timer.Advance(0)) << "ended: every call";
+  EXPECT_EQ(timer.elapsed, 101);
+}
+
 TEST_F(TimersTest, TheTickComesAtMostOnceAFrameAndKeepsTheRest) {
   struct Case {
     int frame_ms;
