@@ -1,0 +1,138 @@
+#include "game/shell/data_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/started_engine_test.h"
+
+namespace tolvarin_test {
+namespace {
+
+using tolvarin::DataReader;
+using tolvarin::IntRange;
+
+class DataReaderTest : public qelt_test::StartedEngineTest {
+ protected:
+  void SetUp() override {
+    StartedEngineTest::SetUp();
+    ASSERT_EQ(lua_.DoString(R"(
+      t = {
+        n = 7, f = 2.5, text = "35", word = "rose", yes = true, one = 1, zero = 0,
+        point = {3, 4}, range = {100, 200}, short_range = {5},
+        list = {10, 20, 30}, names = {"a", "b"},
+        inner = {deep = {k = 9}},
+        wrong_table = 12, wrong_number = {}, wrong_bool = "maybe", wrong_text = {},
+      }
+      n = 3
+    )"),
+              0);
+  }
+
+  int Warnings() const { return CountLogLines("Warning"); }
+
+  qelt_engine::Lua::State lua_;
+};
+
+TEST_F(DataReaderTest, PresentValuesReadAsTheirTypeWithoutALine) {
+  const DataReader t = DataReader::Global(lua_, "t", "qelt_game.lua");
+  EXPECT_TRUE(t.Exists());
+  EXPECT_EQ(t.Int("n"), 7);
+  EXPECT_EQ(t.Int("f"), 2);
+  EXPECT_EQ(t.Int("text"), 35);  // numeric text is a number, as Lua converts it
+  EXPECT_FLOAT_EQ(t.Float("f"), 2.5f);
+  EXPECT_EQ(t.Text("word"), "rose");
+  EXPECT_EQ(t.Text("n"), "7");
+  EXPECT_TRUE(t.Bool("yes"));
+  EXPECT_TRUE(t.Bool("one"));
+  EXPECT_FALSE(t.Bool("zero", true));
+  EXPECT_FLOAT_EQ(t.Vector("point").x, 3.0f);
+  EXPECT_FLOAT_EQ(t.Vector("point").y, 4.0f);
+  const IntRange r = t.Range("range");
+  EXPECT_EQ(r.min, 100);
+  EXPECT_EQ(r.max, 200);
+  EXPECT_EQ(t.Range("short_range").max, 0);  // a missing bound reads as 0
+  EXPECT_EQ(t.Ints("list", 4, -1), (std::vector<int>{10, 20, 30, -1}));
+  EXPECT_EQ(t.Texts("names", 3), (std::vector<std::string>{"a", "b", ""}));
+  EXPECT_EQ(t.Sub("inner").Sub("deep").Int("k"), 9);
+  EXPECT_EQ(t.Length(), 0);
+  EXPECT_EQ(t.Sub("list").Length(), 3);
+  EXPECT_EQ(Warnings(), 0);
+  EXPECT_EQ(CountLogLines("Error"), 0);
+}
+
+TEST_F(DataReaderTest, MissingValuesReadAsTheirDefaultsQuietly) {
+  const DataReader t = DataReader::Global(lua_, "t", "qelt_game.lua");
+  EXPECT_EQ(t.Int("absent", -1000), -1000);
+  EXPECT_FLOAT_EQ(t.Float("absent", 0.5f), 0.5f);
+  EXPECT_TRUE(t.Bool("absent", true));
+  EXPECT_EQ(t.Text("absent", "none"), "none");
+  EXPECT_FLOAT_EQ(t.Vector("absent", platform::hgeVector(1, 2)).y, 2.0f);
+  EXPECT_EQ(t.Range("absent", IntRange{1, 2}).max, 2);
+  EXPECT_EQ(t.Ints("absent", 2, 5), (std::vector<int>{5, 5}));
+  EXPECT_FALSE(t.Has("absent"));
+  EXPECT_TRUE(t.Has("n"));
+  // Below a missing table, and below a global that is no table, everything reads as its default.
+  EXPECT_EQ(t.Sub("absent").Sub("deeper").Int("k", 4), 4);
+  const DataReader none = DataReader::Global(lua_, "nothing", "qelt_game.lua");
+  EXPECT_FALSE(none.Exists());
+  EXPECT_EQ(none.Int("k", 6), 6);
+  const DataReader number = DataReader::Global(lua_, "n", "qelt_game.lua");
+  EXPECT_EQ(number.Int("k", 8), 8);
+  EXPECT_EQ(number.Length(), 0);
+  EXPECT_EQ(Warnings(), 0);
+}
+
+TEST_F(DataReaderTest, AValueOfTheWrongTypeReadsAsItsDefaultWithOneLineNamingIt) {
+  const DataReader t = DataReader::Global(lua_, "t", "m_common.lua");
+  const struct {
+    int value;
+    const char* line;
+  } cases[] = {
+      {t.Int("wrong_number", 3), "[m_common.lua] t.wrong_number: a number expected, read as 3"},
+      {t.Bool("wrong_bool", true) ? 1 : 0,
+       "[m_common.lua] t.wrong_bool: true or false expected, read as true"},
+      {t.Text("wrong_text", "x") == "x" ? 1 : 0,
+       "[m_common.lua] t.wrong_text: a text expected, read as \"x\""},
+      {t.Sub("wrong_table").Int("k", 2), "[m_common.lua] t.wrong_table: a table expected"},
+      {t.Sub("inner").Sub("deep").Range("k").max,
+       "[m_common.lua] t.inner.deep.k: a range {min, max} expected, read as {0, 0}"},
+      {t.Sub("list").Sub(2).Int(1, 1), "[m_common.lua] t.list[2]: a table expected"},
+  };
+  EXPECT_EQ(cases[0].value, 3);
+  EXPECT_EQ(cases[1].value, 1);
+  EXPECT_EQ(cases[2].value, 1);
+  EXPECT_EQ(cases[3].value, 2);
+  EXPECT_EQ(cases[4].value, 0);
+  EXPECT_EQ(cases[5].value, 1);
+  for (const auto& c : cases) EXPECT_EQ(CountLogLines(c.line), 1) << c.line;
+  EXPECT_EQ(Warnings(), 6);
+}
+
+TEST_F(DataReaderTest, ARequiredTableThatIsMissingWritesOneError) {
+  const DataReader missing = DataReader::Require(lua_, "m_common", "qelt_game.lua");
+  EXPECT_FALSE(missing.Exists());
+  EXPECT_EQ(CountLogLines("[qelt_game.lua] m_common: table not found, read as empty"), 1);
+  const DataReader t = DataReader::Require(lua_, "t", "qelt_game.lua");
+  EXPECT_TRUE(t.RequireSub("inner").Exists());
+  EXPECT_FALSE(t.RequireSub("outer").Exists());
+  EXPECT_EQ(CountLogLines("[qelt_game.lua] t.outer: table not found, read as empty"), 1);
+  EXPECT_EQ(CountLogLines("Error"), 2);
+}
+
+TEST_F(DataReaderTest, ReadsLeaveTheLuaStackAsTheyFoundIt) {
+  const int top = lua_.GetTop();
+  {
+    const DataReader t = DataReader::Global(lua_, "t", "qelt_game.lua");
+    for (int i = 0; i < 1000; ++i) {
+      t.Sub("inner").Sub("deep").Int("k");
+      t.Ints("list", 3);
+      t.Sub("absent").Int("k");
+    }
+  }
+  EXPECT_EQ(lua_.GetTop(), top);
+}
+
+}  // namespace
+}  // namespace tolvarin_test
