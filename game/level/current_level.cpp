@@ -177,7 +177,7 @@ void UpdateLevelType() {
   const int common = p.level_common;
   if (common < basic) {
     p.level_type = "level_basic";
-    p.level_num = common < 0 ? 0 : common;
+    p.level_num = common;
   } else if (common < basic + reserve) {
     p.level_type = "level_reserve";
     p.level_num = common - basic;
