@@ -2,6 +2,7 @@
 
 #include <boost/format.hpp>
 #include <cmath>
+#include <utility>
 
 #include "game/citymap/m_build_list.h"
 #include "game/citymap/m_main.h"
@@ -43,7 +44,8 @@ bool IsMatch3(const std::string& mode) {
 
 std::string ChapterKey(int chapter) { return (boost::format("chapter_%1%") % (chapter + 1)).str(); }
 
-// table[file][key] of GameLua, as a StackValue that may be nil; a missing table reads as nil too.
+// read(table[file]) of GameLua; an entry that is no table, or a missing table, reads as the
+// result's default (0, empty), as the level data's missing values do.
 template <typename Read>
 auto ReadEntry(const char* table, const std::string& file, Read read)
     -> decltype(read(std::declval<const StackValue&>())) {

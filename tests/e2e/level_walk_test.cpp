@@ -135,6 +135,10 @@ TEST(LevelWalk, TheDeveloperKeysBookEveryLevelFromTheFirstToTheGamesEnd) {
   ASSERT_TRUE(IsScreenOpen(ScreenId::MapHud));
   EXPECT_FALSE(CurrentLevel.castle);
   EXPECT_EQ(ShownGold(), std::to_wstring(CurrentProfile.gold));
+  game.Frames(1);
+  EXPECT_EQ(qelt_test::QuadsOf(game, "font_large_light"),
+            static_cast<int>(std::to_string(CurrentProfile.gold).size()))
+      << "a letter for each digit of the gold";
   EXPECT_EQ(CurrentProfile.chapter, 0);
   EXPECT_EQ(CurrentProfile.level_type, "level_basic");
 
