@@ -35,6 +35,7 @@ local parts = {
   "engine/a11_confirm.lua",
   "engine/a13_intro.lua",
   "engine/a2_mainmenu.lua",
+  "engine/a3_map.lua",
   "engine/a5_options.lua",
   "engine/a18_heromode.lua",
   "engine/transitions.lua",

@@ -1,9 +1,13 @@
 // The map HUD (screen 3). For now its disaster flag, which a new game clears, its reel state, which
 // the start-up clears, and (STAND-IN) its handlers and the calls the transitions make, each doing
-// the least; the HUD itself comes with the city map.
+// the least: the profile's gold in "nt_a3_gold_num", Esc back to the main menu and the developer
+// keys of the map; the HUD itself comes with the city map.
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "qelt_engine/nodes/qelt_text_node.h"
 
 namespace tolvarin::_A3_MAP {
 
@@ -24,6 +28,7 @@ void Input();
 void Update();
 void Render();
 
+// Opens the HUD; a castle level is over once the map shows.
 void Open();
 // Closes the HUD and unloads its resource groups "3" and "501" to "509"; the Scene is cleared
 // unless the main menu is being entered (transition 14).
@@ -31,5 +36,8 @@ void Close();
 void ShowPanels();
 // immediate: the mini-game starts after 10 ms instead of a3_map.run_minigame_time.
 void StartMinigameTimer(bool immediate);
+
+// The gold text while the HUD is open; empty otherwise.
+const std::shared_ptr<qelt_engine::TextNode>& GoldTextForTests();
 
 }  // namespace tolvarin::_A3_MAP

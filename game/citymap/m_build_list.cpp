@@ -31,6 +31,11 @@ int PositionOf(const std::string& name) {
   return -1;
 }
 
+int IndexOf(const std::string& name) {
+  const int at = PositionOf(name);
+  return at >= 0 ? at : 0;
+}
+
 void Init() {}
 void Input() {}
 void Update() {}

@@ -15,6 +15,9 @@ constexpr int kMaxBuilds = 36;
 std::string NameAt(int index);
 // The position of that name; -1 for a name no building has.
 int PositionOf(const std::string& name);
+// The position of that name; 0, the first building's, for a name no building has (callers that
+// must tell the two apart ask PositionOf).
+int IndexOf(const std::string& name);
 
 void Init();
 void Input();

@@ -1,5 +1,7 @@
 #include "game/level/a44_gamehelp.h"
 
+#include "game/shell/call_log.h"
+
 namespace tolvarin::_A44_GAMEHELP {
 namespace {
 
@@ -24,5 +26,9 @@ int PageId(const std::string& name) {
 void Input() {}
 void Update() {}
 void Render() {}
+
+void OpenLevelPages(const std::string& key) {
+  CallLog::Record("_A44_GAMEHELP::OpenLevelPages", key);
+}
 
 }  // namespace tolvarin::_A44_GAMEHELP

@@ -17,4 +17,8 @@ void Input();
 void Update();
 void Render();
 
+// STAND-IN: records the call; the window opens the pages that a44_gamehelp.open_level lists for
+// the key (a level file, "any_puzzle_level" or "any_castle_level").
+void OpenLevelPages(const std::string& key);
+
 }  // namespace tolvarin::_A44_GAMEHELP

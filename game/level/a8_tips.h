@@ -12,5 +12,7 @@ void RenderWindow();
 bool IsWindowOpen();
 // The tips' settings from the game's configuration (once, at start-up).
 void LoadConfig();
+// The tip queue emptied at level start.
+void Clear();
 
 }  // namespace tolvarin::_A8_TIPS

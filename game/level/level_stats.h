@@ -1,5 +1,6 @@
-// The level statistics. STAND-IN: only the career play-time counter that the game frame advances
-// in every screen; the statistics come with the level screens.
+// The level statistics. STAND-IN: the career play-time counter that the game frame advances in
+// every screen, the bonus chests of the running level that the win log reads, and the end of a
+// level's statistics, which only records the call; the statistics come with the level scene.
 #pragma once
 
 namespace tolvarin {
@@ -9,5 +10,15 @@ void AddPlayTime();
 // Milliseconds counted so far (long, so that a long career does not wrap).
 long long CareerPlayTimeMs();
 void ResetPlayTimeForTests();
+
+namespace LevelStats {
+
+// Chests collected in this bonus level.
+extern int bonus_chests;
+
+// A won level's statistics into the career counters.
+void EndLevel();
+
+}  // namespace LevelStats
 
 }  // namespace tolvarin

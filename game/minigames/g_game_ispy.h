@@ -1,4 +1,4 @@
-// The hidden-object level. STAND-IN: only the hero of the running level, which a transition hands
+// The hidden-object level. STAND-IN: the hero of the running level, which a transition hands
 // to the hero-opened window; the level comes with the mini-games.
 #pragma once
 
@@ -8,5 +8,8 @@ namespace tolvarin::_G_GAME_ISPY {
 
 // hero_name of the running hidden-object level's file.
 extern std::string hero_name;
+
+// STAND-IN: records the call; starts the hidden-object level already run into CurrentLevel.lua.
+void Start();
 
 }  // namespace tolvarin::_G_GAME_ISPY

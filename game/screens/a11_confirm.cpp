@@ -5,7 +5,7 @@
 
 #include "game/citymap/m_main.h"
 #include "game/level/a4_ingame.h"
-#include "game/level/level_start_snapshot.h"
+#include "game/level/level_booking.h"
 #include "game/minigames/p_main.h"
 #include "game/screens/a18_heromode.h"
 #include "game/screens/a2_mainmenu.h"

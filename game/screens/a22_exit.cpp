@@ -1,6 +1,6 @@
 #include "game/screens/a22_exit.h"
 
-#include "game/level/level_start_snapshot.h"
+#include "game/level/level_booking.h"
 #include "game/screens/exit_window.h"
 #include "game/shell/screens.h"
 #include "qelt_engine/core/qelt_core.h"

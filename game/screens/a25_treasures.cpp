@@ -1,5 +1,6 @@
 #include "game/screens/a25_treasures.h"
 
+#include "game/level/current_level.h"
 #include "game/shell/call_log.h"
 #include "game/shell/key_bindings.h"
 #include "game/shell/screens.h"
@@ -18,7 +19,9 @@ void Back() {
     case 0: StartTransition(T::TrophiesToMenu); break;
     case 1: StartTransition(T::TrophiesToMap); break;
     case 2: StartTransition(T::TrophiesToMapHud); break;
-    case 3: StartTransition(CastleLevelFlag ? T::TrophiesToHeroMode : T::TrophiesToMapHud); break;
+    case 3:
+      StartTransition(CurrentLevel.castle ? T::TrophiesToHeroMode : T::TrophiesToMapHud);
+      break;
     case 4: StartTransition(T::TrophiesToInGameMenu); break;
     default: break;
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "game/citymap/m_main.h"
+#include "game/level/current_level.h"
 #include "game/screens/a10_exit.h"
 #include "game/screens/a11_confirm.h"
 #include "game/screens/a31_view.h"
@@ -215,7 +216,7 @@ void Open(int origin) {
   ShowPanels();
   if (!g_state.castleTipShown) _M_MAIN.Enable();
   g_state.hoverDisabledMap = false;
-  CastleLevelFlag = false;
+  CurrentLevel.castle = false;
   const hgeVector mouse = qelt_engine::Input::GetMousePos();
   g_state.lastMouseX = mouse.x;
   g_state.lastMouseY = mouse.y;

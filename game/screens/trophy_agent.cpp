@@ -1,5 +1,6 @@
 #include "game/screens/trophy_agent.h"
 
+#include "game/shell/call_log.h"
 #include "game/shell/game_start.h"
 #include "qelt_engine/core/qelt_log.h"
 #include "qelt_engine/lua/qelt_lua.h"
@@ -53,5 +54,7 @@ int Threshold(int table, int star) {
   if (table < 0 || table >= kThresholdTables || star < 0 || star >= kStars) return 0;
   return g_thresholds[table][star];
 }
+
+void LoadInfoNodes() { CallLog::Record("_TROPHY_AGENT::LoadInfoNodes"); }
 
 }  // namespace tolvarin::_TROPHY_AGENT

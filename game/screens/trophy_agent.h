@@ -33,4 +33,7 @@ void Load();
 // The threshold of a counter (0..17) for a star (0..2); 0 outside those ranges.
 int Threshold(int table, int star);
 
+// STAND-IN: records the call; the trophy pop-up's nodes are built at each match-3 level start.
+void LoadInfoNodes();
+
 }  // namespace tolvarin::_TROPHY_AGENT

@@ -4,12 +4,13 @@
 #include "game/citymap/m_build_list.h"
 #include "game/citymap/m_main.h"
 #include "game/level/a4_ingame.h"
+#include "game/level/current_level.h"
 #include "game/level/g_int_timer.h"
-#include "game/level/level_start_snapshot.h"
 #include "game/level/level_stats.h"
 #include "game/minigames/covertext.h"
 #include "game/minigames/g_game_ispy.h"
 #include "game/minigames/p_main.h"
+#include "game/scenery/g_back.h"
 #include "game/screens/a10_exit.h"
 #include "game/screens/a11_confirm.h"
 #include "game/screens/a13_intro.h"
@@ -57,7 +58,7 @@ void ResetGameForTests() {
   ProfileList = ProfileListRecord();
   CurrentProfile = PlayerProfile();
   LevelStartProfile = PlayerProfile();
-  LevelStartArmed = false;
+  ResetCurrentLevelForTests();
   _TROPHY_AGENT::ClearNew();
 
   _A13_INTRO::ResetForTests();
@@ -71,7 +72,6 @@ void ResetGameForTests() {
   _A31_VIEW::blocked = false;
   _A4_INGAME::blocked = false;
   _P_MAIN.blocked = false;
-  CastleLevelFlag = false;
   _A3_MAP::danger = false;
   _A3_MAP::reel_controls_hud = false;
   _A3_MAP::reel_button.clear();
@@ -79,7 +79,8 @@ void ResetGameForTests() {
   _A3_MAP::panel_mode = 0;
   _A3_MAP::buying = false;
   _A30_REEL::pending = false;
-  _G_INT_TIMER::focus_pause = false;
+  _G_INT_TIMER::ResetForTests();
+  _G_BACK::ResetForTests();
   _G_GAME_ISPY::hero_name.clear();
   TrophiesOrigin = 0;
   HeroWinReturn = 0;

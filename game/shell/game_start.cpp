@@ -7,7 +7,7 @@
 #include "game/citymap/m_main.h"
 #include "game/field/bomb_node.h"
 #include "game/level/a8_tips.h"
-#include "game/level/level_start_snapshot.h"
+#include "game/level/current_level.h"
 #include "game/minigames/covertext.h"
 #include "game/screens/a13_intro.h"
 #include "game/screens/a18_heromode.h"
@@ -283,7 +283,7 @@ bool InitGame() {
   FocusLostFlag = false;
   LoadingProgress = 0;
   ModalFlag = false;
-  LevelStartArmed = false;
+  CurrentLevel.snapshot_armed = false;
 
   ReadStartupTables();
   _TROPHY_AGENT::Load();

@@ -13,8 +13,8 @@
 #include "game/level/a7_result.h"
 #include "game/level/a8_tips.h"
 #include "game/level/g_int_timer.h"
+#include "game/level/level_booking.h"
 #include "game/level/level_screen.h"
-#include "game/level/level_start_snapshot.h"
 #include "game/level/level_stats.h"
 #include "game/minigames/p_main.h"
 #include "game/screens/a10_exit.h"
@@ -60,7 +60,6 @@ namespace tolvarin {
 bool ModalFlag = false;
 bool LevelPausedFlag = false;
 bool FocusLostFlag = false;
-bool CastleLevelFlag = false;
 std::string WantedCursorName = "cursor_menu";
 std::string AppliedCursorName = "cursor_menu";
 

@@ -65,9 +65,6 @@ extern bool ModalFlag;
 extern bool LevelPausedFlag;
 // Set while the window has no focus.
 extern bool FocusLostFlag;
-// Set while the level being played was started from the hero mode; the main menu and the map HUD
-// clear it when they open.
-extern bool CastleLevelFlag;
 // The cursor asked for in this frame, and the one last pushed on the cursor stack.
 extern std::string WantedCursorName;
 extern std::string AppliedCursorName;

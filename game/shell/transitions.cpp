@@ -9,6 +9,8 @@
 #include "game/level/a36_levelfailed.h"
 #include "game/level/a4_ingame.h"
 #include "game/level/a7_result.h"
+#include "game/level/current_level.h"
+#include "game/level/level_booking.h"
 #include "game/level/level_screen.h"
 #include "game/minigames/g_game_ispy.h"
 #include "game/minigames/p_main.h"

@@ -6,8 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "game/field/bomb_node.h"
+#include "game/level/current_level.h"
+#include "game/level/level_booking.h"
 #include "game/level/level_screen.h"
-#include "game/level/level_start_snapshot.h"
 #include "game/screens/a13_intro.h"
 #include "game/shell/options.h"
 #include "game/shell/player_list.h"
@@ -217,7 +218,7 @@ TEST(GameStart, ClosingTheWindowInALevelAsksFirstAndGivesBackTheLevelsEarnings) 
   // As the way from the loading screen into a level leaves it (the logo screen would quit at once).
   _A13_INTRO::Close();
   OpenLevelScreen();
-  ArmLevelStart();
+  ArmLevelSnapshot();
   CurrentProfile.gold = 160;  // earned in the level
 
   int asked_at = -1;

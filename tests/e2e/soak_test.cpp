@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "game/level/level_start_snapshot.h"
+#include "game/level/level_booking.h"
 #include "game/screens/a13_intro.h"
 #include "game/screens/a2_mainmenu.h"
 #include "game/screens/trophy_agent.h"
@@ -279,7 +279,7 @@ TEST(Soak, ARandomPlayerPlaysForLongWithoutAFault) {
           if (IsScreenOpen(ScreenId::MapHud) && !IsTransitionRunning() &&
               player.Chance(1.0 / 600.0)) {
             StartTransition(TransitionId::MapToLevel);
-            ArmLevelStart();
+            ArmLevelSnapshot();
           }
           bool close = player.Step(hge, static_cast<int>(tally.frames));
           // Nor is there a level to play yet: the player soon asks to close the window there.

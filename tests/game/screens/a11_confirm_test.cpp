@@ -12,7 +12,7 @@
 
 #include "game/citymap/m_main.h"
 #include "game/level/a4_ingame.h"
-#include "game/level/level_start_snapshot.h"
+#include "game/level/level_booking.h"
 #include "game/minigames/p_main.h"
 #include "game/screens/a13_intro.h"
 #include "game/screens/a18_heromode.h"
@@ -125,7 +125,7 @@ TEST_F(ConfirmTest, EachKindHoldsItsWindowAndActsOnTheAnswerOnlyAfterItsClose) {
     _M_MAIN.Enable();
     CurrentProfile.play_lap = 3;
     CurrentProfile.gold = 100;
-    ArmLevelStart();
+    ArmLevelSnapshot();
     CurrentProfile.gold = 160;
     const int abort_lines = GameLogLines("##### ABORT MINIGAME #####");
     const int restart_lines = GameLogLines("##### RESTART GAME #####");

@@ -7,8 +7,9 @@
 #include <vector>
 
 #include "game/citymap/m_main.h"
+#include "game/level/current_level.h"
+#include "game/level/level_booking.h"
 #include "game/level/level_screen.h"
-#include "game/level/level_start_snapshot.h"
 #include "game/screens/a10_exit.h"
 #include "game/screens/a13_intro.h"
 #include "game/screens/a22_exit.h"
@@ -175,7 +176,7 @@ TEST_F(ExitDialogsTest, DuringALevelTheCloseRequestTakesAllInputWhileTheLevelRun
 TEST_F(ExitDialogsTest, YesInTheCloseRequestGivesBackTheLevelsEarningsAndQuits) {
   CurrentProfile.gold = 100;
   OpenLevelScreen();
-  ArmLevelStart();
+  ArmLevelSnapshot();
   CurrentProfile.gold = 160;
   _A22_EXIT::Open();
   Settle(_A22_EXIT::WindowForTests());
@@ -183,7 +184,7 @@ TEST_F(ExitDialogsTest, YesInTheCloseRequestGivesBackTheLevelsEarningsAndQuits) 
   PressAt(kYesX, kButtonY);
   EXPECT_TRUE(hge_->StepFrame()) << "the game ends with this frame";
   EXPECT_EQ(CurrentProfile.gold, 100);
-  EXPECT_FALSE(LevelStartArmed);
+  EXPECT_FALSE(CurrentLevel.snapshot_armed);
   EXPECT_TRUE(IsScreenOpen(ScreenId::CloseRequest)) << "the dialog is not closed";
 }
 

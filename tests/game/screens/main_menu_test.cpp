@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/citymap/m_main.h"
+#include "game/level/current_level.h"
 #include "game/screens/a11_confirm.h"
 #include "game/screens/a13_intro.h"
 #include "game/screens/a2_mainmenu.h"
@@ -76,7 +77,7 @@ class MainMenuTest : public tolvarin_test::GameScreenTest {
 };
 
 TEST_F(MainMenuTest, ItOpensOverTheMapWithThePlayersNameAndItsPanelsSlideIn) {
-  CastleLevelFlag = true;
+  CurrentLevel.castle = true;
   _M_MAIN.Disable();
   hge_->MoveMouse(kMap.x, kMap.y);
   _M_MAIN.Open();
@@ -84,7 +85,7 @@ TEST_F(MainMenuTest, ItOpensOverTheMapWithThePlayersNameAndItsPanelsSlideIn) {
   const _A2_MAINMENU::MenuNodes& n = _A2_MAINMENU::NodesForTests();
   EXPECT_TRUE(IsScreenOpen(ScreenId::MainMenu));
   EXPECT_TRUE(_M_MAIN.IsEnabled());
-  EXPECT_FALSE(CastleLevelFlag);
+  EXPECT_FALSE(CurrentLevel.castle);
   EXPECT_FALSE(_A2_MAINMENU::blocked);
   EXPECT_EQ(n.playerText->GetText(), L"Welcome back, Anna!");
   Frames(1);

@@ -8,8 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "game/level/current_level.h"
 #include "game/level/g_int_timer.h"
-#include "game/level/level_start_snapshot.h"
+#include "game/level/level_booking.h"
 #include "game/level/level_stats.h"
 #include "game/shell/game_start.h"
 #include "game/shell/key_bindings.h"
@@ -190,12 +191,12 @@ TEST_F(ScreensTest, LosingTheFocusHoldsTheLevelTimerOnlyInARunningLevel) {
 
 TEST_F(ScreensTest, TheWindowClosesAtOnceOutsideALevelWithTheLevelsEarningsGivenBack) {
   CurrentProfile.gold = 100;
-  ArmLevelStart();
+  ArmLevelSnapshot();
   CurrentProfile.gold = 150;
   OpenScreen(ScreenId::MainMenu);
   EXPECT_TRUE(OnExitRequest());
   EXPECT_EQ(CurrentProfile.gold, 100);
-  EXPECT_FALSE(LevelStartArmed);
+  EXPECT_FALSE(CurrentLevel.snapshot_armed);
   EXPECT_FALSE(IsScreenOpen(ScreenId::CloseRequest));
 }
 
