@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "game/shell/screen_entry.h"
+
 namespace tolvarin::_A3_MAP {
 
 // The disaster music plays ("music_map_danger"); map objects hold back while it is set.
@@ -31,5 +33,11 @@ void Close();
 void ShowPanels();
 // immediate: the mini-game starts after 10 ms instead of a3_map.run_minigame_time.
 void StartMinigameTimer(bool immediate);
+
+// For tests: the module's globals as before the first open.
+void ResetForTests();
+
+inline constexpr ScreenEntry kScreen{ScreenId::MapHud, Input,         Update,
+                                     Render,           ResetForTests, nullptr};
 
 }  // namespace tolvarin::_A3_MAP

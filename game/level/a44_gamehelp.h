@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "game/shell/screen_entry.h"
+
 namespace tolvarin::_A44_GAMEHELP {
 
 constexpr int kPageCount = 31;
@@ -16,5 +18,7 @@ int PageId(const std::string& name);
 void Input();
 void Update();
 void Render();
+
+inline constexpr ScreenEntry kScreen{ScreenId::GameHelp, Input, Update, Render, nullptr, nullptr};
 
 }  // namespace tolvarin::_A44_GAMEHELP

@@ -2,6 +2,8 @@
 // start-up's configuration call, each doing the least; the tips come with the level screens.
 #pragma once
 
+#include "game/shell/screen_entry.h"
+
 namespace tolvarin::_A8_TIPS {
 
 void InputWindow();
@@ -12,5 +14,8 @@ void RenderWindow();
 bool IsWindowOpen();
 // The tips' settings from the game's configuration (once, at start-up).
 void LoadConfig();
+
+inline constexpr ScreenEntry kScreen{ScreenId::Tip, InputWindow, UpdateWindow,
+                                     RenderWindow,  nullptr,     nullptr};
 
 }  // namespace tolvarin::_A8_TIPS

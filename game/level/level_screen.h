@@ -3,6 +3,8 @@
 // the level screens.
 #pragma once
 
+#include "game/shell/screen_entry.h"
+
 namespace tolvarin {
 
 void LevelScreenInput();
@@ -21,5 +23,8 @@ void LoadLevelData();
 void AutoWinLevel();
 void FinishChapter();
 void FinishGame();
+
+inline constexpr ScreenEntry kLevelScreen{ScreenId::Level,   LevelScreenInput, LevelScreenUpdate,
+                                          LevelScreenRender, nullptr,          nullptr};
 
 }  // namespace tolvarin

@@ -161,7 +161,7 @@ void ProcessButton(const qelt_engine::Gui::ButtonHandle& button) {
 
 qelt_engine::Gui::ButtonHandle FetchButton(const char* name, void (*on_click)()) {
   qelt_engine::Gui::ButtonHandle button = qelt_engine::GetButton(name);
-  if (button) button->SetClickCallback([on_click](qelt_engine::Gui::Button&) { on_click(); });
+  BindButton(button, on_click);
   return button;
 }
 
