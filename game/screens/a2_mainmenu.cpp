@@ -12,7 +12,6 @@
 #include "game/screens/a5_options.h"
 #include "game/screens/a9_players.h"
 #include "game/screens/dialog.h"
-#include "game/shell/call_log.h"
 #include "game/shell/game_start.h"
 #include "game/shell/intersects.h"
 #include "game/shell/key_bindings.h"
@@ -203,7 +202,6 @@ void StartSparks() {
 }  // namespace
 
 void Open(int origin) {
-  CallLog::Scope log("_A2_MAINMENU::Open", origin);
   OpenScreen(ScreenId::MainMenu);
   clickSequenceStep = 0;
   Build();
@@ -316,7 +314,6 @@ void UpdatePlayerText() {
 }
 
 void Close() {
-  CallLog::Scope log("_A2_MAINMENU::Close");
   ReleaseGroup();
   // Every way back to the menu builds it anew.
   g_nodes = MenuNodes();
