@@ -37,7 +37,8 @@ void StartMinigameTimer(bool immediate);
 // For tests: the module's globals as before the first open.
 void ResetForTests();
 
-inline constexpr ScreenEntry kScreen{ScreenId::MapHud, Input,         Update,
-                                     Render,           ResetForTests, nullptr};
+inline constexpr ScreenEntry kScreen{
+    ScreenId::MapHud, Input, Update, Render, ResetForTests, nullptr,
+};
 
 }  // namespace tolvarin::_A3_MAP

@@ -11,7 +11,8 @@ void Render();
 // For tests: the map as before its first set-up.
 void ResetForTests();
 
-inline constexpr ScreenEntry kScreen{ScreenId::CityMap, Input,  Update, Render,
-                                     ResetForTests,     nullptr};
+inline constexpr ScreenEntry kScreen{
+    ScreenId::CityMap, Input, Update, Render, ResetForTests, nullptr,
+};
 
 }  // namespace tolvarin::city_map_screen

@@ -16,7 +16,8 @@ void ForceHide();
 // For tests: the module's globals as before the first open.
 void ResetForTests();
 
-inline constexpr ScreenEntry kScreen{ScreenId::AbortLevel, Input,  Update, Render,
-                                     ResetForTests,        nullptr};
+inline constexpr ScreenEntry kScreen{
+    ScreenId::AbortLevel, Input, Update, Render, ResetForTests, nullptr,
+};
 
 }  // namespace tolvarin::_A14_ABORT

@@ -20,7 +20,8 @@ void ForceClose();
 // For tests: the module's globals as before the first open.
 void ResetForTests();
 
-inline constexpr ScreenEntry kScreen{ScreenId::InGameMenu, Input,  Update, Render,
-                                     ResetForTests,        nullptr};
+inline constexpr ScreenEntry kScreen{
+    ScreenId::InGameMenu, Input, Update, Render, ResetForTests, nullptr,
+};
 
 }  // namespace tolvarin::_A4_INGAME

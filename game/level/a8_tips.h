@@ -15,7 +15,8 @@ bool IsWindowOpen();
 // The tips' settings from the game's configuration (once, at start-up).
 void LoadConfig();
 
-inline constexpr ScreenEntry kScreen{ScreenId::Tip, InputWindow, UpdateWindow,
-                                     RenderWindow,  nullptr,     nullptr};
+inline constexpr ScreenEntry kScreen{
+    ScreenId::Tip, InputWindow, UpdateWindow, RenderWindow, nullptr, nullptr,
+};
 
 }  // namespace tolvarin::_A8_TIPS

@@ -24,7 +24,8 @@ void AutoWinLevel();
 void FinishChapter();
 void FinishGame();
 
-inline constexpr ScreenEntry kLevelScreen{ScreenId::Level,   LevelScreenInput, LevelScreenUpdate,
-                                          LevelScreenRender, nullptr,          nullptr};
+inline constexpr ScreenEntry kLevelScreen{
+    ScreenId::Level, LevelScreenInput, LevelScreenUpdate, LevelScreenRender, nullptr, nullptr,
+};
 
 }  // namespace tolvarin

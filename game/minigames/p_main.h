@@ -32,8 +32,9 @@ void Render();
 // For tests: the puzzle's flags as before the first open.
 void ResetForTests();
 
-inline constexpr ScreenEntry kScreen{ScreenId::CrashParts, Input,  Update, Render,
-                                     ResetForTests,        nullptr};
+inline constexpr ScreenEntry kScreen{
+    ScreenId::CrashParts, Input, Update, Render, ResetForTests, nullptr,
+};
 }  // namespace crash_puzzle_screen
 
 }  // namespace tolvarin

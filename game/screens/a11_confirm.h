@@ -58,8 +58,9 @@ const ConfirmWindow& WindowForTests();
 // Nodes dropped and flags clear, as before the first open.
 void ResetForTests();
 
-inline constexpr ScreenEntry kScreen{ScreenId::Confirm, Input,  Update, Render,
-                                     ResetForTests,     nullptr};
+inline constexpr ScreenEntry kScreen{
+    ScreenId::Confirm, Input, Update, Render, ResetForTests, nullptr,
+};
 
 }  // namespace _A11_CONFIRM
 }  // namespace tolvarin

@@ -11,6 +11,7 @@ void Update();
 void Render();
 
 inline constexpr ScreenEntry kScreen{
-    ScreenId::DeletePlayer, Input, Update, Render, nullptr, nullptr};
+    ScreenId::DeletePlayer, Input, Update, Render, nullptr, nullptr,
+};
 
 }  // namespace tolvarin::_A17_PLAYER_DELETE

@@ -36,7 +36,8 @@ void Release();
 // For tests: the module's globals as before the first open.
 void ResetForTests();
 
-inline constexpr ScreenEntry kScreen{ScreenId::HeroMode, Input,  Update, Render,
-                                     ResetForTests,      Release};
+inline constexpr ScreenEntry kScreen{
+    ScreenId::HeroMode, Input, Update, Render, ResetForTests, Release,
+};
 
 }  // namespace tolvarin::_A18_HEROMODE

@@ -15,6 +15,7 @@ void Open();
 void Close();
 
 inline constexpr ScreenEntry kScreen{
-    ScreenId::HeroGallery, Input, Update, Render, nullptr, nullptr};
+    ScreenId::HeroGallery, Input, Update, Render, nullptr, nullptr,
+};
 
 }  // namespace tolvarin::_A19_HEROES

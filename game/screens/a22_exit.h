@@ -30,7 +30,8 @@ void OnNoLeave();
 const ExitWindow& WindowForTests();
 void ResetForTests();
 
-inline constexpr ScreenEntry kScreen{ScreenId::CloseRequest, Input,  Update, Render,
-                                     ResetForTests,          nullptr};
+inline constexpr ScreenEntry kScreen{
+    ScreenId::CloseRequest, Input, Update, Render, ResetForTests, nullptr,
+};
 
 }  // namespace tolvarin::_A22_EXIT

@@ -19,7 +19,8 @@ void Close();
 // For tests: the module's globals as before the first open.
 void ResetForTests();
 
-inline constexpr ScreenEntry kScreen{ScreenId::Comics, Input,         Update,
-                                     Render,           ResetForTests, nullptr};
+inline constexpr ScreenEntry kScreen{
+    ScreenId::Comics, Input, Update, Render, ResetForTests, nullptr,
+};
 
 }  // namespace tolvarin::_A23_COMICS

@@ -23,8 +23,9 @@ void Close();
 // For tests: the module's globals as before the first open.
 void ResetForTests();
 
-inline constexpr ScreenEntry kScreen{ScreenId::Trophies, Input,  Update, Render,
-                                     ResetForTests,      nullptr};
+inline constexpr ScreenEntry kScreen{
+    ScreenId::Trophies, Input, Update, Render, ResetForTests, nullptr,
+};
 
 }  // namespace _A25_TREASURES
 }  // namespace tolvarin

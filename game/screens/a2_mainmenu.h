@@ -78,7 +78,8 @@ const MenuNodes& NodesForTests();
 // Nodes dropped, state as before the first open.
 void ResetForTests();
 
-inline constexpr ScreenEntry kScreen{ScreenId::MainMenu, Input,  Update, Render,
-                                     ResetForTests,      nullptr};
+inline constexpr ScreenEntry kScreen{
+    ScreenId::MainMenu, Input, Update, Render, ResetForTests, nullptr,
+};
 
 }  // namespace tolvarin::_A2_MAINMENU

@@ -11,6 +11,7 @@ void Update();
 void Render();
 
 inline constexpr ScreenEntry kScreen{
-    ScreenId::MenuOverlay, Input, Update, Render, nullptr, nullptr};
+    ScreenId::MenuOverlay, Input, Update, Render, nullptr, nullptr,
+};
 
 }  // namespace tolvarin::_A43_HELP

@@ -21,7 +21,8 @@ void ForceClose();
 // For tests: the module's globals as before the first open.
 void ResetForTests();
 
-inline constexpr ScreenEntry kScreen{ScreenId::NewPlayer, Input,  Update, Render,
-                                     ResetForTests,       nullptr};
+inline constexpr ScreenEntry kScreen{
+    ScreenId::NewPlayer, Input, Update, Render, ResetForTests, nullptr,
+};
 
 }  // namespace tolvarin::_A48_PLAYER_NEW

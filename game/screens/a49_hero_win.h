@@ -22,8 +22,9 @@ void Close();
 // For tests: the module's globals as before the first open.
 void ResetForTests();
 
-inline constexpr ScreenEntry kScreen{ScreenId::HeroWin, Input,  Update, Render,
-                                     ResetForTests,     nullptr};
+inline constexpr ScreenEntry kScreen{
+    ScreenId::HeroWin, Input, Update, Render, ResetForTests, nullptr,
+};
 
 }  // namespace _A49_HERO_WIN
 }  // namespace tolvarin

@@ -32,7 +32,8 @@ void Release();
 // For tests: the module's globals as before the first open.
 void ResetForTests();
 
-inline constexpr ScreenEntry kScreen{ScreenId::Options, Input,  Update, Render,
-                                     ResetForTests,     Release};
+inline constexpr ScreenEntry kScreen{
+    ScreenId::Options, Input, Update, Render, ResetForTests, Release,
+};
 
 }  // namespace tolvarin::_A5_OPTIONS

@@ -23,7 +23,8 @@ void Close();
 // For tests: the module's globals as before the first open.
 void ResetForTests();
 
-inline constexpr ScreenEntry kScreen{ScreenId::Players, Input,  Update, Render,
-                                     ResetForTests,     nullptr};
+inline constexpr ScreenEntry kScreen{
+    ScreenId::Players, Input, Update, Render, ResetForTests, nullptr,
+};
 
 }  // namespace tolvarin::_A9_PLAYERS

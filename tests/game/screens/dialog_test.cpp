@@ -46,8 +46,14 @@ struct TestWindow : DialogWindow {
 };
 
 TestWindow g_lower, g_upper;
+// A bare window whose standard input step runs in every frame, with its cancel step.
+DialogWindow* g_stepped = nullptr;
+void (*g_cancel)() = nullptr;
+int g_cancels = 0;
+void CountCancel() { ++g_cancels; }
 
 bool Frame() {
+  if (g_stepped != nullptr) g_stepped->Input(g_cancel);
   g_lower.Input();
   g_upper.Input();
   g_lower.Update();
@@ -73,6 +79,8 @@ class DialogTest : public tolvarin_test::GameScreenTest {
   void TearDown() override {
     g_lower = TestWindow();
     g_upper = TestWindow();
+    g_stepped = nullptr;
+    g_cancel = nullptr;
   }
   int Shadows() const { return static_cast<int>(QuadsOf("windows_shadow").size()); }
   // Frames until the window has stopped moving; fails the test after 100.
@@ -177,6 +185,36 @@ TEST_F(DialogTest, AWindowWhoseEffectsAreMissingStillAppearsAndFinishes) {
     EXPECT_FALSE(window.open) << "a missing disappear effect ends at once";
     EXPECT_EQ(window.finishes, 1);
     EXPECT_FALSE(ModalFlag);
+  }
+}
+
+TEST_F(DialogTest, TheInputStepIgnoresAMovingWindowAndEscClosesOrCancels) {
+  struct Case {
+    const char* what;
+    bool appearing;
+    bool with_cancel;
+    bool closing_after;
+    int cancels;
+  };
+  const Case cases[] = {
+      {"while it appears", true, false, false, 0},
+      {"while it appears, with a cancel step", true, true, false, 0},
+      {"open", false, false, true, 0},
+      {"open, with a cancel step", false, true, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DialogWindow window;
+    window.frame = qelt_engine::Node::CreateEmpty();
+    window.appearing = c.appearing;
+    g_stepped = &window;
+    g_cancel = c.with_cancel ? CountCancel : nullptr;
+    g_cancels = 0;
+    // Nothing updates the window: one that appears stays busy.
+    Release(platform::HGEK_ESCAPE);
+    EXPECT_EQ(window.closing, c.closing_after);
+    EXPECT_EQ(g_cancels, c.cancels);
+    g_stepped = nullptr;
   }
 }
 
