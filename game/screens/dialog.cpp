@@ -73,12 +73,10 @@ void DialogWindow::Input(void (*on_cancel)()) {
   if (held) held->ProcessInput();
 }
 
-bool DialogWindow::BindButton(const std::string& name, void (*on_click)(), void (*on_cover)(),
+void DialogWindow::BindButton(const std::string& name, void (*on_click)(), void (*on_cover)(),
                               void (*on_uncover)()) const {
-  if (name.empty()) return false;
-  const qelt_engine::Gui::ButtonHandle button = qelt_engine::GetChildButton(menu, name);
-  tolvarin::BindButton(button, on_click, on_cover, on_uncover);
-  return button != nullptr;
+  if (name.empty()) return;
+  tolvarin::BindButton(qelt_engine::GetChildButton(menu, name), on_click, on_cover, on_uncover);
 }
 
 bool DialogWindow::Update() {

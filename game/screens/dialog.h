@@ -6,9 +6,9 @@
 // rules give.
 //
 // Rules easy to break:
-// - The shadow is drawn only when the modal flag was clear at opening, so a stack of windows dims
-//   the screen once; the finish step must put the saved value back (RestoreModal), or the screen
-//   stays "modal" for good.
+// - The shadow is drawn only when the modal flag was clear at opening (or the look says always),
+//   so a stack of windows dims the screen once; the finish step must put the saved value back
+//   (RestoreModal), or the screen stays "modal" for good.
 // - Only the frame node's effect decides when an animation has ended. A frame without an effect,
 //   or one whose effect the FX table lacks, counts as finished, so a window never hangs.
 // - Update answers true once, in the frame the close has ended; the window then runs its finish
@@ -68,9 +68,9 @@ class DialogWindow {
   // Close); otherwise the menu takes the input. The window may be closed and its nodes let go by
   // the input it runs.
   void Input(void (*on_cancel)() = nullptr);
-  // The menu's button of that name gets the callbacks given; a missing one is skipped. False when
-  // there is no such button.
-  bool BindButton(const std::string& name, void (*on_click)(), void (*on_cover)() = nullptr,
+  // The menu's button of that name gets the callbacks given; an empty name or a missing button
+  // is skipped.
+  void BindButton(const std::string& name, void (*on_click)(), void (*on_cover)() = nullptr,
                   void (*on_uncover)() = nullptr) const;
   // Once per frame; true in the frame the close animation has ended.
   bool Update();
