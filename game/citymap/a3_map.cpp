@@ -79,4 +79,15 @@ void StartMinigameTimer(bool immediate) {
   CallLog::Record("_A3_MAP::StartMinigameTimer", std::string(immediate ? "true" : "false"));
 }
 
+void ResetForTests() {
+  danger = false;
+  reel_controls_hud = false;
+  reel_button.clear();
+  reel_hud_flag = false;
+  panel_mode = 0;
+  buying = false;
+  g_gold_text.reset();
+  g_gold_shown = 0;
+}
+
 }  // namespace tolvarin::_A3_MAP

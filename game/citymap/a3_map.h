@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "game/shell/screen_entry.h"
 #include "qelt_engine/nodes/qelt_text_node.h"
 
 namespace tolvarin::_A3_MAP {
@@ -39,5 +40,12 @@ void StartMinigameTimer(bool immediate);
 
 // The gold text while the HUD is open; empty otherwise.
 const std::shared_ptr<qelt_engine::TextNode>& GoldTextForTests();
+
+// For tests: the module's globals as before the first open.
+void ResetForTests();
+
+inline constexpr ScreenEntry kScreen{
+    ScreenId::MapHud, Input, Update, Render, ResetForTests, nullptr,
+};
 
 }  // namespace tolvarin::_A3_MAP

@@ -1,13 +1,14 @@
 #include "game/level/a14_abort.h"
 
+#include "game/screens/dialog.h"
 #include "game/shell/call_log.h"
 #include "game/shell/screens.h"
 
 namespace tolvarin::_A14_ABORT {
 namespace {
 
-// ModalFlag as it was when the window opened (its opening comes with the window).
-bool g_saved_modal = false;
+// Its opening comes with the window; the closing puts the modal flag back already.
+DialogWindow g_window;
 
 }  // namespace
 
@@ -18,7 +19,9 @@ void Render() {}
 void ForceHide() {
   CallLog::Scope log("_A14_ABORT::ForceHide");
   CloseScreen(ScreenId::AbortLevel);
-  ModalFlag = g_saved_modal;
+  g_window.RestoreModal();
 }
+
+void ResetForTests() { g_window = DialogWindow(); }
 
 }  // namespace tolvarin::_A14_ABORT

@@ -1,13 +1,14 @@
 #include "game/level/a36_levelfailed.h"
 
+#include "game/screens/dialog.h"
 #include "game/shell/call_log.h"
 #include "game/shell/screens.h"
 
 namespace tolvarin::_A36_LEVELFAILED {
 namespace {
 
-// ModalFlag as it was when the window opened (its opening comes with the window).
-bool g_saved_modal = false;
+// Its opening comes with the window; the closing puts the modal flag back already.
+DialogWindow g_window;
 
 }  // namespace
 
@@ -18,8 +19,10 @@ void Render() {}
 void ForceHide() {
   CallLog::Scope log("_A36_LEVELFAILED::ForceHide");
   CloseScreen(ScreenId::LevelFailed);
-  ModalFlag = g_saved_modal;
+  g_window.RestoreModal();
   LevelPausedFlag = false;
 }
+
+void ResetForTests() { g_window = DialogWindow(); }
 
 }  // namespace tolvarin::_A36_LEVELFAILED

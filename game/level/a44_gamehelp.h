@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "game/shell/screen_entry.h"
+
 namespace tolvarin::_A44_GAMEHELP {
 
 constexpr int kPageCount = 31;
@@ -20,5 +22,7 @@ void Render();
 // STAND-IN: records the call; the window opens the pages that a44_gamehelp.open_level lists for
 // the key (a level file, "any_puzzle_level" or "any_castle_level").
 void OpenLevelPages(const std::string& key);
+
+inline constexpr ScreenEntry kScreen{ScreenId::GameHelp, Input, Update, Render, nullptr, nullptr};
 
 }  // namespace tolvarin::_A44_GAMEHELP

@@ -1,13 +1,14 @@
 #include "game/level/a4_ingame.h"
 
+#include "game/screens/dialog.h"
 #include "game/shell/call_log.h"
 #include "game/shell/screens.h"
 
 namespace tolvarin::_A4_INGAME {
 namespace {
 
-// ModalFlag as it was when the window opened (its opening comes with the window).
-bool g_saved_modal = false;
+// Its opening comes with the window; the closing puts the modal flag back already.
+DialogWindow g_window;
 
 }  // namespace
 
@@ -20,8 +21,13 @@ void Render() {}
 void ForceClose() {
   CallLog::Scope log("_A4_INGAME::ForceClose");
   CloseScreen(ScreenId::InGameMenu);
-  ModalFlag = g_saved_modal;
+  g_window.RestoreModal();
   LevelPausedFlag = false;
+}
+
+void ResetForTests() {
+  g_window = DialogWindow();
+  blocked = false;
 }
 
 }  // namespace tolvarin::_A4_INGAME

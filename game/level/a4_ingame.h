@@ -3,6 +3,8 @@
 // screens.
 #pragma once
 
+#include "game/shell/screen_entry.h"
+
 namespace tolvarin::_A4_INGAME {
 
 // Set while a dialog over the menu (the options, the restart question) holds its input.
@@ -14,5 +16,12 @@ void Render();
 
 // Closes the menu at once: ModalFlag as it was when the menu opened, the level pause ended.
 void ForceClose();
+
+// For tests: the module's globals as before the first open.
+void ResetForTests();
+
+inline constexpr ScreenEntry kScreen{
+    ScreenId::InGameMenu, Input, Update, Render, ResetForTests, nullptr,
+};
 
 }  // namespace tolvarin::_A4_INGAME

@@ -1,13 +1,14 @@
 #include "game/level/a7_result.h"
 
+#include "game/screens/dialog.h"
 #include "game/shell/call_log.h"
 #include "game/shell/screens.h"
 
 namespace tolvarin::_A7_RESULT {
 namespace {
 
-// ModalFlag as it was when the window opened (its opening comes with the window).
-bool g_saved_modal = false;
+// Its opening comes with the window; the closing puts the modal flag back already.
+DialogWindow g_window;
 
 }  // namespace
 
@@ -18,7 +19,9 @@ void Render() {}
 void ForceClose() {
   CallLog::Scope log("_A7_RESULT::ForceClose");
   CloseScreen(ScreenId::Results);
-  ModalFlag = g_saved_modal;
+  g_window.RestoreModal();
 }
+
+void ResetForTests() { g_window = DialogWindow(); }
 
 }  // namespace tolvarin::_A7_RESULT

@@ -2,6 +2,8 @@
 // transitions make, each doing the least; the screen itself comes with the level screens.
 #pragma once
 
+#include "game/shell/screen_entry.h"
+
 namespace tolvarin::_A7_RESULT {
 
 void Input();
@@ -10,5 +12,12 @@ void Render();
 
 // Closes the window at once, with ModalFlag as it was when the window opened.
 void ForceClose();
+
+// For tests: the module's globals as before the first open.
+void ResetForTests();
+
+inline constexpr ScreenEntry kScreen{
+    ScreenId::Results, Input, Update, Render, ResetForTests, nullptr,
+};
 
 }  // namespace tolvarin::_A7_RESULT

@@ -2,6 +2,8 @@
 // start-up's configuration call, each doing the least; the tips come with the level screens.
 #pragma once
 
+#include "game/shell/screen_entry.h"
+
 namespace tolvarin::_A8_TIPS {
 
 void InputWindow();
@@ -14,5 +16,9 @@ bool IsWindowOpen();
 void LoadConfig();
 // The tip queue emptied at level start.
 void Clear();
+
+inline constexpr ScreenEntry kScreen{
+    ScreenId::Tip, InputWindow, UpdateWindow, RenderWindow, nullptr, nullptr,
+};
 
 }  // namespace tolvarin::_A8_TIPS

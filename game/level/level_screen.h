@@ -6,6 +6,8 @@
 // takes the player back to the map as soon as no transition runs.
 #pragma once
 
+#include "game/shell/screen_entry.h"
+
 namespace tolvarin {
 
 void LevelScreenInput();
@@ -18,5 +20,9 @@ void OpenLevelScreen();
 void CloseLevelScreen();
 void RestartLevelScreen();
 void StartLevelScene();
+
+inline constexpr ScreenEntry kLevelScreen{
+    ScreenId::Level, LevelScreenInput, LevelScreenUpdate, LevelScreenRender, nullptr, nullptr,
+};
 
 }  // namespace tolvarin

@@ -19,4 +19,11 @@ void CrashPuzzle::Input() {}
 void CrashPuzzle::Update() {}
 void CrashPuzzle::Render() {}
 
+namespace crash_puzzle_screen {
+void Input() { _P_MAIN.Input(); }
+void Update() { _P_MAIN.Update(); }
+void Render() { _P_MAIN.Render(); }
+void ResetForTests() { _P_MAIN = CrashPuzzle(); }
+}  // namespace crash_puzzle_screen
+
 }  // namespace tolvarin

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "game/shell/screen_entry.h"
+
 namespace tolvarin {
 
 class CrashPuzzle {
@@ -21,5 +23,18 @@ class CrashPuzzle {
 };
 
 extern CrashPuzzle _P_MAIN;
+
+// The puzzle as the shell's screen 32.
+namespace crash_puzzle_screen {
+void Input();
+void Update();
+void Render();
+// For tests: the puzzle's flags as before the first open.
+void ResetForTests();
+
+inline constexpr ScreenEntry kScreen{
+    ScreenId::CrashParts, Input, Update, Render, ResetForTests, nullptr,
+};
+}  // namespace crash_puzzle_screen
 
 }  // namespace tolvarin

@@ -16,7 +16,7 @@ ExitWindow g;
 
 void Finish() {
   ReleaseGroup();
-  g.window.RestoreModal();
+  g.RestoreModal();
   _A2_MAINMENU::blocked = false;
   _A2_MAINMENU::ShowPanels();
   _M_MAIN.Enable();
@@ -36,7 +36,7 @@ void Open() {
   callbacks.on_no_enter = OnNoEnter;
   callbacks.on_no_leave = OnNoLeave;
   g.Build("a10_win", callbacks);
-  g.window.Appear();
+  g.Appear();
   _M_MAIN.Disable();
   _A2_MAINMENU::blocked = true;
 }
@@ -44,12 +44,12 @@ void Open() {
 void Input() { g.Input(); }
 
 void Update() {
-  if (g.window.Update()) Finish();
+  if (g.Update()) Finish();
 }
 
-void Render() { g.window.Render(); }
+void Render() { g.Render(); }
 
-void Close() { g.window.Close(); }
+void Close() { g.Close(); }
 
 void ReleaseGroup() { qelt_engine::ResourceManager::UnloadGroup(kGroup); }
 

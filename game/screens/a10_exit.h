@@ -7,6 +7,7 @@
 #pragma once
 
 #include "game/screens/exit_window.h"
+#include "game/shell/screen_entry.h"
 
 namespace tolvarin::_A10_EXIT {
 
@@ -30,5 +31,7 @@ void OnNoLeave();
 const ExitWindow& WindowForTests();
 // Nodes dropped and flags clear, as before the first open.
 void ResetForTests();
+
+inline constexpr ScreenEntry kScreen{ScreenId::Exit, Input, Update, Render, ResetForTests, nullptr};
 
 }  // namespace tolvarin::_A10_EXIT

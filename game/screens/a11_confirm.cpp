@@ -1,8 +1,5 @@
 #include "game/screens/a11_confirm.h"
 
-#include <memory>
-#include <string>
-
 #include "game/citymap/m_main.h"
 #include "game/level/a4_ingame.h"
 #include "game/level/level_booking.h"
@@ -12,12 +9,10 @@
 #include "game/screens/a5_options.h"
 #include "game/screens/a9_players.h"
 #include "game/shell/game_log.h"
-#include "game/shell/key_bindings.h"
 #include "game/shell/player_profile.h"
 #include "game/shell/screens.h"
 #include "game/shell/transitions.h"
 #include "qelt_engine/core/qelt_lookups.h"
-#include "qelt_engine/gui/qelt_gui_button.h"
 #include "qelt_engine/nodes/qelt_node_factory.h"
 
 namespace tolvarin::_A11_CONFIRM {
@@ -81,19 +76,13 @@ bool& BlockedFlag(Below below) {
 DialogLook LookFor(bool small) {
   DialogLook look;
   look.appear_fx = "win_modal_app_norm";
+  look.always_dims = small;
   if (small) {
     look.disappear_fx = "win_modal_dis_norm";
     look.appear_sound = "win_small_app";
     look.disappear_sound = "win_small_dis";
   }
   return look;
-}
-
-void Bind(const std::string& name, void (*on_click)()) {
-  if (name.empty()) return;
-  const std::shared_ptr<qelt_engine::Gui::Button> button =
-      qelt_engine::GetChildButton(g.menu, name);
-  if (button) button->SetClickCallback([on_click](qelt_engine::Gui::Button&) { on_click(); });
 }
 
 }  // namespace
@@ -103,24 +92,24 @@ void Open(ConfirmKind kind) {
   g.answeredYes = false;
   OpenScreen(ScreenId::Confirm);
   g.small = FindKind(kind) != nullptr;
-  g.window.look = LookFor(g.small);
+  g.look = LookFor(g.small);
   Build();
-  g.window.Appear();
+  g.Appear();
 }
 
 void Build() {
-  g.window.frame.reset();
-  g.window.shadow.reset();
+  g.frame.reset();
+  g.shadow.reset();
   g.content.reset();
   g.menu.reset();
   const KindData* data = FindKind(g.kind);
   if (data == nullptr) return;
   BlockedFlag(data->below) = true;
   if (g.kind == ConfirmKind::NewLap) _M_MAIN.Disable();
-  g.window.LoadFrame(kFrame);
+  g.LoadFrame(kFrame);
   g.content = qelt_engine::NodeFactory::Instance().LoadNamedNode(data->content);
-  g.window.frame->AddChild(g.content, false);
-  g.window.LoadShadow();
+  g.frame->AddChild(g.content, false);
+  g.LoadShadow();
   BindButtons();
 }
 
@@ -129,35 +118,24 @@ void BindButtons() {
   if (data == nullptr) return;
   g.menu = qelt_engine::GetMenu(data->menu);
   if (!g.menu) return;
-  Bind(data->ok, OnOk);
-  Bind(data->yes, OnYes);
-  Bind(data->no, OnNo);
-  g.window.frame->AddChild(g.menu, false);
+  g.BindButton(data->ok, OnOk);
+  g.BindButton(data->yes, OnYes);
+  g.BindButton(data->no, OnNo);
+  g.frame->AddChild(g.menu, false);
 }
 
-void Input() {
-  if (g.window.IsBusy()) return;
-  if (KeyCancel.IsReleased()) {
-    Close();
-    return;
-  }
-  if (g.menu) g.menu->ProcessInput();
-}
+void Input() { g.Input(); }
 
 void Update() {
-  if (g.window.Update()) Finish();
+  if (g.Update()) Finish();
 }
 
-void Render() {
-  if ((g.small || !g.window.savedModal) && g.window.shadow)
-    qelt_engine::UpdateAndDrawTree(g.window.shadow);
-  if (g.window.frame) qelt_engine::UpdateAndDrawTree(g.window.frame);
-}
+void Render() { g.Render(); }
 
-void Close() { g.window.Close(); }
+void Close() { g.Close(); }
 
 void Finish() {
-  g.window.RestoreModal();
+  g.RestoreModal();
   CloseScreen(ScreenId::Confirm);
   const KindData* data = FindKind(g.kind);
   if (data == nullptr) return;

@@ -10,7 +10,7 @@
 #pragma once
 
 #include "game/screens/dialog.h"
-#include "qelt_engine/gui/qelt_gui_menu.h"
+#include "game/shell/screen_entry.h"
 #include "qelt_engine/nodes/qelt_node.h"
 
 namespace tolvarin {
@@ -29,10 +29,8 @@ enum class ConfirmKind : int {
 
 namespace _A11_CONFIRM {
 
-struct ConfirmWindow {
-  DialogWindow window;
+struct ConfirmWindow : DialogWindow {
   qelt_engine::NodeHandle content;
-  qelt_engine::Gui::MenuHandle menu;
   ConfirmKind kind = ConfirmKind::Restart;
   bool answeredYes = false;
   // The small-window variant: every kind in use.
@@ -59,6 +57,10 @@ void OnNo();
 const ConfirmWindow& WindowForTests();
 // Nodes dropped and flags clear, as before the first open.
 void ResetForTests();
+
+inline constexpr ScreenEntry kScreen{
+    ScreenId::Confirm, Input, Update, Render, ResetForTests, nullptr,
+};
 
 }  // namespace _A11_CONFIRM
 }  // namespace tolvarin

@@ -7,7 +7,6 @@
 #include <string>
 
 #include "game/screens/screen_lookups.h"
-#include "game/shell/call_log.h"
 #include "game/shell/game_start.h"
 #include "game/shell/key_bindings.h"
 #include "game/shell/player_list.h"
@@ -190,7 +189,6 @@ void Build() {
 }
 
 void Open() {
-  CallLog::Scope log("_A13_INTRO::Open");
   OpenScreen(ScreenId::Logo);
   Build();
   loadingPhase = false;
@@ -258,7 +256,6 @@ void Leave() {
 }
 
 void Close() {
-  CallLog::Scope log("_A13_INTRO::Close");
   ReleaseGroups();
   qelt_engine::ClearScene();
   CloseScreen(ScreenId::Logo);

@@ -13,6 +13,8 @@
 // - The loading counter ends at 110, which the screen turns back into 100 (a full bar).
 #pragma once
 
+#include "game/shell/screen_entry.h"
+
 namespace tolvarin::_A13_INTRO {
 
 // Logos are being shown.
@@ -45,5 +47,7 @@ bool LogosDone();
 bool IsReady();
 // Back to the state before the first open, nodes dropped.
 void ResetForTests();
+
+inline constexpr ScreenEntry kScreen{ScreenId::Logo, Input, Update, Render, ResetForTests, nullptr};
 
 }  // namespace tolvarin::_A13_INTRO

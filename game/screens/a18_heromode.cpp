@@ -134,4 +134,9 @@ void Release() {
   for (const char* group : kDemoGroups) qelt_engine::ResourceManager::UnloadGroup(group);
 }
 
+void ResetForTests() {
+  Release();
+  blocked = false;
+}
+
 }  // namespace tolvarin::_A18_HEROMODE

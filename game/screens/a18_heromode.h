@@ -9,6 +9,8 @@
 // them go and unloads the pictures' groups.
 #pragma once
 
+#include "game/shell/screen_entry.h"
+
 namespace tolvarin::_A18_HEROMODE {
 
 // Set while a dialog over the hero mode (a question, a notice) holds its input.
@@ -30,5 +32,12 @@ void PlayExtraLevel();
 bool IsShowHeldForTests();
 // The nodes let go (the game's shutdown, and tests).
 void Release();
+
+// For tests: the module's globals as before the first open.
+void ResetForTests();
+
+inline constexpr ScreenEntry kScreen{
+    ScreenId::HeroMode, Input, Update, Render, ResetForTests, Release,
+};
 
 }  // namespace tolvarin::_A18_HEROMODE

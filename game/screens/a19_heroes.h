@@ -3,6 +3,8 @@
 // screen itself comes with the menus and dialogs.
 #pragma once
 
+#include "game/shell/screen_entry.h"
+
 namespace tolvarin::_A19_HEROES {
 
 void Input();
@@ -11,5 +13,9 @@ void Render();
 
 void Open();
 void Close();
+
+inline constexpr ScreenEntry kScreen{
+    ScreenId::HeroGallery, Input, Update, Render, nullptr, nullptr,
+};
 
 }  // namespace tolvarin::_A19_HEROES

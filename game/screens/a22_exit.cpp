@@ -21,7 +21,7 @@ void QuitNow() {
 
 void Finish() {
   ReleaseGroup();
-  g.window.RestoreModal();
+  g.RestoreModal();
   CloseScreen(ScreenId::CloseRequest);
 }
 
@@ -43,18 +43,18 @@ void Open() {
   callbacks.on_no_enter = OnNoEnter;
   callbacks.on_no_leave = OnNoLeave;
   g.Build("a22_win", callbacks);
-  g.window.Appear();
+  g.Appear();
 }
 
 void Input() { g.Input(); }
 
 void Update() {
-  if (g.window.Update()) Finish();
+  if (g.Update()) Finish();
 }
 
-void Render() { g.window.Render(); }
+void Render() { g.Render(); }
 
-void Close() { g.window.Close(); }
+void Close() { g.Close(); }
 
 void ReleaseGroup() { qelt_engine::ResourceManager::UnloadGroup(kGroup); }
 

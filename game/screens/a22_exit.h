@@ -8,6 +8,7 @@
 #pragma once
 
 #include "game/screens/exit_window.h"
+#include "game/shell/screen_entry.h"
 
 namespace tolvarin::_A22_EXIT {
 
@@ -28,5 +29,9 @@ void OnNoLeave();
 
 const ExitWindow& WindowForTests();
 void ResetForTests();
+
+inline constexpr ScreenEntry kScreen{
+    ScreenId::CloseRequest, Input, Update, Render, ResetForTests, nullptr,
+};
 
 }  // namespace tolvarin::_A22_EXIT

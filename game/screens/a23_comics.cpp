@@ -33,4 +33,6 @@ void Close() {
   CloseScreen(ScreenId::Comics);
 }
 
+void ResetForTests() { g_comic.clear(); }
+
 }  // namespace tolvarin::_A23_COMICS

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "game/shell/screen_entry.h"
+
 namespace tolvarin::_A23_COMICS {
 
 void Input();
@@ -13,5 +15,12 @@ void Render();
 // name: "intro" or "final".
 void Open(const std::string& name);
 void Close();
+
+// For tests: the module's globals as before the first open.
+void ResetForTests();
+
+inline constexpr ScreenEntry kScreen{
+    ScreenId::Comics, Input, Update, Render, ResetForTests, nullptr,
+};
 
 }  // namespace tolvarin::_A23_COMICS

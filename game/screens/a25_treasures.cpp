@@ -44,5 +44,7 @@ void Close() {
   CloseScreen(ScreenId::Trophies);
 }
 
+void ResetForTests() { TrophiesOrigin = 0; }
+
 }  // namespace _A25_TREASURES
 }  // namespace tolvarin

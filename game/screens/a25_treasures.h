@@ -3,6 +3,8 @@
 // with the menus and dialogs.
 #pragma once
 
+#include "game/shell/screen_entry.h"
+
 namespace tolvarin {
 
 // Where the trophies screen returns to: 0 main menu, 1 map HUD, 2 hero-opened window, 3 level
@@ -17,6 +19,13 @@ void Render();
 
 void Open();
 void Close();
+
+// For tests: the module's globals as before the first open.
+void ResetForTests();
+
+inline constexpr ScreenEntry kScreen{
+    ScreenId::Trophies, Input, Update, Render, ResetForTests, nullptr,
+};
 
 }  // namespace _A25_TREASURES
 }  // namespace tolvarin

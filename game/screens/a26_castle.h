@@ -2,6 +2,8 @@
 // make, each doing the least; the screen itself comes with the menus and dialogs.
 #pragma once
 
+#include "game/shell/screen_entry.h"
+
 namespace tolvarin::_A26_CASTLE {
 
 void Input();
@@ -9,5 +11,7 @@ void Update();
 void Render();
 
 void Close();
+
+inline constexpr ScreenEntry kScreen{ScreenId::Castle, Input, Update, Render, nullptr, nullptr};
 
 }  // namespace tolvarin::_A26_CASTLE

@@ -3,9 +3,13 @@
 // screen itself comes with the menus and dialogs.
 #pragma once
 
+#include "game/shell/screen_entry.h"
+
 namespace tolvarin::_A27_UPGRADE {
 
 void Input();
 void Update();
+
+inline constexpr ScreenEntry kScreen{ScreenId::Upgrades, Input, Update, nullptr, nullptr, nullptr};
 
 }  // namespace tolvarin::_A27_UPGRADE

@@ -13,7 +13,6 @@
 #include "game/screens/a5_options.h"
 #include "game/screens/a9_players.h"
 #include "game/screens/dialog.h"
-#include "game/shell/call_log.h"
 #include "game/shell/game_start.h"
 #include "game/shell/intersects.h"
 #include "game/shell/key_bindings.h"
@@ -162,7 +161,7 @@ void ProcessButton(const qelt_engine::Gui::ButtonHandle& button) {
 
 qelt_engine::Gui::ButtonHandle FetchButton(const char* name, void (*on_click)()) {
   qelt_engine::Gui::ButtonHandle button = qelt_engine::GetButton(name);
-  if (button) button->SetClickCallback([on_click](qelt_engine::Gui::Button&) { on_click(); });
+  BindButton(button, on_click);
   return button;
 }
 
@@ -204,7 +203,6 @@ void StartSparks() {
 }  // namespace
 
 void Open(int origin) {
-  CallLog::Scope log("_A2_MAINMENU::Open", origin);
   OpenScreen(ScreenId::MainMenu);
   clickSequenceStep = 0;
   Build();
@@ -317,7 +315,6 @@ void UpdatePlayerText() {
 }
 
 void Close() {
-  CallLog::Scope log("_A2_MAINMENU::Close");
   ReleaseGroup();
   // Every way back to the menu builds it anew.
   g_nodes = MenuNodes();

@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "game/screens/main_menu_model.h"
+#include "game/shell/screen_entry.h"
 #include "qelt_engine/gui/qelt_gui_button.h"
 #include "qelt_engine/nodes/qelt_node.h"
 #include "qelt_engine/nodes/qelt_text_node.h"
@@ -76,5 +77,9 @@ const main_menu::MainMenuState& StateForTests();
 const MenuNodes& NodesForTests();
 // Nodes dropped, state as before the first open.
 void ResetForTests();
+
+inline constexpr ScreenEntry kScreen{
+    ScreenId::MainMenu, Input, Update, Render, ResetForTests, nullptr,
+};
 
 }  // namespace tolvarin::_A2_MAINMENU

@@ -66,4 +66,13 @@ void Close() {
   }
 }
 
+void ResetForTests() {
+  blocked = false;
+  g_origin = 0;
+  g_idle = false;
+  g_fresh = false;
+  g_mouse_x = 0.0f;
+  g_mouse_y = 0.0f;
+}
+
 }  // namespace tolvarin::_A31_VIEW

@@ -4,6 +4,8 @@
 // it again. The screen itself comes with the menus and dialogs.
 #pragma once
 
+#include "game/shell/screen_entry.h"
+
 namespace tolvarin::_A31_VIEW {
 
 // Set while a window over the view (the build information, the hero-win scene) holds its input.
@@ -17,5 +19,10 @@ void Render();
 
 // Closes the view mode and brings back the interface it hid.
 void Close();
+
+// For tests: the module's globals as before the first open.
+void ResetForTests();
+
+inline constexpr ScreenEntry kScreen{ScreenId::View, Input, Update, Render, ResetForTests, nullptr};
 
 }  // namespace tolvarin::_A31_VIEW

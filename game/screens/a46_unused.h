@@ -3,10 +3,14 @@
 // and dialogs.
 #pragma once
 
+#include "game/shell/screen_entry.h"
+
 namespace tolvarin::_A46_UNUSED {
 
 void Input();
 void Update();
 void Render();
+
+inline constexpr ScreenEntry kScreen{ScreenId::Unused46, Input, Update, Render, nullptr, nullptr};
 
 }  // namespace tolvarin::_A46_UNUSED

@@ -3,6 +3,8 @@
 // screen itself comes with the menus and dialogs.
 #pragma once
 
+#include "game/shell/screen_entry.h"
+
 namespace tolvarin::_A47_BUILDINFO {
 
 // Opened by the main menu's hidden click sequence.
@@ -10,5 +12,7 @@ void Open();
 void Input();
 void Update();
 void Render();
+
+inline constexpr ScreenEntry kScreen{ScreenId::BuildInfo, Input, Update, Render, nullptr, nullptr};
 
 }  // namespace tolvarin::_A47_BUILDINFO

@@ -1,6 +1,7 @@
 #include "game/screens/a48_player_new.h"
 
 #include "game/citymap/m_main.h"
+#include "game/screens/dialog.h"
 #include "game/shell/call_log.h"
 #include "game/shell/options.h"
 #include "game/shell/player_list.h"
@@ -12,8 +13,8 @@
 namespace tolvarin::_A48_PLAYER_NEW {
 namespace {
 
-// ModalFlag as it was when the window opened (its opening comes with the window).
-bool g_saved_modal = false;
+// Its opening comes with the window; the closing puts the modal flag back already.
+DialogWindow g_window;
 
 }  // namespace
 
@@ -33,7 +34,9 @@ bool CreateProfile() {
 void ForceClose() {
   CallLog::Scope log("_A48_PLAYER_NEW::ForceClose");
   CloseScreen(ScreenId::NewPlayer);
-  ModalFlag = g_saved_modal;
+  g_window.RestoreModal();
 }
+
+void ResetForTests() { g_window = DialogWindow(); }
 
 }  // namespace tolvarin::_A48_PLAYER_NEW

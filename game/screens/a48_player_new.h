@@ -3,6 +3,8 @@
 // dialogs.
 #pragma once
 
+#include "game/shell/screen_entry.h"
+
 namespace tolvarin::_A48_PLAYER_NEW {
 
 void Input();
@@ -15,5 +17,12 @@ void Render();
 bool CreateProfile();
 // Closes the dialog at once, with ModalFlag as it was when the dialog opened.
 void ForceClose();
+
+// For tests: the module's globals as before the first open.
+void ResetForTests();
+
+inline constexpr ScreenEntry kScreen{
+    ScreenId::NewPlayer, Input, Update, Render, ResetForTests, nullptr,
+};
 
 }  // namespace tolvarin::_A48_PLAYER_NEW

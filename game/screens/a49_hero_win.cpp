@@ -24,5 +24,7 @@ void Close() {
   CloseScreen(ScreenId::HeroWin);
 }
 
+void ResetForTests() { HeroWinReturn = 0; }
+
 }  // namespace _A49_HERO_WIN
 }  // namespace tolvarin

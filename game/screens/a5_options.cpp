@@ -5,10 +5,8 @@
 #include "game/screens/a2_mainmenu.h"
 #include "game/screens/dialog.h"
 #include "game/shell/call_log.h"
-#include "game/shell/key_bindings.h"
 #include "game/shell/screens.h"
 #include "qelt_engine/core/qelt_lookups.h"
-#include "qelt_engine/nodes/qelt_node_factory.h"
 #include "qelt_engine/resources/qelt_resource_manager.h"
 
 namespace tolvarin::_A5_OPTIONS {
@@ -19,18 +17,11 @@ namespace {
 
 const char* const kGroup = "5";
 
-struct Window {
+// The panel is the frame; the menu is drawn over it, not under it.
+struct Window : DialogWindow {
   bool open = false;
-  // ModalFlag as it was before the window set it.
-  bool savedModal = false;
-  qelt_engine::NodeHandle shadow, panel;
-  qelt_engine::Gui::MenuHandle menu;
 };
 Window g;
-
-void Draw(const qelt_engine::NodeHandle& node) {
-  if (node) qelt_engine::UpdateAndDrawTree(node);
-}
 
 }  // namespace
 
@@ -43,32 +34,26 @@ void Open() {
   if (IsScreenOpen(ScreenId::MainMenu)) _M_MAIN.Disable();
 
   qelt_engine::ResourceManager::LoadGroup(kGroup);
-  const bool savedModal = g.open ? g.savedModal : ModalFlag;
+  // Opened again while open, it keeps the flag it found the first time.
+  const bool was_open = g.open;
+  const bool saved_modal = g.savedModal;
   g = Window();
   g.open = true;
-  g.savedModal = savedModal;
-  ModalFlag = true;
-  qelt_engine::NodeFactory& factory = qelt_engine::NodeFactory::Instance();
-  if (!g.savedModal) g.shadow = factory.LoadNamedNode(kDialogShadowNode);
-  g.panel = factory.LoadNamedNode("a5_panel");
+  g.HoldModal();
+  if (was_open) g.savedModal = saved_modal;
+  if (!g.savedModal) g.LoadShadow();
+  g.LoadFrame("a5_panel");
   g.menu = qelt_engine::GetMenu("demo_menu");
 }
 
+// The menu may be let go during its own input (a window mode switch closes the window).
 void Input() {
-  if (blocked) return;
-  if (KeyCancel.IsReleased()) {
-    Hide();
-    return;
-  }
-  // The menu may be let go during its own input (a window mode switch closes the window).
-  const qelt_engine::Gui::MenuHandle menu = g.menu;
-  if (menu) menu->ProcessInput();
+  if (!blocked) g.Input(Hide);
 }
 void Update() {}
 void Render() {
-  Draw(g.shadow);
-  Draw(g.panel);
-  Draw(g.menu);
+  g.Render();
+  if (g.menu) qelt_engine::UpdateAndDrawTree(g.menu);
 }
 
 void Hide() {
@@ -79,7 +64,7 @@ void Hide() {
     _M_MAIN.Enable();
   }
   CloseScreen(ScreenId::Options);
-  if (g.open) ModalFlag = g.savedModal;
+  if (g.open) g.RestoreModal();
   Release();
 }
 
@@ -88,6 +73,11 @@ const qelt_engine::Gui::MenuHandle& MenuForTests() { return g.menu; }
 void Release() {
   if (g.open) qelt_engine::ResourceManager::UnloadGroup(kGroup);
   g = Window();
+}
+
+void ResetForTests() {
+  Release();
+  blocked = false;
 }
 
 }  // namespace tolvarin::_A5_OPTIONS

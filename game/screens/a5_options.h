@@ -7,6 +7,7 @@
 // the modal flag back as it found it when it closes.
 #pragma once
 
+#include "game/shell/screen_entry.h"
 #include "qelt_engine/gui/qelt_gui_menu.h"
 
 namespace tolvarin::_A5_OPTIONS {
@@ -27,5 +28,12 @@ void Hide();
 const qelt_engine::Gui::MenuHandle& MenuForTests();
 // The nodes let go (the game's shutdown, and tests).
 void Release();
+
+// For tests: the module's globals as before the first open.
+void ResetForTests();
+
+inline constexpr ScreenEntry kScreen{
+    ScreenId::Options, Input, Update, Render, ResetForTests, Release,
+};
 
 }  // namespace tolvarin::_A5_OPTIONS

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "game/shell/screen_entry.h"
+
 namespace tolvarin::_A6_HEROOPEN {
 
 void Input();
@@ -13,5 +15,7 @@ void Render();
 // Opens the window for a hero name.
 void Open(const std::string& hero);
 void Close();
+
+inline constexpr ScreenEntry kScreen{ScreenId::Heroes, Input, Update, Render, nullptr, nullptr};
 
 }  // namespace tolvarin::_A6_HEROOPEN

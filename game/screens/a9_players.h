@@ -3,6 +3,8 @@
 // the main menu back. The screen itself comes with the menus and dialogs.
 #pragma once
 
+#include "game/shell/screen_entry.h"
+
 namespace tolvarin::_A9_PLAYERS {
 
 // Set while a dialog over the list (a player dialog, a notice) holds its input.
@@ -17,5 +19,12 @@ void Render();
 // The window's finish: ModalFlag put back, the main menu and the map given back with the active
 // player's name, and the player list saved.
 void Close();
+
+// For tests: the module's globals as before the first open.
+void ResetForTests();
+
+inline constexpr ScreenEntry kScreen{
+    ScreenId::Players, Input, Update, Render, ResetForTests, nullptr,
+};
 
 }  // namespace tolvarin::_A9_PLAYERS

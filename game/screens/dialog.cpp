@@ -1,5 +1,6 @@
 #include "game/screens/dialog.h"
 
+#include "game/shell/key_bindings.h"
 #include "game/shell/screens.h"
 #include "qelt_engine/core/qelt_lookups.h"
 #include "qelt_engine/lua/qelt_lua.h"
@@ -38,12 +39,16 @@ void DialogWindow::LoadShadow() {
   shadow = qelt_engine::NodeFactory::Instance().LoadNamedNode(kDialogShadowNode);
 }
 
+void DialogWindow::HoldModal() {
+  savedModal = ModalFlag;
+  ModalFlag = true;
+}
+
 void DialogWindow::Appear() {
   StartWindowFx(frame, look.appear_fx);
   appearing = true;
   closing = false;
-  savedModal = ModalFlag;
-  ModalFlag = true;
+  HoldModal();
   qelt_engine::Sound::Play(look.appear_sound, kDefaultFade);
 }
 
@@ -52,6 +57,26 @@ void DialogWindow::Close() {
   StartWindowFx(frame, look.disappear_fx);
   StartWindowFx(shadow, look.shadow_disappear_fx);
   qelt_engine::Sound::Play(look.disappear_sound, kDefaultFade);
+}
+
+void DialogWindow::Input(void (*on_cancel)()) {
+  if (IsBusy()) return;
+  if (KeyCancel.IsReleased()) {
+    if (on_cancel != nullptr)
+      on_cancel();
+    else
+      Close();
+    return;
+  }
+  // A copy: the menu's own input may close the window and let its nodes go.
+  const qelt_engine::Gui::MenuHandle held = menu;
+  if (held) held->ProcessInput();
+}
+
+void DialogWindow::BindButton(const std::string& name, void (*on_click)(), void (*on_cover)(),
+                              void (*on_uncover)()) const {
+  if (name.empty()) return;
+  tolvarin::BindButton(qelt_engine::GetChildButton(menu, name), on_click, on_cover, on_uncover);
 }
 
 bool DialogWindow::Update() {
@@ -66,8 +91,19 @@ bool DialogWindow::Update() {
 void DialogWindow::RestoreModal() const { ModalFlag = savedModal; }
 
 void DialogWindow::Render() const {
-  if (!savedModal && shadow) qelt_engine::UpdateAndDrawTree(shadow);
+  if ((look.always_dims || !savedModal) && shadow) qelt_engine::UpdateAndDrawTree(shadow);
   if (frame) qelt_engine::UpdateAndDrawTree(frame);
+}
+
+void BindButton(const qelt_engine::Gui::ButtonHandle& button, void (*on_click)(),
+                void (*on_cover)(), void (*on_uncover)()) {
+  if (!button) return;
+  if (on_click != nullptr)
+    button->SetClickCallback([on_click](qelt_engine::Gui::Button&) { on_click(); });
+  if (on_cover != nullptr)
+    button->SetCoverCallback([on_cover](qelt_engine::Gui::Element&) { on_cover(); });
+  if (on_uncover != nullptr)
+    button->SetUncoverCallback([on_uncover](qelt_engine::Gui::Element&) { on_uncover(); });
 }
 
 }  // namespace tolvarin

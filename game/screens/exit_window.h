@@ -1,13 +1,12 @@
 // What the two exit dialogs (windows 10 and 22) share: the frame "win_medium" with the window's
 // content, the three faces of Zeus that follow the mouse over the answers, the yes/no menu
-// "a10_exit" and the input rule (Esc closes). Each window holds its own ExitWindow and binds its
-// own callbacks.
+// "a10_exit" and the standard input step (Esc closes). Each window holds its own ExitWindow and
+// binds its own callbacks.
 #pragma once
 
 #include <string>
 
 #include "game/screens/dialog.h"
-#include "qelt_engine/gui/qelt_gui_menu.h"
 #include "qelt_engine/nodes/qelt_node.h"
 
 namespace tolvarin {
@@ -23,17 +22,13 @@ struct ExitCallbacks {
 
 enum class ExitFace { Normal, Yes, No };
 
-struct ExitWindow {
-  DialogWindow window;
+struct ExitWindow : DialogWindow {
   qelt_engine::NodeHandle content;
   qelt_engine::NodeHandle face_normal, face_yes, face_no;
-  qelt_engine::Gui::MenuHandle menu;
 
   // The frame with the content node, the shadow, the faces (the normal one showing) and the menu
   // with the callbacks bound, in this order; everything but the shadow hangs under the frame.
   void Build(const std::string& content_name, const ExitCallbacks& callbacks);
-  // Nothing while the window appears or closes; Esc closes it, else the menu takes the input.
-  void Input();
   // Shows one face and hides the two others.
   void ShowFace(ExitFace face) const;
   void Reset() { *this = ExitWindow(); }

@@ -10,9 +10,7 @@
 #include "game/level/current_level.h"
 #include "game/minigames/covertext.h"
 #include "game/screens/a13_intro.h"
-#include "game/screens/a18_heromode.h"
 #include "game/screens/a2_mainmenu.h"
-#include "game/screens/a5_options.h"
 #include "game/screens/trophy_agent.h"
 #include "game/shell/cover_node.h"
 #include "game/shell/game_log.h"
@@ -21,6 +19,7 @@
 #include "game/shell/options.h"
 #include "game/shell/player_data.h"
 #include "game/shell/player_profile.h"
+#include "game/shell/screen_list.h"
 #include "game/shell/screens.h"
 #include "game/shell/timers.h"
 #include "game/shell/transitions.h"
@@ -158,9 +157,9 @@ void ReleaseGameNodes() {
   for (qelt_engine::NodeHandle& node : WideBorderNodes) node.reset();
   for (qelt_engine::NodeHandle& node : g.border_sources) node.reset();
   FpsTextNode.reset();
-  // The stand-ins' shows, when the game ends with one open.
-  _A5_OPTIONS::Release();
-  _A18_HEROMODE::Release();
+  // What a screen still holds when the game ends with it open.
+  for (const ScreenEntry& screen : ScreenList())
+    if (screen.release != nullptr) screen.release();
 }
 
 }  // namespace

@@ -13,50 +13,9 @@
 
 #include <string>
 
-namespace tolvarin {
+#include "game/shell/screen_entry.h"
 
-enum class ScreenId : int {
-  Level = 1,
-  MainMenu = 2,
-  MapHud = 3,
-  InGameMenu = 4,
-  Options = 5,
-  Heroes = 6,
-  Results = 7,
-  Tip = 8,
-  Players = 9,
-  Exit = 10,
-  Confirm = 11,
-  Credits = 12,
-  Logo = 13,
-  AbortLevel = 14,
-  Unused15 = 15,
-  PlayerName = 16,
-  DeletePlayer = 17,
-  HeroMode = 18,
-  HeroGallery = 19,
-  Difficulty = 20,
-  CloseRequest = 22,
-  Comics = 23,
-  Trophies = 25,
-  Castle = 26,
-  Upgrades = 27,
-  CityMap = 29,
-  MapReel = 30,
-  View = 31,
-  CrashParts = 32,
-  LevelStart = 35,
-  LevelFailed = 36,
-  NewTrophy = 37,
-  MenuOverlay = 43,
-  GameHelp = 44,
-  Unused46 = 46,
-  BuildInfo = 47,
-  NewPlayer = 48,
-  HeroWin = 49,
-};
-// Ids run 0..49; those without a name above have flags but no handlers.
-constexpr int kScreenCount = 50;
+namespace tolvarin {
 
 // Set while a modal window already dims the screen; each modal window saves it on opening and
 // puts it back on closing.
@@ -89,6 +48,13 @@ bool OnExitRequest();
 // True allows the switch between window and full screen; the way into a window only when the
 // desktop holds it.
 bool OnWindowModeRequest();
+
+// The fixed orders in which the dispatchers visit the screens, by id. The exclusive ones take all
+// input, the first whose input flag is set alone, and are in no input order.
+FixedList<int> InputOrder();
+FixedList<int> ExclusiveInputScreens();
+FixedList<int> UpdateOrder();
+FixedList<int> RenderOrder();
 
 // A screen's wish for this frame's cursor, by CURSOR name; called from input and update handlers.
 void SetFrameCursor(const std::string& name);

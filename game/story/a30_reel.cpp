@@ -8,4 +8,6 @@ void Input() {}
 void Update() {}
 void Render() {}
 
+void ResetForTests() { pending = false; }
+
 }  // namespace tolvarin::_A30_REEL

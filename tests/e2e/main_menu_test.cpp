@@ -108,7 +108,7 @@ TEST(MainMenuEndToEnd, AReturningPlayerReachesTheMenuOverTheMapAndLeavesThroughE
             step = Step::kQuestion;
             break;
           case Step::kQuestion:
-            if (IsScreenOpen(ScreenId::Exit) && !_A10_EXIT::WindowForTests().window.IsBusy()) {
+            if (IsScreenOpen(ScreenId::Exit) && !_A10_EXIT::WindowForTests().IsBusy()) {
               hge->MoveMouse(kYesX, kYesY);
               wait = 2;
               step = Step::kYesDown;

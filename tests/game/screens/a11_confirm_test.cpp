@@ -58,8 +58,8 @@ class ConfirmTest : public tolvarin_test::GameScreenTest {
 
   void Settle() {
     const ConfirmWindow& w = _A11_CONFIRM::WindowForTests();
-    for (int i = 0; i < 100 && w.window.IsBusy(); ++i) Frames(1);
-    EXPECT_FALSE(w.window.IsBusy());
+    for (int i = 0; i < 100 && w.IsBusy(); ++i) Frames(1);
+    EXPECT_FALSE(w.IsBusy());
   }
   void Give(Answer a) {
     switch (a) {
@@ -142,7 +142,7 @@ TEST_F(ConfirmTest, EachKindHoldsItsWindowAndActsOnTheAnswerOnlyAfterItsClose) {
     const bool yes = c.answer == Answer::kYes;
     EXPECT_EQ(_A11_CONFIRM::WindowForTests().answeredYes, yes);
     // Closing: nothing is acted on yet.
-    EXPECT_TRUE(_A11_CONFIRM::WindowForTests().window.closing);
+    EXPECT_TRUE(_A11_CONFIRM::WindowForTests().closing);
     EXPECT_TRUE(IsScreenOpen(ScreenId::Confirm));
     EXPECT_TRUE(*c.held);
     EXPECT_EQ(GetTransitionId(), -1);
@@ -186,7 +186,7 @@ TEST_F(ConfirmTest, AKindNothingOpensBuildsNothingAndStillCloses) {
   _A11_CONFIRM::Open(static_cast<ConfirmKind>(3));
   const ConfirmWindow& w = _A11_CONFIRM::WindowForTests();
   EXPECT_FALSE(w.small);
-  EXPECT_EQ(w.window.frame, nullptr);
+  EXPECT_EQ(w.frame, nullptr);
   Settle();
   Release(platform::HGEK_ESCAPE);
   Settle();

@@ -16,8 +16,7 @@ namespace tolvarin {
 namespace {
 
 // A window of the pattern: Esc closes it unless it moves or a window over it holds it.
-struct TestWindow {
-  DialogWindow window;
+struct TestWindow : DialogWindow {
   bool open = false;
   bool blocked = false;
   int finishes = 0;
@@ -25,31 +24,36 @@ struct TestWindow {
 
   void Open(TestWindow* below) {
     host = below;
-    window.LoadFrame("win_medium");
-    window.LoadShadow();
-    window.Appear();
+    LoadFrame("win_medium");
+    LoadShadow();
+    Appear();
     if (host != nullptr) host->blocked = true;
     open = true;
   }
   void Input() {
-    if (!open || window.IsBusy() || blocked) return;
-    if (KeyCancel.IsReleased()) window.Close();
+    if (open && !blocked) DialogWindow::Input();
   }
   void Update() {
-    if (!open || !window.Update()) return;
-    window.RestoreModal();
+    if (!open || !DialogWindow::Update()) return;
+    RestoreModal();
     if (host != nullptr) host->blocked = false;
     open = false;
     ++finishes;
   }
   void Render() const {
-    if (open) window.Render();
+    if (open) DialogWindow::Render();
   }
 };
 
 TestWindow g_lower, g_upper;
+// A bare window whose standard input step runs in every frame, with its cancel step.
+DialogWindow* g_stepped = nullptr;
+void (*g_cancel)() = nullptr;
+int g_cancels = 0;
+void CountCancel() { ++g_cancels; }
 
 bool Frame() {
+  if (g_stepped != nullptr) g_stepped->Input(g_cancel);
   g_lower.Input();
   g_upper.Input();
   g_lower.Update();
@@ -75,31 +79,33 @@ class DialogTest : public tolvarin_test::GameScreenTest {
   void TearDown() override {
     g_lower = TestWindow();
     g_upper = TestWindow();
+    g_stepped = nullptr;
+    g_cancel = nullptr;
   }
   int Shadows() const { return static_cast<int>(QuadsOf("windows_shadow").size()); }
   // Frames until the window has stopped moving; fails the test after 100.
   void Settle(const TestWindow& w) {
-    for (int i = 0; i < 100 && w.open && w.window.IsBusy(); ++i) Frames(1);
-    EXPECT_FALSE(w.open && w.window.IsBusy());
+    for (int i = 0; i < 100 && w.open && w.IsBusy(); ++i) Frames(1);
+    EXPECT_FALSE(w.open && w.IsBusy());
   }
 };
 
 TEST_F(DialogTest, EscWhileAWindowAppearsOrClosesDoesNothing) {
   g_lower.Open(nullptr);
-  EXPECT_TRUE(g_lower.window.appearing);
+  EXPECT_TRUE(g_lower.appearing);
   EXPECT_EQ(Plays("whoosh.wav"), 1) << "the appear sound";
   Release(platform::HGEK_ESCAPE);
-  EXPECT_TRUE(g_lower.window.appearing) << "the standard appearing takes longer than two frames";
-  EXPECT_FALSE(g_lower.window.closing);
+  EXPECT_TRUE(g_lower.appearing) << "the standard appearing takes longer than two frames";
+  EXPECT_FALSE(g_lower.closing);
 
   Settle(g_lower);
   EXPECT_TRUE(g_lower.open);
   Release(platform::HGEK_ESCAPE);
-  EXPECT_TRUE(g_lower.window.closing);
+  EXPECT_TRUE(g_lower.closing);
   EXPECT_EQ(Plays("whoosh.wav"), 2) << "the disappear sound";
   // Esc again while it closes: no second close, one finish.
   Release(platform::HGEK_ESCAPE);
-  EXPECT_TRUE(g_lower.window.closing);
+  EXPECT_TRUE(g_lower.closing);
   EXPECT_EQ(Plays("whoosh.wav"), 2);
   Settle(g_lower);
   EXPECT_FALSE(g_lower.open);
@@ -111,20 +117,20 @@ TEST_F(DialogTest, StackedWindowsDimTheScreenOnceAndLeaveTheModalFlagClear) {
   g_lower.Open(nullptr);
   Frames(1);
   EXPECT_EQ(Shadows(), 1);
-  EXPECT_FALSE(g_lower.window.savedModal);
+  EXPECT_FALSE(g_lower.savedModal);
   EXPECT_TRUE(ModalFlag);
   Settle(g_lower);
 
   g_upper.Open(&g_lower);
-  EXPECT_TRUE(g_upper.window.savedModal);
+  EXPECT_TRUE(g_upper.savedModal);
   Settle(g_upper);
   EXPECT_EQ(Shadows(), 1) << "the window over the first one draws no second shadow";
   EXPECT_EQ(QuadsOf("win_medium").size(), 2u);
 
   // Esc reaches only the upper window: the lower one is held.
   Release(platform::HGEK_ESCAPE);
-  EXPECT_TRUE(g_upper.window.closing);
-  EXPECT_FALSE(g_lower.window.closing);
+  EXPECT_TRUE(g_upper.closing);
+  EXPECT_FALSE(g_lower.closing);
   Settle(g_upper);
   EXPECT_FALSE(g_upper.open);
   EXPECT_TRUE(ModalFlag) << "the lower window still dims the screen";
@@ -145,7 +151,7 @@ TEST_F(DialogTest, TheShadowFadesOutWhileTheWindowCloses) {
   ASSERT_EQ(rest.size(), 1u);
   const std::uint32_t rest_alpha = rest[0].v[0].col >> 24;
   EXPECT_EQ(rest_alpha, 255u) << "fully shown (the picture itself is half dark)";
-  g_lower.window.Close();
+  g_lower.Close();
   Frames(5);
   const std::vector<platform::hgeQuad> fading = QuadsOf("windows_shadow");
   ASSERT_EQ(fading.size(), 1u) << "still drawn while it fades";
@@ -168,17 +174,47 @@ TEST_F(DialogTest, AWindowWhoseEffectsAreMissingStillAppearsAndFinishes) {
     ASSERT_EQ(qelt_engine::Lua::State::Instance().DoString(c.lua), 0);
     TestWindow window;
     window.Open(nullptr);
-    for (int i = 0; i < 30 && window.window.appearing; ++i) {
+    for (int i = 0; i < 30 && window.appearing; ++i) {
       Frames(1);
       window.Update();
     }
-    EXPECT_FALSE(window.window.appearing);
-    window.window.Close();
+    EXPECT_FALSE(window.appearing);
+    window.Close();
     Frames(1);
     window.Update();
     EXPECT_FALSE(window.open) << "a missing disappear effect ends at once";
     EXPECT_EQ(window.finishes, 1);
     EXPECT_FALSE(ModalFlag);
+  }
+}
+
+TEST_F(DialogTest, TheInputStepIgnoresAMovingWindowAndEscClosesOrCancels) {
+  struct Case {
+    const char* what;
+    bool appearing;
+    bool with_cancel;
+    bool closing_after;
+    int cancels;
+  };
+  const Case cases[] = {
+      {"while it appears", true, false, false, 0},
+      {"while it appears, with a cancel step", true, true, false, 0},
+      {"open", false, false, true, 0},
+      {"open, with a cancel step", false, true, false, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DialogWindow window;
+    window.frame = qelt_engine::Node::CreateEmpty();
+    window.appearing = c.appearing;
+    g_stepped = &window;
+    g_cancel = c.with_cancel ? CountCancel : nullptr;
+    g_cancels = 0;
+    // Nothing updates the window: one that appears stays busy.
+    Release(platform::HGEK_ESCAPE);
+    EXPECT_EQ(window.closing, c.closing_after);
+    EXPECT_EQ(g_cancels, c.cancels);
+    g_stepped = nullptr;
   }
 }
 

@@ -53,8 +53,8 @@ class ExitDialogsTest : public tolvarin_test::GameScreenTest {
   }
   // Frames until the window has stopped moving; fails the test after 100.
   void Settle(const ExitWindow& w) {
-    for (int i = 0; i < 100 && w.window.IsBusy(); ++i) Frames(1);
-    EXPECT_FALSE(w.window.IsBusy());
+    for (int i = 0; i < 100 && w.IsBusy(); ++i) Frames(1);
+    EXPECT_FALSE(w.IsBusy());
   }
   // Frames until the engine's quit flag ends the loop; -1 when it does not within max.
   int FramesUntilQuit(int max) {
@@ -80,15 +80,15 @@ TEST_F(ExitDialogsTest, TheMainMenusDialogHoldsTheMenuAndTheMapUntilItsCloseHasE
   EXPECT_TRUE(_A2_MAINMENU::blocked);
   EXPECT_FALSE(_M_MAIN.IsEnabled());
   EXPECT_TRUE(ModalFlag);
-  EXPECT_TRUE(w.window.appearing);
+  EXPECT_TRUE(w.appearing);
 
   Release(platform::HGEK_ESCAPE);
-  EXPECT_FALSE(w.window.closing) << "Esc while appearing";
+  EXPECT_FALSE(w.closing) << "Esc while appearing";
   Settle(w);
   EXPECT_EQ(QuadsOf("windows_shadow").size(), 1u);
 
   ClickAt(kNoX, kButtonY);
-  EXPECT_TRUE(w.window.closing);
+  EXPECT_TRUE(w.closing);
   EXPECT_TRUE(IsScreenOpen(ScreenId::Exit)) << "drawn while it closes";
   EXPECT_TRUE(_A2_MAINMENU::blocked);
   EXPECT_FALSE(_M_MAIN.IsEnabled());
@@ -106,7 +106,7 @@ TEST_F(ExitDialogsTest, EscAnswersNoOnceTheDialogIsOpen) {
   _A10_EXIT::Open();
   Settle(w);
   Release(platform::HGEK_ESCAPE);
-  EXPECT_TRUE(w.window.closing);
+  EXPECT_TRUE(w.closing);
   Settle(w);
   EXPECT_FALSE(IsScreenOpen(ScreenId::Exit));
   EXPECT_FALSE(ModalFlag);
@@ -141,7 +141,7 @@ TEST_F(ExitDialogsTest, YesInTheMainMenusDialogQuitsWithTheDialogOnScreen) {
   PressAt(kYesX, kButtonY);
   EXPECT_GE(FramesUntilQuit(200), 1);
   EXPECT_TRUE(IsScreenOpen(ScreenId::Exit));
-  EXPECT_FALSE(_A10_EXIT::WindowForTests().window.closing);
+  EXPECT_FALSE(_A10_EXIT::WindowForTests().closing);
 }
 
 TEST_F(ExitDialogsTest, DuringALevelTheCloseRequestTakesAllInputWhileTheLevelRunsOn) {

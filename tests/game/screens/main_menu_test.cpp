@@ -136,7 +136,9 @@ TEST_F(MainMenuTest, EveryButtonLeadsWhereItShould) {
     OpenMenu();
     Click(c.at);
     EXPECT_EQ(GetTransitionId(), c.transition);
-    if (c.opens != ScreenId::MainMenu) EXPECT_TRUE(IsScreenOpen(c.opens));
+    if (c.opens != ScreenId::MainMenu) {
+      EXPECT_TRUE(IsScreenOpen(c.opens));
+    }
     EXPECT_EQ(_A2_MAINMENU::blocked, c.blocks);
     // Over the menu, or on the way to the map, the panels slide out; the other ways leave them.
     Frames(3);

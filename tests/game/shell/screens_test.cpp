@@ -1,10 +1,12 @@
-// The screen registry and the game's frame, input and render dispatch: the fixed orders, the
-// exclusive screens, focus, the exit and window-mode callbacks, the cursor and the developer keys.
+// The screen registry and the game's frame, input and render dispatch: the screen list against the
+// fixed orders, the dispatch in them, the exclusive screens, focus, the exit and window-mode
+// callbacks, the cursor and the developer keys.
 #include "game/shell/screens.h"
 
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "game/shell/game_start.h"
 #include "game/shell/key_bindings.h"
 #include "game/shell/player_profile.h"
+#include "game/shell/screen_list.h"
 #include "game/shell/timers.h"
 #include "qelt_engine/core/qelt_cursor.h"
 #include "qelt_engine/gui/qelt_gui_element.h"
@@ -71,6 +74,9 @@ class ScreensTest : public tolvarin_test::ShellTest {
   static void Open(std::initializer_list<int> ids) {
     for (const int id : ids) OpenScreen(static_cast<ScreenId>(id));
   }
+  static std::vector<int> Ids(FixedList<int> order) {
+    return std::vector<int>(order.begin(), order.end());
+  }
   static bool Has(const std::vector<int>& ids, int id) {
     for (const int v : ids)
       if (v == id) return true;
@@ -93,17 +99,39 @@ TEST_F(ScreensTest, OpenAndCloseSetAndClearAllThreeFlags) {
   for (int id = 0; id < kScreenCount; ++id) EXPECT_FALSE(IsScreenOpen(static_cast<ScreenId>(id)));
 }
 
+TEST_F(ScreensTest, EveryScreenInTheOrdersHasAnEntryAndEveryEntryIsInTheOrders) {
+  std::set<int> listed;
+  for (const ScreenEntry& entry : ScreenList()) {
+    const int id = static_cast<int>(entry.id);
+    EXPECT_TRUE(id > 0 && id < kScreenCount) << id;
+    EXPECT_TRUE(listed.insert(id).second) << "screen " << id << " listed twice";
+  }
+  std::vector<int> inputs = Ids(InputOrder());
+  const std::vector<int> exclusive = Ids(ExclusiveInputScreens());
+  for (const int id : exclusive)
+    EXPECT_FALSE(Has(inputs, id)) << "screen " << id << " takes input on its own";
+  inputs.insert(inputs.end(), exclusive.begin(), exclusive.end());
+  const struct {
+    const char* what;
+    std::vector<int> order;
+  } orders[] = {{"input", inputs}, {"update", Ids(UpdateOrder())}, {"render", Ids(RenderOrder())}};
+  for (const auto& o : orders) {
+    SCOPED_TRACE(o.what);
+    const std::set<int> in_order(o.order.begin(), o.order.end());
+    EXPECT_EQ(in_order.size(), o.order.size()) << "a screen twice in one order";
+    EXPECT_EQ(in_order, listed);
+  }
+}
+
 TEST_F(ScreensTest, UpdatesAndRendersRunInTheirFixedOrders) {
   OpenAll();
   Frame16();
-  EXPECT_EQ(Ran(HandlerKind::Update),
-            (std::vector<int>{22, 1,  2,  3,  4,  5,  6,  7,  8,  9,  13, 10, 14,
-                              15, 16, 17, 18, 19, 12, 20, 23, 25, 26, 27, 30, 31,
-                              35, 36, 37, 43, 44, 46, 47, 48, 49, 11, 29, 32}));
-  EXPECT_EQ(Ran(HandlerKind::Render),
-            (std::vector<int>{29, 1,  2,  3,  4,  5,  6,  7,  9,  13, 10, 14, 15,
-                              16, 17, 19, 12, 23, 25, 26, 18, 27, 30, 31, 32, 35,
-                              36, 37, 43, 44, 46, 47, 48, 49, 11, 20, 8,  22}));
+  EXPECT_EQ(Ran(HandlerKind::Update), Ids(UpdateOrder()));
+  // The upgrade choice has no render of its own (the hero mode draws it).
+  std::vector<int> renders;
+  for (const int id : RenderOrder())
+    if (id != static_cast<int>(ScreenId::Upgrades)) renders.push_back(id);
+  EXPECT_EQ(Ran(HandlerKind::Render), renders);
   // The inputs come first in the frame, the renders after all updates.
   ASSERT_FALSE(g_calls.empty());
   EXPECT_EQ(g_calls.front().second, HandlerKind::Input);
@@ -115,10 +143,7 @@ TEST_F(ScreensTest, InputsRunInTheirFixedOrder) {
   CloseScreen(ScreenId::BuildInfo);
   CloseScreen(ScreenId::CloseRequest);
   Frame16();
-  EXPECT_EQ(
-      Ran(HandlerKind::Input),
-      (std::vector<int>{1,  2,  3,  4,  5,  6,  7,  9,  10, 13, 14, 15, 16, 17, 18, 19, 12, 20,
-                        23, 25, 26, 27, 30, 35, 36, 37, 43, 44, 46, 48, 49, 11, 29, 31, 32, 8}));
+  EXPECT_EQ(Ran(HandlerKind::Input), Ids(InputOrder()));
 }
 
 TEST_F(ScreensTest, TheBuildStampThenTheCloseRequestTakeAllInput) {

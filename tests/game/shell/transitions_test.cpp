@@ -1,6 +1,7 @@
 // The screen transitions: the two phases and their nodes, dropped requests, input held back while
 // the picture is covered, the quit ending the loop in its switch frame, nodes that cannot hold a
-// transition up, and each id's screen switch as the sequence of calls it makes.
+// transition up, and each id's screen switch: the calls it makes into the stand-ins and the screen
+// flags, in their order, and what the real screens it opens or closes show afterwards.
 #include "game/shell/transitions.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "game/minigames/g_game_ispy.h"
 #include "game/screens/a13_intro.h"
 #include "game/screens/a25_treasures.h"
+#include "game/screens/a2_mainmenu.h"
 #include "game/screens/a49_hero_win.h"
 #include "game/shell/call_log.h"
 #include "game/shell/key_bindings.h"
@@ -249,9 +251,34 @@ void Open(std::initializer_list<ScreenId> ids) {
   for (const ScreenId id : ids) OpenScreen(id);
 }
 
+// The log of the switch being checked.
+const std::vector<std::string>* g_switch_log = nullptr;
+int Logged(const std::string& text) {
+  int n = 0;
+  for (const std::string& line : *g_switch_log)
+    if (line.find(text) != std::string::npos) ++n;
+  return n;
+}
+
+// The main menu built and open; it asks for its music unless the guide greets the player (the
+// data has no sounds, so the ask shows as a log line).
+enum MenuMusic { kGreeted, kWithMusic };
+void MenuShown(MenuMusic music) {
+  EXPECT_TRUE(IsScreenOpen(ScreenId::MainMenu));
+  EXPECT_NE(_A2_MAINMENU::NodesForTests().main, nullptr);
+  EXPECT_EQ(Logged("sound not found [music_menu]"), music == kWithMusic ? 1 : 0);
+}
+// The main menu closed and its nodes let go.
+void MenuGone() {
+  EXPECT_FALSE(IsScreenOpen(ScreenId::MainMenu));
+  EXPECT_EQ(_A2_MAINMENU::NodesForTests().main, nullptr);
+}
+
 std::vector<SwitchCase> SwitchCases() {
   using S = ScreenId;
   const auto none = [] {};
+  const auto logo = [] { Open({S::Logo}); };
+  const auto menu = [] { _A2_MAINMENU::Open(-1); };
   // One case to a few lines reads better than one field to a line.
   // clang-format off
   return {
@@ -264,12 +291,19 @@ std::vector<SwitchCase> SwitchCases() {
          EXPECT_FALSE(_A13_INTRO::logoPhase);
          EXPECT_TRUE(_A13_INTRO::loadingPhase);
        }},
-      {"loading to menu", T::LoadingToMenu, Look::CloudLoading, none,
-       {kStart, "_A13_INTRO::Close", "_M_MAIN::Open", "_A2_MAINMENU::Open(13)", kEnd}, none},
-      {"loading to intro", T::LoadingToIntro, Look::Cloud, none,
-       {kStart, "_A13_INTRO::Close", "_A23_COMICS::Open(intro)", kEnd}, none},
-      {"loading to level", T::LoadingToLevel, Look::CloudLoading, none,
-       {kStart, "_A13_INTRO::Close", "RestartLevelScreen", kEnd}, none},
+      {"loading to menu", T::LoadingToMenu, Look::CloudLoading, logo,
+       {kStart, "CloseScreen(13)", "_M_MAIN::Open", "OpenScreen(2)", "_M_EDIP::OnMapEvent(welcome)",
+        kEnd},
+       [] {
+         EXPECT_FALSE(IsScreenOpen(S::Logo));
+         MenuShown(kGreeted);
+       }},
+      {"loading to intro", T::LoadingToIntro, Look::Cloud, logo,
+       {kStart, "CloseScreen(13)", "_A23_COMICS::Open(intro)", kEnd},
+       [] { EXPECT_FALSE(IsScreenOpen(S::Logo)); }},
+      {"loading to level", T::LoadingToLevel, Look::CloudLoading, logo,
+       {kStart, "CloseScreen(13)", "RestartLevelScreen", kEnd},
+       [] { EXPECT_FALSE(IsScreenOpen(S::Logo)); }},
       {"quit", T::Quit, Look::Quit, none, {"Sound::StopMusic(1000)", "Core::Quit"}, none},
       {"menu to trophies", T::MenuToTrophies, Look::CloudLoading, [] { TrophiesOrigin = 9; },
        {kStart, "CloseScreen(2)", "_M_MAIN::Close", "_A25_TREASURES::Open", "TrophiesOrigin := 0",
@@ -279,24 +313,29 @@ std::vector<SwitchCase> SwitchCases() {
        {kStart, "_A31_VIEW::Close", "CloseScreen(2)", "_M_MAIN::Close", "_A25_TREASURES::Open",
         "TrophiesOrigin := 0", kEnd},
        none},
-      {"menu to map", T::MenuToMap, Look::MenuMap, none, {"_A2_MAINMENU::Close", "_A3_MAP::Open"},
-       none},
-      {"menu to map, playing", T::MenuToMap, Look::MenuMap, [] { CurrentProfile.is_play = true; },
-       {"_A2_MAINMENU::Close", "_A3_MAP::Open", "LoadLevelData"}, none},
+      {"menu to map", T::MenuToMap, Look::MenuMap, menu, {"CloseScreen(2)", "_A3_MAP::Open"},
+       MenuGone},
+      {"menu to map, playing", T::MenuToMap, Look::MenuMap,
+       [menu] {
+         menu();
+         CurrentProfile.is_play = true;
+       },
+       {"CloseScreen(2)", "_A3_MAP::Open", "LoadLevelData"}, MenuGone},
       {"new lap", T::NewLapToMap, Look::Cloud,
        [] {
          CurrentProfile.castle_upgrade = 4;
          CurrentProfile.trophy[2] = 1;
        },
-       {kStart, "_A2_MAINMENU::Close", "ResetProfile(false)", "_M_MAIN::Reset",
+       {kStart, "CloseScreen(2)", "ResetProfile(false)", "_M_MAIN::Reset",
         "ApplySavePoint(ch_01_level_01_2)", "_A3_MAP::Open"},
        [] {
+         MenuGone();
          EXPECT_EQ(CurrentProfile.save_point, "ch_01_level_01_2");
          EXPECT_EQ(CurrentProfile.castle_upgrade, 4);
          EXPECT_EQ(CurrentProfile.trophy[2], 1);
        }},
-      {"menu to hero mode", T::MenuToHeroMode, Look::Cloud, none,
-       {kStart, "_A2_MAINMENU::Close", "_M_MAIN::Close", "_A18_HEROMODE::Open(0)", kEnd}, none},
+      {"menu to hero mode", T::MenuToHeroMode, Look::Cloud, menu,
+       {kStart, "CloseScreen(2)", "_M_MAIN::Close", "_A18_HEROMODE::Open(0)", kEnd}, MenuGone},
       {"menu to hero win", T::MenuToHeroWin, Look::Cloud, none,
        {kStart, "CloseScreen(2)", "_M_MAIN::Close", "_A49_HERO_WIN::Open(0)", "HeroWinReturn := 1",
         kEnd},
@@ -311,8 +350,8 @@ std::vector<SwitchCase> SwitchCases() {
        {kStart, "_A31_VIEW::Close", "CloseScreen(3)", "_M_MAIN::Close", "_A25_TREASURES::Open",
         "TrophiesOrigin := 1", kEnd},
        none},
-      {"map to menu", T::MapToMenu, Look::MenuMap, none,
-       {"_A3_MAP::Close", "_A2_MAINMENU::Open(-1)"}, none},
+      {"map to menu", T::MapToMenu, Look::MenuMap, none, {"_A3_MAP::Close", "OpenScreen(2)"},
+       [] { MenuShown(kWithMusic); }},
       {"map to crash", T::MapToCrash, Look::Cloud, [] { CurrentProfile.run_minigame = "p_crash_3"; },
        {kStart, "_A3_MAP::Close", "_M_MAIN::Close", "_P_MAIN::Open(p_crash_3)", kEnd}, none},
       {"map to hero win", T::MapToHeroWin, Look::Cloud, none,
@@ -325,16 +364,16 @@ std::vector<SwitchCase> SwitchCases() {
        none},
       {"abort to menu", T::AbortToMenu, Look::Cloud, none,
        {kStart, "_A14_ABORT::ForceHide", "_A4_INGAME::ForceClose", "CloseLevelScreen",
-        "_M_MAIN::Open", "_A2_MAINMENU::Open(-1)", kEnd},
-       none},
+        "_M_MAIN::Open", "OpenScreen(2)", kEnd},
+       [] { MenuShown(kWithMusic); }},
       {"abort to hero mode", T::AbortToHeroMode, Look::Cloud, none,
        {kStart, "_A14_ABORT::ForceHide", "_A4_INGAME::ForceClose", "CloseLevelScreen",
         "_A18_HEROMODE::Open(2)", kEnd},
        none},
       {"intro to map", T::IntroToMap, Look::Cloud, none,
        {kStart, "_A23_COMICS::Close", "_M_MAIN::Open", "_A3_MAP::Open", kEnd}, none},
-      {"menu to final", T::MenuToFinal, Look::Cloud, none,
-       {kStart, "_M_MAIN::Close", "_A2_MAINMENU::Close", "_A23_COMICS::Open(final)", kEnd}, none},
+      {"menu to final", T::MenuToFinal, Look::Cloud, menu,
+       {kStart, "_M_MAIN::Close", "CloseScreen(2)", "_A23_COMICS::Open(final)", kEnd}, MenuGone},
       {"trophies to menu", T::TrophiesToMenu, Look::Cloud, none,
        {kStart, "_A25_TREASURES::Close", "OpenScreen(2)", "_M_MAIN::Open", kEnd}, none},
       {"trophies to map", T::TrophiesToMap, Look::Cloud, none,
@@ -364,9 +403,9 @@ std::vector<SwitchCase> SwitchCases() {
         "_A25_TREASURES::Open", "TrophiesOrigin := 3", kEnd},
        none},
       {"failed to menu", T::FailedToMenu, Look::Cloud, none,
-       {kStart, "_A36_LEVELFAILED::ForceHide", "CloseLevelScreen", "_M_MAIN::Open",
-        "_A2_MAINMENU::Open(-1)", kEnd},
-       none},
+       {kStart, "_A36_LEVELFAILED::ForceHide", "CloseLevelScreen", "_M_MAIN::Open", "OpenScreen(2)",
+        kEnd},
+       [] { MenuShown(kWithMusic); }},
       {"failed to hero mode", T::FailedToHeroMode, Look::Cloud, none,
        {kStart, "_A36_LEVELFAILED::ForceHide", "CloseLevelScreen", "_A18_HEROMODE::Open(1)", kEnd},
        none},
@@ -381,10 +420,10 @@ std::vector<SwitchCase> SwitchCases() {
        {kStart, "CloseScreen(1)", "CloseScreen(4)", "_A25_TREASURES::Open", "TrophiesOrigin := 4",
         kEnd},
        none},
-      {"new player to intro", T::NewPlayerToIntro, Look::Cloud, none,
-       {kStart, "_M_MAIN::Close", "_A2_MAINMENU::Close", "_A9_PLAYERS::Close",
+      {"new player to intro", T::NewPlayerToIntro, Look::Cloud, menu,
+       {kStart, "_M_MAIN::Close", "CloseScreen(2)", "_A9_PLAYERS::Close",
         "_A48_PLAYER_NEW::ForceClose", "_A23_COMICS::Open(intro)", kEnd},
-       none},
+       MenuGone},
       {"hidden-object level to heroes", T::IspyToHeroes, Look::Cloud,
        [] { _G_GAME_ISPY::hero_name = "hero_athena"; },
        {kStart, "CloseLevelScreen", "_A6_HEROOPEN::Open(hero_athena)", kEnd}, none},
@@ -393,11 +432,13 @@ std::vector<SwitchCase> SwitchCases() {
       {"heroes to trophies", T::HeroesToTrophies, Look::Cloud, none,
        {kStart, "_A6_HEROOPEN::Close", "_A25_TREASURES::Open", "TrophiesOrigin := 2", kEnd}, none},
       {"hero mode to menu", T::HeroModeToMenu, Look::Cloud, none,
-       {kStart, "_A18_HEROMODE::Close", "_A2_MAINMENU::Open(-1)", "_M_MAIN::Open", kEnd}, none},
+       {kStart, "_A18_HEROMODE::Close", "OpenScreen(2)", "_M_MAIN::Open", kEnd},
+       [] { MenuShown(kWithMusic); }},
       {"hero mode to level", T::HeroModeToLevel, Look::CloudLoading, none,
        {kStart, "_A18_HEROMODE::Close", "OpenLevelScreen", kEnd}, none},
       {"crash to menu", T::CrashToMenu, Look::Cloud, none,
-       {kStart, "_P_MAIN::Close", "_M_MAIN::Open", "_A2_MAINMENU::Open(-1)", kEnd}, none},
+       {kStart, "_P_MAIN::Close", "_M_MAIN::Open", "OpenScreen(2)", kEnd},
+       [] { MenuShown(kWithMusic); }},
       {"crash to map", T::CrashToMap, Look::Cloud, none,
        {kStart, "_P_MAIN::Close", "_A3_MAP::Open", "_M_MAIN::Open", kEnd}, none},
       {"hero win to map", T::HeroWinToMap, Look::Cloud, none,
@@ -413,7 +454,8 @@ std::vector<SwitchCase> SwitchCases() {
         "Sound::PlayMusic(music_menu)"},
        none},
       {"final to menu", T::FinalToMenu, Look::Cloud, none,
-       {kStart, "_A23_COMICS::Close", "_M_MAIN::Open", "_A2_MAINMENU::Open(-1)", kEnd}, none},
+       {kStart, "_A23_COMICS::Close", "_M_MAIN::Open", "OpenScreen(2)", kEnd},
+       [] { MenuShown(kWithMusic); }},
       {"hidden-object level to final", T::IspyToFinal, Look::Cloud, none,
        {kStart, "CloseLevelScreen", "_A23_COMICS::Open(final)", kEnd}, none},
       {"map to chapter end", T::MapToChapterEnd, Look::Fade, none,
@@ -473,6 +515,7 @@ TEST_F(TransitionsTest, EachSwitchMakesItsCallsInItsOrder) {
     InitTransitions();
     c.before();
     hge_->ClearLogLines();
+    g_switch_log = &hge_->log_lines();
     CallLog::Start();
     StartTransition(c.id);
     UpdateTransition();
