@@ -137,18 +137,18 @@ Level BuildLevel(const PlanRow& row) {
 
   ShapeWish wish;
   wish.teleports = row.teleports;
-  for (int attempt = 0;; ++attempt) {
+  // A shape wished for teleports always has room for one; a puzzle's runs may not fit, and then
+  // the next shape is drawn (the tests catch a level that runs out of tries).
+  for (int attempt = 0; attempt < 100; ++attempt) {
     level.grid = MakeShape(rng, wish);
     level.elements.clear();
-    if (row.teleports) {
-      TeleportCells cells;
-      if (!PlaceTeleport(level.grid, rng, &cells)) continue;
+    TeleportCells cells;
+    if (row.teleports && PlaceTeleport(level.grid, rng, &cells)) {
       level.elements.push_back({kCodeTeleportEntrance, cells.entrance, 1});
       level.elements.push_back({kCodeTeleportExit, cells.exits[0], 1});
       level.elements.push_back({kCodeTeleportExit, cells.exits[1], 1});
     }
-    if (IsPuzzle(row) && !FillPuzzle(level, rng, task_skin, row.runs) && attempt < 100) continue;
-    break;
+    if (!IsPuzzle(row) || FillPuzzle(level, rng, task_skin, row.runs)) break;
   }
   level.start = CentreOf(level.grid);
   level.appear_origins = AppearOrigins(level.grid);
