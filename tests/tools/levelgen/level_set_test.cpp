@@ -260,12 +260,27 @@ TEST_F(LevelSetTest, ShapesKeepTheRulesWhereTheGameCentresThem) {
     for (const auto& region : Regions(level.grid))
       EXPECT_TRUE(std::any_of(region.begin(), region.end(),
                               [&](const Cell& c) { return from.count(c) > 0; }));
-    // Elements stand on cells, a teleport's number has an entrance and an exit.
+    // Elements stand on cells. A teleport's number has an entrance and an exit; the entrance is
+    // fed from above and has nothing below it that only it could fill, each exit has a cell
+    // below it to feed and stands in another column.
     std::set<int> entrances, exits;
     for (const Element& e : level.elements) {
-      EXPECT_TRUE(Exists(level.grid, e.cell.column, e.cell.row));
-      if (e.code == kCodeTeleportEntrance) entrances.insert(e.tip);
-      if (e.code == kCodeTeleportExit) exits.insert(e.tip);
+      const Cell c = e.cell;
+      EXPECT_TRUE(Exists(level.grid, c.column, c.row));
+      if (e.code == kCodeTeleportEntrance) {
+        entrances.insert(e.tip);
+        EXPECT_TRUE(Exists(level.grid, c.column, c.row - 1));
+        for (int below = c.row + 1; below < kRows; ++below)
+          EXPECT_FALSE(Exists(level.grid, c.column, below)) << "below the entrance";
+      }
+      if (e.code == kCodeTeleportExit) {
+        exits.insert(e.tip);
+        EXPECT_TRUE(Exists(level.grid, c.column, c.row + 1));
+        for (const Element& other : level.elements)
+          if (other.code == kCodeTeleportEntrance) {
+            EXPECT_NE(other.cell.column, c.column);
+          }
+      }
     }
     EXPECT_EQ(entrances, exits);
   }
