@@ -83,10 +83,6 @@ struct ShapeWish {
 // A shape keeping every rule, drawn from rng.
 Grid MakeShape(Rng& rng, const ShapeWish& wish);
 
-}  // namespace levelgen
-
-namespace levelgen {
-
 // A teleport of one number: the entrance at the foot of the middle column (what lies above it
 // falls in and its column refills from the top) and an exit at the head of each of two mirrored
 // columns, whose cells below are fed from the entrance only.
