@@ -2,7 +2,8 @@
 -- in a file of its own under engine/ so that screens can add their entries without touching others.
 
 dir_gamedata = "gamedata"
-dir_leveldata = "leveldata"
+-- The level folder is joined to the level file names as it stands: keep its separator.
+dir_leveldata = "leveldata\\"
 -- The shared configuration folder is joined to its file names as it stands: keep its separator.
 shared_config_dir = "config\\"
 

@@ -19,17 +19,9 @@ a26_castle = {
   max_upgrades = 10,
 }
 
--- How many levels each chapter has of each kind.
-levels_levels = {
-  chapter_1 = { num_levels_basic = 8, num_levels_reserve = 2, num_levels_extra = 2 },
-  chapter_2 = { num_levels_basic = 8, num_levels_reserve = 2, num_levels_extra = 2 },
-  chapter_3 = { num_levels_basic = 9, num_levels_reserve = 2, num_levels_extra = 2 },
-  chapter_4 = { num_levels_basic = 9, num_levels_reserve = 2, num_levels_extra = 2 },
-  chapter_5 = { num_levels_basic = 10, num_levels_reserve = 2, num_levels_extra = 2 },
-  chapter_6 = { num_levels_basic = 10, num_levels_reserve = 2, num_levels_extra = 2 },
-  chapter_7 = { num_levels_basic = 10, num_levels_reserve = 2, num_levels_extra = 3 },
-  chapter_8 = { num_levels_basic = 6, num_levels_reserve = 1, num_levels_extra = 3 },
-}
+-- The level set: levels_levels (the chapters' lists) and the other levels_ tables, written by
+-- scripts/make-levels from the level generator's plan.
+dofile("gamedata/levels.lua")
 
 -- The city map. A new game: gold and level skips to start with. Times are in milliseconds; a pair
 -- {min, max} is drawn anew each time (max itself is never drawn).

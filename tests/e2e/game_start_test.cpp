@@ -183,8 +183,14 @@ TEST(GameStart, TheDefaultTablesAreRead) {
   GameHarness game;
   ASSERT_TRUE(game.Start());
   EXPECT_EQ(MaxCastleUpgrades, 10);
-  EXPECT_EQ(ChapterLevelCounts[0].basic, 8);
-  EXPECT_EQ(ChapterLevelCounts[7].extra, 3);
+  // The generated level set: 8 basic, 2 reserve and 3 extra levels in every chapter.
+  for (const ChapterLevelCount& counts : ChapterLevelCounts) {
+    EXPECT_EQ(counts.basic, 8);
+    EXPECT_EQ(counts.reserve, 2);
+    EXPECT_EQ(counts.extra, 3);
+  }
+  EXPECT_EQ(qelt_engine::Lua::State::Instance().GetGlobal("dir_leveldata").ToString(),
+            "leveldata\\");
   EXPECT_EQ(TextNumberRules, (std::array<int, 3>{2, 4, 5}));
   for (const qelt_engine::NodeHandle& border : WideBorderNodes) EXPECT_TRUE(border);
   ASSERT_TRUE(FpsTextNode);

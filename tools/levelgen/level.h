@@ -1,0 +1,55 @@
+// One level drawn from its plan row, and the Lua text of the level files and of the game tables.
+//
+// Everything a row leaves open (shape, the colours beside the heroes', the chip task's colour,
+// where a puzzle's runs lie) is drawn from a generator seeded by the level's file name alone.
+#pragma once
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "tools/levelgen/plan.h"
+#include "tools/levelgen/shape.h"
+
+namespace levelgen {
+
+// Element codes of a level file.
+constexpr int kCodeTeleportEntrance = 96;
+constexpr int kCodeTeleportExit = 97;
+
+struct Element {
+  int code = 0;
+  Cell cell;
+  int tip = 0;  // the teleport number of codes 96 and 97
+};
+
+struct Task {
+  int type = kTaskNone;
+  int num = 0;
+  int param = 0;  // a chip task's skin
+  int prize_kind = kPrizeGold;
+  int prize_amount = 0;
+};
+
+struct Level {
+  const PlanRow* row = nullptr;
+  Grid grid{};
+  std::vector<Element> elements;
+  StartPoint start;
+  std::vector<int> skins;  // colour index i has skin skins[i]
+  std::vector<Cell> appear_origins;
+  std::vector<Task> tasks;
+  int ttime = 0;
+};
+
+Level BuildLevel(const PlanRow& row);
+
+// leveldata/<file>.lua
+std::string FormatLevelFile(const Level& level);
+// gamedata/levels.lua: levels_levels and every levels_* table of the plan's levels.
+std::string FormatLevelTables(const std::vector<Level>& levels);
+
+// Every file the generator writes, by its path below the data folder ('/' separators).
+std::map<std::string, std::string> GenerateAll();
+
+}  // namespace levelgen
