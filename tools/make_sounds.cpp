@@ -398,7 +398,29 @@ Pattern MakePattern(const int (&chords)[4][3]) {
   return p;
 }
 
-std::vector<unsigned char> ModBytes() {
+// Chords of a tune's three patterns, a bar each (MIDI notes, root position).
+using TuneChords = int[3][4][3];
+
+const TuneChords kMenuTune = {
+    {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}},
+    {{53, 57, 60}, {55, 59, 62}, {52, 55, 59}, {57, 60, 64}},
+    {{53, 57, 60}, {55, 59, 62}, {60, 64, 67}, {60, 64, 67}},
+};
+// The three level tunes: the same band in other keys and moods, so that levels do not all sound
+// like the menu.
+const TuneChords kLevelTunes[3] = {
+    {{{62, 66, 69}, {59, 62, 66}, {55, 59, 62}, {57, 61, 64}},
+     {{55, 59, 62}, {57, 61, 64}, {54, 57, 61}, {59, 62, 66}},
+     {{55, 59, 62}, {57, 61, 64}, {62, 66, 69}, {62, 66, 69}}},
+    {{{57, 60, 64}, {53, 57, 60}, {55, 59, 62}, {52, 55, 59}},
+     {{50, 53, 57}, {52, 55, 59}, {53, 57, 60}, {55, 59, 62}},
+     {{57, 60, 64}, {55, 59, 62}, {53, 57, 60}, {57, 60, 64}}},
+    {{{55, 59, 62}, {60, 64, 67}, {62, 66, 69}, {55, 59, 62}},
+     {{52, 55, 59}, {60, 64, 67}, {62, 66, 69}, {62, 66, 69}},
+     {{60, 64, 67}, {62, 66, 69}, {55, 59, 62}, {55, 59, 62}}},
+};
+
+std::vector<unsigned char> ModBytes(const char* title, const TuneChords& chords) {
   std::vector<unsigned char> b;
   auto put_text = [&b](const std::string& text, std::size_t size) {
     for (std::size_t i = 0; i < size; ++i) {
@@ -411,7 +433,7 @@ std::vector<unsigned char> ModBytes() {
   };
 
   const std::vector<ModSample> samples = ModSamples();
-  put_text("tolvarin tune", 20);
+  put_text(title, 20);
   for (int s = 0; s < 31; ++s) {
     if (s < static_cast<int>(samples.size())) {
       const ModSample& sample = samples[s];
@@ -431,12 +453,8 @@ std::vector<unsigned char> ModBytes() {
       put_be16(1);
     }
   }
-  // Chords of the three patterns, a bar each (MIDI notes, root position).
-  const int chords0[4][3] = {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}};
-  const int chords1[4][3] = {{53, 57, 60}, {55, 59, 62}, {52, 55, 59}, {57, 60, 64}};
-  const int chords2[4][3] = {{53, 57, 60}, {55, 59, 62}, {60, 64, 67}, {60, 64, 67}};
-  const std::vector<Pattern> patterns = {MakePattern(chords0), MakePattern(chords1),
-                                         MakePattern(chords2)};
+  const std::vector<Pattern> patterns = {MakePattern(chords[0]), MakePattern(chords[1]),
+                                         MakePattern(chords[2])};
   const int order[] = {0, 1, 2};
   b.push_back(3);    // song length
   b.push_back(127);  // restart byte, by convention
@@ -470,10 +488,16 @@ int main(int argc, char** argv) {
     std::vector<unsigned char> bytes;
   };
   const Output outputs[] = {
-      {"click.wav", WavBytes(Click())},   {"hover.wav", WavBytes(Hover())},
-      {"whoosh.wav", WavBytes(Whoosh())}, {"chime.wav", WavBytes(Chime())},
-      {"jingle.wav", WavBytes(Jingle())}, {"music_loop.wav", WavBytes(MusicLoop())},
-      {"tune.mod", ModBytes()},
+      {"click.wav", WavBytes(Click())},
+      {"hover.wav", WavBytes(Hover())},
+      {"whoosh.wav", WavBytes(Whoosh())},
+      {"chime.wav", WavBytes(Chime())},
+      {"jingle.wav", WavBytes(Jingle())},
+      {"music_loop.wav", WavBytes(MusicLoop())},
+      {"tune.mod", ModBytes("tolvarin tune", kMenuTune)},
+      {"level_1.mod", ModBytes("tolvarin level 1", kLevelTunes[0])},
+      {"level_2.mod", ModBytes("tolvarin level 2", kLevelTunes[1])},
+      {"level_3.mod", ModBytes("tolvarin level 3", kLevelTunes[2])},
   };
   for (const Output& output : outputs) {
     if (!WriteFile(folder + output.name, output.bytes)) {

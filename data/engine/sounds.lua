@@ -27,4 +27,7 @@ SOUNDS = {
   -- music
   music_menu = {"sounds\\tune.mod", 2, true, 80},
   music_map = {"sounds\\music_loop.wav", 1, true, 80},
+  music_level_1 = {"sounds\\level_1.mod", 2, true, 80},
+  music_level_2 = {"sounds\\level_2.mod", 2, true, 80},
+  music_level_3 = {"sounds\\level_3.mod", 2, true, 80},
 }

@@ -28,13 +28,14 @@ TEST_F(DefaultSoundsTest, EveryEntryLoadsAndTheScreensNamesAreThere) {
   Sound::LoadKind(1);
   EXPECT_EQ(CountLines("| Error "), 0);
   EXPECT_GE(CountCalls("SampleLoad"), 10);
-  EXPECT_EQ(CountCalls("MusicLoad"), 1);
+  EXPECT_EQ(CountCalls("MusicLoad"), 4);  // the menu's tune and the three level tunes
 
   hge_->ClearLogLines();
   const char* const names[] = {
-      "menu_cover",       "menu_up",       "menu_show",     "menu_hide",         "win_normal_app",
-      "win_normal_dis",   "win_small_app", "win_small_dis", "trans_cloud_start", "trans_cloud_end",
-      "a13_loading_done", "music_menu",    "music_map",
+      "menu_cover",        "menu_up",         "menu_show",        "menu_hide",
+      "win_normal_app",    "win_normal_dis",  "win_small_app",    "win_small_dis",
+      "trans_cloud_start", "trans_cloud_end", "a13_loading_done", "music_menu",
+      "music_map",         "music_level_1",   "music_level_2",    "music_level_3",
   };
   for (const char* name : names) {
     EXPECT_TRUE(Sound::Load(name)) << name;
