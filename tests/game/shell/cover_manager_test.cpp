@@ -430,7 +430,7 @@ TEST_F(CoverManagerTest, HintsAndInterfacesTheDataLacks) {
   EXPECT_EQ(manager_.FindCover("nogroup", "x"), -1);
 
   manager_.Load("absent");
-  EXPECT_EQ(CountLogLines("interface [absent] not found"), 1);
+  EXPECT_EQ(CountLogLines("[covernode.lua] managers.absent: table not found"), 1);
   EXPECT_FALSE(manager_.IsPresent(0));
   hge_->MoveMouse(50, 50);
   Frames(40);
