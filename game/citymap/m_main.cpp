@@ -132,7 +132,10 @@ class GamePorts final : public city_map::RandomSource,
   }
   int Chapter() const override { return CurrentProfile.chapter; }
   int LevelCommon() const override { return CurrentProfile.level_common; }
-  Range ReadRange(const char* key) const override { return ModelRange(Common().Range(key)); }
+  // Quiet: Init has said what is wrong with these ranges; a toggle says it no more.
+  Range ReadRange(const char* key) const override {
+    return ModelRange(Common().Quiet().Range(key));
+  }
   void AutoClick(const char* build) override { _M_BUILD_LIST::AutoClick(build); }
   void ApplySavePoint(const std::string& name) override { tolvarin::ApplySavePoint(name); }
 

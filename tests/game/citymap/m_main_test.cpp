@@ -413,5 +413,21 @@ TEST_F(MapViewTest, MissingTablesAreLoggedAndTheMapStillRuns) {
   EXPECT_TRUE(IsScreenOpen(ScreenId::CityMap));
 }
 
+TEST_F(MapViewTest, AMistypedRangeIsSaidOnceAtInitAndNotAtEveryToggle) {
+  // Both river times read as {0, 0}: the river toggles every frame and reads them each time.
+  ASSERT_EQ(GameLua().DoString("m_common.ambient_sound_river_play_time = 'soon' "
+                               "m_common.ambient_sound_river_stop_time = 'soon'"),
+            0);
+  ASSERT_TRUE(_M_MAIN.Init());
+  _M_MAIN.Open();
+  Frames(30);
+  for (const char* key : {"play", "stop"})
+    EXPECT_EQ(CountLogLines(std::string("[qelt_game.lua] m_common.ambient_sound_river_") + key +
+                            "_time: a range {min, max} expected, read as {0, 0}"),
+              1)
+        << key;
+  EXPECT_GE(Played("m_ambient_river_loop"), 10);
+}
+
 }  // namespace
 }  // namespace tolvarin
