@@ -1,9 +1,7 @@
 #include "game/citymap/m_back.h"
 
-#include <boost/format.hpp>
-
+#include "game/shell/data_reader.h"
 #include "game/shell/game_start.h"
-#include "qelt_engine/core/qelt_log.h"
 #include "qelt_engine/nodes/qelt_node_factory.h"
 
 namespace tolvarin {
@@ -28,20 +26,12 @@ void MapWater::Init() {
   riverNode = factory.LoadNamedNode("m_back_river_main");
   seaNode = factory.LoadNamedNode("m_back_sea_main");
 
-  const qelt_engine::Lua::StackValue common = GameLua().GetGlobal("m_common");
+  // A missing m_common is the map's to say (MapView::Init); here it only leaves the water still.
+  const DataReader common = DataReader::Global(GameLua(), "m_common", "qelt_game.lua");
   for (int i = 0; i < kRipples; ++i) {
-    if (!common.IsTable()) {
-      ripples[i].Load(common);  // not a table: the effect stays still
-      continue;
-    }
-    const qelt_engine::Lua::StackValue table = common[kTables[i]];
-    // Each table serves two effects at most; say it once.
-    if (!table.IsTable() && (i == 0 || kTables[i - 1] != kTables[i]))
-      qelt_engine::LogF(qelt_engine::LogLevel::Error, "m_back", __LINE__,
-                        boost::format("table [m_common.%1%] not found in qelt_game.lua: its "
-                                      "ripples stay still") %
-                            kTables[i]);
-    ripples[i].Load(table);
+    // Each table serves two effects at most; say it once. A missing table leaves them still.
+    const bool say = common.Exists() && (i == 0 || kTables[i - 1] != kTables[i]);
+    ripples[i].Load(say ? common.RequireSub(kTables[i]) : common.Sub(kTables[i]));
   }
 }
 

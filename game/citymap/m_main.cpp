@@ -1,7 +1,6 @@
 #include "game/citymap/m_main.h"
 
 #include <algorithm>
-#include <boost/format.hpp>
 
 #include "game/citymap/a3_map.h"
 #include "game/citymap/m_back.h"
@@ -10,6 +9,7 @@
 #include "game/citymap/m_olive.h"
 #include "game/citymap/m_treasure.h"
 #include "game/shell/call_log.h"
+#include "game/shell/data_reader.h"
 #include "game/shell/game_start.h"
 #include "game/shell/key_bindings.h"
 #include "game/shell/player_profile.h"
@@ -18,7 +18,6 @@
 #include "game/story/m_edip.h"
 #include "game/story/m_man_list.h"
 #include "game/story/save_points.h"
-#include "qelt_engine/core/qelt_log.h"
 #include "qelt_engine/core/qelt_utils.h"
 #include "qelt_engine/resources/qelt_resource_manager.h"
 #include "qelt_engine/sound/qelt_sound.h"
@@ -30,10 +29,8 @@ MapView _M_MAIN;
 namespace {
 
 using city_map::Range;
-using qelt_engine::Lua::StackValue;
 namespace Sound = qelt_engine::Sound;
 
-const char* const kModule = "m_main";
 const char* const kRiverLoop = "m_ambient_river_loop";
 const char* const kWindLoop = "m_ambient_wind_loop";
 constexpr int kRiverPan = 70;
@@ -41,44 +38,19 @@ constexpr int kLoopFadeMs = 2000;
 constexpr int kDefaultFade = -1;
 constexpr int kUnchanged = -1000;
 
-void LogMissing(int line, const std::string& table, const char* file) {
-  qelt_engine::LogF(qelt_engine::LogLevel::Error, kModule, line,
-                    boost::format("table [%1%] not found in %2%: read as empty") % table % file);
-}
+const char* const kGameFile = "qelt_game.lua";
 
-StackValue Common() { return GameLua().GetGlobal("m_common"); }
+DataReader Common() { return DataReader::Global(GameLua(), "m_common", kGameFile); }
 
-int IntOf(const StackValue& table, const char* key) {
-  return table.IsTable() ? table[key].ToInt() : 0;
-}
+Range ModelRange(IntRange r) { return Range{r.min, r.max}; }
 
-// value as {min, max}; not a table reads {0, 0}, with a line naming it when what is given.
-Range RangeOf(const StackValue& value, const std::string& what) {
-  Range r;
-  if (value.IsTable()) {
-    r.min = value[1].ToInt();
-    r.max = value[2].ToInt();
-  } else if (!what.empty()) {
-    LogMissing(__LINE__, what, "qelt_game.lua");
-  }
-  return r;
-}
-
-// m_common[key] as {min, max}; logged only when asked (Init), not at every toggle.
-Range CommonRange(const StackValue& common, const char* key, bool log) {
-  if (!common.IsTable()) return Range();
-  return RangeOf(common[key], log ? std::string("m_common.") + key : std::string());
-}
-
-// The status table of that name in m_event_status.lua, else its "default" (nil when that is
+// The status table of that name in m_event_status.lua, else its "default" (empty when that is
 // missing too, which is logged).
-StackValue StatusTable(const std::string& name) {
+DataReader StatusTable(const std::string& name) {
   qelt_engine::Lua::State& lua = MapLua(kMapEventStatus);
-  StackValue table = lua.GetGlobal(name);
-  if (table.IsTable()) return table;
-  table = lua.GetGlobal("default");
-  if (!table.IsTable()) LogMissing(__LINE__, "default", "m_event_status.lua");
-  return table;
+  const DataReader table = DataReader::Global(lua, name, MapFileName(kMapEventStatus));
+  if (table.Exists()) return table;
+  return DataReader::Require(lua, "default", MapFileName(kMapEventStatus));
 }
 
 struct IntSetting {
@@ -103,44 +75,38 @@ const IntSetting kCommonInts[] = {
     {"def_edip_dtext_len_max", &city_map::MapSettings::defEdipDtextLenMax},
 };
 
-city_map::MapSettings ReadSettings(const StackValue& common) {
+city_map::MapSettings ReadSettings(const DataReader& common) {
   city_map::MapSettings settings;
-  for (const IntSetting& s : kCommonInts) settings.*s.field = IntOf(common, s.key);
-  settings.manClickModeDtextWtype =
-      common.IsTable() ? common["man_click_mode_dtext_wtype"].ToString() : std::string();
-  const StackValue swin = GameLua().GetGlobal("m_man_swin");
-  if (!swin.IsTable()) LogMissing(__LINE__, "m_man_swin", "qelt_game.lua");
-  settings.swinMaxSizes = IntOf(swin, "swin_max_sizes");
+  for (const IntSetting& s : kCommonInts) settings.*s.field = common.Int(s.key);
+  settings.manClickModeDtextWtype = common.Text("man_click_mode_dtext_wtype");
+  settings.swinMaxSizes =
+      DataReader::Require(GameLua(), "m_man_swin", kGameFile).Int("swin_max_sizes");
   return settings;
 }
 
-city_map::ClockSetup ReadClockSetup(const StackValue& common) {
+city_map::ClockSetup ReadClockSetup(const DataReader& common) {
   city_map::ClockSetup setup;
-  setup.ambientCount = std::clamp(IntOf(common, "num_ambient_sounds"), 0, city_map::kMaxAmbient);
+  setup.ambientCount = std::clamp(common.Int("num_ambient_sounds"), 0, city_map::kMaxAmbient);
   if (setup.ambientCount > 0) {
-    const StackValue names = common["ambient_sound_name"];
-    const StackValue times = common["ambient_sound_time"];
-    if (!names.IsTable()) LogMissing(__LINE__, "m_common.ambient_sound_name", "qelt_game.lua");
-    if (!times.IsTable()) LogMissing(__LINE__, "m_common.ambient_sound_time", "qelt_game.lua");
+    const DataReader names = common.RequireSub("ambient_sound_name");
+    const DataReader times = common.RequireSub("ambient_sound_time");
     for (int i = 0; i < setup.ambientCount; ++i) {
       city_map::AmbientSound& a = setup.ambient[i];
-      a.name = names.IsTable() ? names[i + 1].ToString() : std::string();
-      const Range r =
-          times.IsTable()
-              ? RangeOf(times[i + 1],
-                        (boost::format("m_common.ambient_sound_time[%1%]") % (i + 1)).str())
-              : Range();
+      a.name = names.Text(i + 1);
+      // A missing list is said once, above, not for each of its entries.
+      const Range r = times.Exists() ? ModelRange(times.RequireRange(i + 1)) : Range();
       a.minMs = r.min;
       a.maxMs = r.max;
     }
   }
+  if (!common.Exists()) return setup;  // Init has said so; every range reads {0, 0}
   // The stop time of the river and the play time of the wind are read at their first change; they
   // are looked at here only so that a missing one is said once.
-  setup.riverPlayTime = CommonRange(common, "ambient_sound_river_play_time", true);
-  CommonRange(common, "ambient_sound_river_stop_time", true);
-  setup.windStopTime = CommonRange(common, "ambient_sound_wind_stop_time", true);
-  CommonRange(common, "ambient_sound_wind_play_time", true);
-  setup.ambientEventTime = CommonRange(common, "acbe_time", true);
+  setup.riverPlayTime = ModelRange(common.RequireRange("ambient_sound_river_play_time"));
+  common.RequireRange("ambient_sound_river_stop_time");
+  setup.windStopTime = ModelRange(common.RequireRange("ambient_sound_wind_stop_time"));
+  common.RequireRange("ambient_sound_wind_play_time");
+  setup.ambientEventTime = ModelRange(common.RequireRange("acbe_time"));
   return setup;
 }
 
@@ -166,7 +132,10 @@ class GamePorts final : public city_map::RandomSource,
   }
   int Chapter() const override { return CurrentProfile.chapter; }
   int LevelCommon() const override { return CurrentProfile.level_common; }
-  Range ReadRange(const char* key) const override { return CommonRange(Common(), key, false); }
+  // Quiet: Init has said what is wrong with these ranges; a toggle says it no more.
+  Range ReadRange(const char* key) const override {
+    return ModelRange(Common().Quiet().Range(key));
+  }
   void AutoClick(const char* build) override { _M_BUILD_LIST::AutoClick(build); }
   void ApplySavePoint(const std::string& name) override { tolvarin::ApplySavePoint(name); }
 
@@ -194,8 +163,7 @@ bool MapView::Init() {
   lowEffects.Reset(kLowEffectsLayer);
   highEffects.Reset(kHighEffectsLayer);
 
-  const StackValue common = Common();
-  if (!common.IsTable()) LogMissing(__LINE__, "m_common", "qelt_game.lua");
+  const DataReader common = DataReader::Require(GameLua(), "m_common", kGameFile);
   state.settings = ReadSettings(common);
 
   state.shownManIcons = 0;
@@ -306,38 +274,33 @@ void MapView::Render() {
 }
 
 void MapView::ReadBuildsDone() {
-  const StackValue table = StatusTable(GetSavePointName());
-  const StackValue done = table.IsTable() ? table["builds_done"] : table;
-  const int total = done.IsTable() ? done.Length() : 0;
+  const DataReader done = StatusTable(GetSavePointName()).Sub("builds_done");
+  const int total = done.Length();
   const int listed = std::min(total, city_map::kBuildsDoneRoom);
   std::array<std::string, city_map::kBuildsDoneRoom> names;
-  for (int i = 0; i < listed; ++i) names[i] = done[i + 1].ToString();
+  for (int i = 0; i < listed; ++i) names[i] = done.Text(i + 1);
   state.builds = city_map::SplitBuildsDone(names, listed, total, g_ports);
 }
 
 void MapView::UpdateGeneralStatus(const std::string& statusName) {
-  const StackValue table = StatusTable(statusName);
-  const StackValue icons = table.IsTable() ? table["icons"] : table;
-  if (table.IsTable() && !icons.IsTable()) LogMissing(__LINE__, "icons", "m_event_status.lua");
-  const int maxi = IntOf(icons, "maxi");
-  const int veri = IntOf(icons, "veri");
-  const int perBad = IntOf(icons, "per_bad");
+  const DataReader table = StatusTable(statusName);
+  // Without the table itself its lack is said already.
+  const DataReader icons = table.Exists() ? table.RequireSub("icons") : table.Sub("icons");
+  const int maxi = icons.Int("maxi");
+  const int veri = icons.Int("veri");
+  const int perBad = icons.Int("per_bad");
 
   ReadBuildsDone();
 
-  const StackValue common = Common();
-  int tableBadPercent = 0;
-  if (common.IsTable()) {
-    const StackValue per = common["general_status_bad_per"];
-    if (per.IsTable())
-      tableBadPercent = per[state.builds.missingCount + 1].ToInt();
-    else
-      LogMissing(__LINE__, "m_common.general_status_bad_per", "qelt_game.lua");
-  }
+  const DataReader common = Common();
+  const int tableBadPercent =
+      common.Exists()
+          ? common.RequireSub("general_status_bad_per").Int(state.builds.missingCount + 1)
+          : 0;
   city_map::StatusChances chances;
   chances.badPercent = city_map::BadPercent(tableBadPercent, perBad);
-  chances.badBuildPercent = IntOf(common, "general_status_bad_build_per");
-  chances.goodBuildPercent = IntOf(common, "general_status_good_build_per");
+  chances.badBuildPercent = common.Int("general_status_bad_build_per");
+  chances.goodBuildPercent = common.Int("general_status_good_build_per");
   state.maxManIcons = maxi;
 
   for (int i = 0; i < _M_MAN_LIST::Count(); ++i) {

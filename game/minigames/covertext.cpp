@@ -2,6 +2,8 @@
 
 #include <memory>
 
+#include "game/shell/data_reader.h"
+
 namespace tolvarin {
 namespace {
 
@@ -16,7 +18,8 @@ qelt_engine::Lua::State& CoverTextLua() {
 
 void LoadCoverTextConfig() {
   const std::string folder =
-      qelt_engine::Lua::State::Instance().GetGlobal("shared_config_dir").ToString();
+      DataReader::Globals(qelt_engine::Lua::State::Instance(), "qelt_engine.lua")
+          .Text("shared_config_dir");
   CoverTextLua().DoFile(folder + "covertext.lua");
 }
 

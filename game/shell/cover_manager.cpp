@@ -2,6 +2,7 @@
 
 #include <boost/format.hpp>
 
+#include "game/shell/data_reader.h"
 #include "qelt_engine/core/qelt_log.h"
 
 namespace tolvarin {
@@ -18,16 +19,17 @@ constexpr int kNoLimit = 1000;
 void CoverManager::Load(const std::string& interface_name) {
   present_.fill(false);
   try {
-    const qelt_engine::Lua::StackValue list = CoverNodesLua().GetGlobal("managers")[interface_name];
+    const DataReader list =
+        DataReader::Global(CoverNodesLua(), "managers", "covernode.lua").RequireSub(interface_name);
     for (int i = 1; i <= kSlots; ++i) {
-      const qelt_engine::Lua::StackValue entry = list[i];
-      if (!entry.IsTable()) break;
-      AddCover(entry[1].ToString(), entry[2].ToString());
+      const DataReader entry = list.Sub(i);
+      if (!entry.Exists()) break;
+      AddCover(entry.Text(1), entry.Text(2));
     }
   } catch (const qelt_engine::Lua::Error&) {
+    // Only a Lua stack without room gets here.
     qelt_engine::LogF(qelt_engine::LogLevel::Error, kModule, __LINE__,
-                      boost::format("interface [%1%] not found in the managers of covernode.lua") %
-                          interface_name);
+                      boost::format("interface [%1%] could not be read") % interface_name);
   }
 }
 

@@ -2,14 +2,15 @@
 
 #include <boost/format.hpp>
 #include <memory>
+#include <vector>
 
+#include "game/shell/data_reader.h"
 #include "game/shell/intersects.h"
 #include "qelt_engine/core/qelt_core.h"
 #include "qelt_engine/core/qelt_input.h"
 #include "qelt_engine/core/qelt_log.h"
 #include "qelt_engine/core/qelt_utils.h"
 #include "qelt_engine/fx/qelt_fx.h"
-#include "qelt_engine/lua/qelt_lua_readers.h"
 #include "qelt_engine/nodes/qelt_node_factory.h"
 #include "qelt_engine/sound/qelt_sound.h"
 
@@ -17,11 +18,11 @@ namespace tolvarin {
 
 using qelt_engine::NodeFactory;
 using qelt_engine::NodeHandle;
-using qelt_engine::Lua::StackValue;
 
 namespace {
 
 const char* const kModule = "cover_node";
+const char* const kFile = "covernode.lua";
 const char* const kQuadrantKeys[kCoverQuadrants] = {"left_up", "right_up", "right_down",
                                                     "left_down"};
 
@@ -50,8 +51,9 @@ void ResetCoverNodesForTests() { g_lua.reset(); }
 void LoadCoverNodes() {
   try {
     const std::string folder =
-        qelt_engine::Lua::State::Instance().GetGlobal("shared_config_dir").ToString();
-    CoverNodesLua().DoFile(folder + "covernode.lua");
+        DataReader::Globals(qelt_engine::Lua::State::Instance(), "qelt_engine.lua")
+            .Text("shared_config_dir");
+    CoverNodesLua().DoFile(folder + kFile);
   } catch (const qelt_engine::Lua::Error&) {
     qelt_engine::Log(qelt_engine::LogLevel::Error, kModule, __LINE__,
                      "covernode.lua could not be read");
@@ -72,35 +74,45 @@ bool CoverNode::Load(const std::string& group, const std::string& name) {
   std::array<std::string, kCoverQuadrants> window_names;
   std::array<qelt_engine::hgeVector, kCoverQuadrants> hotspots;
   try {
-    qelt_engine::Lua::State& lua = CoverNodesLua();
-    const StackValue g = lua.GetGlobal("covernodes")[group];
-    const StackValue hint = g[name];
+    const DataReader globals = DataReader::Globals(CoverNodesLua(), kFile);
+    const DataReader g = globals.Sub("covernodes").Sub(group);
+    const DataReader hint = g.Sub(name);
     const auto text = [&](const char* key) {
-      const StackValue own = hint[key];
-      return own.IsNil() ? g[std::string("default_") + key].ToString() : own.ToString();
+      return hint.Text(key, g.Text(std::string("default_") + key));
     };
-    const StackValue own_ttime = hint["ttime"];
-    ttime = own_ttime.IsNil() ? g["default_ttime"].ToInt() : own_ttime.ToInt();
+    ttime = hint.Int("ttime", g.Int("default_ttime"));
     win = text("win");
     intersect_group = text("intersect_group");
-    intersect = hint["intersect"].ToString();
-    node = hint["node"].ToString();
+    intersect = hint.Text("intersect");
+    node = hint.Text("node");
     fx_app = text("fx_app");
     fx_dis = text("fx_dis");
-    sound_app = g["sound_app_name"].ToString();
-    sound_dis = g["sound_dis_name"].ToString();
-    const StackValue style = lua.GetGlobal("windows")[win];
-    const StackValue nodes = style["node"];
-    const StackValue spots = style["hotspot"];
+    sound_app = g.Text("sound_app_name");
+    sound_dis = g.Text("sound_dis_name");
+    const DataReader style = globals.Sub("windows").Sub(win);
+    const DataReader nodes = style.Sub("node");
+    const DataReader spots = style.Sub("hotspot");
+    std::vector<DataReader> needed = {g, hint, style, nodes, spots};
     for (int q = 0; q < kCoverQuadrants; ++q) {
-      window_names[static_cast<std::size_t>(q)] = nodes[kQuadrantKeys[q]].ToString();
-      hotspots[static_cast<std::size_t>(q)] = qelt_engine::ReadLuaVector(spots[kQuadrantKeys[q]]);
+      window_names[static_cast<std::size_t>(q)] = nodes.Text(kQuadrantKeys[q]);
+      needed.push_back(spots.Sub(kQuadrantKeys[q]));
+      if (needed.back().Exists())
+        hotspots[static_cast<std::size_t>(q)] = spots.Vector(kQuadrantKeys[q]);
+    }
+    // The first table the hint needs and the data lacks is the one to name.
+    for (const DataReader& table : needed) {
+      if (table.Exists()) continue;
+      LogDataError(
+          kFile, table.path(),
+          (boost::format("table not found: hover hint [%1%].[%2%] not loaded") % group % name)
+              .str());
+      enabled_ = shown_ = waiting_ = drawn_ = false;
+      return false;
     }
   } catch (const qelt_engine::Lua::Error&) {
+    // Only a Lua stack without room gets here.
     qelt_engine::LogF(qelt_engine::LogLevel::Error, kModule, __LINE__,
-                      boost::format("hover hint [%1%].[%2%]: covernode.lua lacks its group, its "
-                                    "entry or its window style") %
-                          group % name);
+                      boost::format("hover hint [%1%].[%2%] could not be read") % group % name);
     enabled_ = shown_ = waiting_ = drawn_ = false;
     return false;
   }

@@ -59,8 +59,21 @@ DataReader DataReader::Require(Lua::State& lua, const std::string& name, const s
   return r;
 }
 
+DataReader DataReader::Globals(Lua::State& lua, const std::string& file) {
+  lua_State* L = lua.handle();
+  if (!lua_checkstack(L, 1)) throw Lua::Error();
+  lua_pushvalue(L, LUA_GLOBALSINDEX);
+  return DataReader(StackValue(L, lua_gettop(L)), std::string(), file);
+}
+
 DataReader::DataReader(const StackValue& table, std::string path, std::string file)
     : table_(table), path_(std::move(path)), file_(std::move(file)) {}
+
+DataReader DataReader::Quiet() const {
+  DataReader r(table_, std::string(), std::string());
+  r.quiet_ = true;
+  return r;
+}
 
 StackValue DataReader::Get(const std::string& key) const {
   return table_.IsTable() ? table_[key] : NilOf(table_);
@@ -78,20 +91,32 @@ std::string DataReader::PathOf(int index) const {
   return path_ + "[" + std::to_string(index) + "]";
 }
 
-void DataReader::Mistyped(const std::string& path, const char* what,
-                          const std::string& fallback) const {
-  LogDataWarning(file_, path, std::string(what) + " expected, read as " + fallback);
+template <typename Key>
+DataReader DataReader::Below(const StackValue& v, const Key& key) const {
+  if (quiet_) {
+    DataReader r(v, std::string(), std::string());
+    r.quiet_ = true;
+    return r;
+  }
+  return DataReader(v, PathOf(key), file_);
+}
+
+template <typename Key>
+void DataReader::Mistyped(const Key& key, const char* what, const std::string& fallback) const {
+  if (quiet_) return;
+  LogDataWarning(file_, PathOf(key), std::string(what) + " expected, read as " + fallback);
 }
 
 bool DataReader::Has(const std::string& key) const { return !Get(key).IsNil(); }
 bool DataReader::Has(int index) const { return !Get(index).IsNil(); }
 int DataReader::Length() const { return table_.IsTable() ? table_.Length() : 0; }
+std::vector<std::string> DataReader::Keys() const { return table_.GetKeys(); }
 
 int DataReader::Int(const std::string& key, int fallback) const {
   const StackValue v = Get(key);
   if (v.IsNil()) return fallback;
   if (IsNumeric(v)) return v.ToInt();
-  Mistyped(PathOf(key), "a number", std::to_string(fallback));
+  Mistyped(key, "a number", std::to_string(fallback));
   return fallback;
 }
 
@@ -99,7 +124,7 @@ int DataReader::Int(int index, int fallback) const {
   const StackValue v = Get(index);
   if (v.IsNil()) return fallback;
   if (IsNumeric(v)) return v.ToInt();
-  Mistyped(PathOf(index), "a number", std::to_string(fallback));
+  Mistyped(index, "a number", std::to_string(fallback));
   return fallback;
 }
 
@@ -107,7 +132,7 @@ float DataReader::Float(const std::string& key, float fallback) const {
   const StackValue v = Get(key);
   if (v.IsNil()) return fallback;
   if (IsNumeric(v)) return v.ToFloat();
-  Mistyped(PathOf(key), "a number", TextOf(fallback));
+  Mistyped(key, "a number", TextOf(fallback));
   return fallback;
 }
 
@@ -115,7 +140,7 @@ float DataReader::Float(int index, float fallback) const {
   const StackValue v = Get(index);
   if (v.IsNil()) return fallback;
   if (IsNumeric(v)) return v.ToFloat();
-  Mistyped(PathOf(index), "a number", TextOf(fallback));
+  Mistyped(index, "a number", TextOf(fallback));
   return fallback;
 }
 
@@ -123,7 +148,7 @@ bool DataReader::Bool(const std::string& key, bool fallback) const {
   const StackValue v = Get(key);
   if (v.IsNil()) return fallback;
   if (v.Type() == Lua::kBoolean || IsNumeric(v)) return v.ToBool();
-  Mistyped(PathOf(key), "true or false", fallback ? "true" : "false");
+  Mistyped(key, "true or false", fallback ? "true" : "false");
   return fallback;
 }
 
@@ -131,7 +156,7 @@ bool DataReader::Bool(int index, bool fallback) const {
   const StackValue v = Get(index);
   if (v.IsNil()) return fallback;
   if (v.Type() == Lua::kBoolean || IsNumeric(v)) return v.ToBool();
-  Mistyped(PathOf(index), "true or false", fallback ? "true" : "false");
+  Mistyped(index, "true or false", fallback ? "true" : "false");
   return fallback;
 }
 
@@ -139,7 +164,7 @@ std::string DataReader::Text(const std::string& key, const std::string& fallback
   const StackValue v = Get(key);
   if (v.IsNil()) return fallback;
   if (v.Type() == Lua::kString || v.Type() == Lua::kNumber) return v.ToString();
-  Mistyped(PathOf(key), "a text", "\"" + fallback + "\"");
+  Mistyped(key, "a text", "\"" + fallback + "\"");
   return fallback;
 }
 
@@ -147,7 +172,7 @@ std::string DataReader::Text(int index, const std::string& fallback) const {
   const StackValue v = Get(index);
   if (v.IsNil()) return fallback;
   if (v.Type() == Lua::kString || v.Type() == Lua::kNumber) return v.ToString();
-  Mistyped(PathOf(index), "a text", "\"" + fallback + "\"");
+  Mistyped(index, "a text", "\"" + fallback + "\"");
   return fallback;
 }
 
@@ -155,24 +180,60 @@ platform::hgeVector DataReader::Vector(const std::string& key, platform::hgeVect
   const StackValue v = Get(key);
   if (v.IsNil()) return fallback;
   if (!v.IsTable()) {
-    Mistyped(PathOf(key), "a point {x, y}",
-             "{" + TextOf(fallback.x) + ", " + TextOf(fallback.y) + "}");
+    Mistyped(key, "a point {x, y}", "{" + TextOf(fallback.x) + ", " + TextOf(fallback.y) + "}");
     return fallback;
   }
-  const DataReader point(v, PathOf(key), file_);
+  const DataReader point = Below(v, key);
   return platform::hgeVector(point.Float(1), point.Float(2));
 }
 
-IntRange DataReader::Range(const std::string& key, IntRange fallback) const {
+qelt_engine::LuaRect DataReader::Rect(const std::string& key, qelt_engine::LuaRect fallback) const {
   const StackValue v = Get(key);
   if (v.IsNil()) return fallback;
   if (!v.IsTable()) {
-    Mistyped(PathOf(key), "a range {min, max}",
+    Mistyped(key, "a rectangle {x1, y1, x2, y2}",
+             "{" + TextOf(fallback.x1) + ", " + TextOf(fallback.y1) + ", " + TextOf(fallback.x2) +
+                 ", " + TextOf(fallback.y2) + "}");
+    return fallback;
+  }
+  const DataReader rect = Below(v, key);
+  qelt_engine::LuaRect r;
+  r.x1 = rect.Float(1);
+  r.y1 = rect.Float(2);
+  r.x2 = rect.Float(3);
+  r.y2 = rect.Float(4);
+  return r;
+}
+
+template <typename Key>
+IntRange DataReader::RangeAt(const Key& key, IntRange fallback) const {
+  const StackValue v = Get(key);
+  if (v.IsNil()) return fallback;
+  if (!v.IsTable()) {
+    Mistyped(key, "a range {min, max}",
              "{" + std::to_string(fallback.min) + ", " + std::to_string(fallback.max) + "}");
     return fallback;
   }
-  const DataReader range(v, PathOf(key), file_);
+  const DataReader range = Below(v, key);
   return IntRange{range.Int(1), range.Int(2)};
+}
+
+IntRange DataReader::Range(const std::string& key, IntRange fallback) const {
+  return RangeAt(key, fallback);
+}
+
+IntRange DataReader::Range(int index, IntRange fallback) const { return RangeAt(index, fallback); }
+
+IntRange DataReader::RequireRange(const std::string& key) const {
+  if (!quiet_ && Get(key).IsNil())
+    LogDataError(file_, PathOf(key), "range not found, read as {0, 0}");
+  return RangeAt(key, IntRange());
+}
+
+IntRange DataReader::RequireRange(int index) const {
+  if (!quiet_ && Get(index).IsNil())
+    LogDataError(file_, PathOf(index), "range not found, read as {0, 0}");
+  return RangeAt(index, IntRange());
 }
 
 std::vector<int> DataReader::Ints(const std::string& key, int n, int fallback) const {
@@ -191,26 +252,22 @@ std::vector<std::string> DataReader::Texts(const std::string& key, int n) const 
   return out;
 }
 
-DataReader DataReader::Sub(const std::string& key) const {
+template <typename Key>
+DataReader DataReader::SubAt(const Key& key) const {
   StackValue v = Get(key);
   if (!v.IsNil() && !v.IsTable()) {
-    Mistyped(PathOf(key), "a table", "empty");
+    Mistyped(key, "a table", "empty");
     v = NilOf(table_);
   }
-  return DataReader(v, PathOf(key), file_);
+  return Below(v, key);
 }
 
-DataReader DataReader::Sub(int index) const {
-  StackValue v = Get(index);
-  if (!v.IsNil() && !v.IsTable()) {
-    Mistyped(PathOf(index), "a table", "empty");
-    v = NilOf(table_);
-  }
-  return DataReader(v, PathOf(index), file_);
-}
+DataReader DataReader::Sub(const std::string& key) const { return SubAt(key); }
+DataReader DataReader::Sub(int index) const { return SubAt(index); }
 
 DataReader DataReader::RequireSub(const std::string& key) const {
-  if (Get(key).IsNil()) LogDataError(file_, PathOf(key), "table not found, read as empty");
+  if (!quiet_ && Get(key).IsNil())
+    LogDataError(file_, PathOf(key), "table not found, read as empty");
   return Sub(key);
 }
 

@@ -6,7 +6,8 @@
 // purpose); a value of the wrong type reads as its default and writes one Warning in the one format
 // "[<file>] <path>: <what> expected, read as <default>". A table that must be there is opened with
 // Require, which writes one Error when it is not. Nothing here throws: a path through a value that
-// is not a table reads as an empty table.
+// is not a table reads as an empty table. A reader on a per-frame path takes Quiet(), so that data
+// checked once at load does not write its lines again every frame.
 #pragma once
 
 #include <string>
@@ -14,6 +15,7 @@
 
 #include "platform/hge_vector.h"
 #include "qelt_engine/lua/qelt_lua.h"
+#include "qelt_engine/lua/qelt_lua_readers.h"
 
 namespace tolvarin {
 
@@ -31,14 +33,21 @@ class DataReader {
   // The same, with one Error line when the global is not a table.
   static DataReader Require(qelt_engine::Lua::State& lua, const std::string& name,
                             const std::string& file);
+  // Every global of `lua` as one table; its keys are the paths of their lines ("m_common.n").
+  static DataReader Globals(qelt_engine::Lua::State& lua, const std::string& file);
   // A value already on the stack, with the path and file its lines name.
   DataReader(const qelt_engine::Lua::StackValue& table, std::string path, std::string file);
+
+  // The same table, read the same way but writing no line (and building no path).
+  DataReader Quiet() const;
 
   bool Exists() const { return table_.IsTable(); }
   bool Has(const std::string& key) const;
   bool Has(int index) const;
   // The array length (the # operator); 0 when not a table.
   int Length() const;
+  // The string keys in `next` order; other keys are skipped.
+  std::vector<std::string> Keys() const;
   const std::string& path() const { return path_; }
   const std::string& file() const { return file_; }
 
@@ -56,8 +65,15 @@ class DataReader {
   // {x, y}.
   platform::hgeVector Vector(const std::string& key,
                              platform::hgeVector fallback = platform::hgeVector()) const;
+  // {x1, y1, x2, y2}.
+  qelt_engine::LuaRect Rect(const std::string& key,
+                            qelt_engine::LuaRect fallback = qelt_engine::LuaRect()) const;
   // {min, max}.
   IntRange Range(const std::string& key, IntRange fallback = IntRange()) const;
+  IntRange Range(int index, IntRange fallback = IntRange()) const;
+  // The same, with one Error line when the range is not there; it reads as {0, 0}.
+  IntRange RequireRange(const std::string& key) const;
+  IntRange RequireRange(int index) const;
   // The first n entries of an array (at most n; missing entries read as fallback).
   std::vector<int> Ints(const std::string& key, int n, int fallback = 0) const;
   std::vector<std::string> Texts(const std::string& key, int n) const;
@@ -75,11 +91,20 @@ class DataReader {
   qelt_engine::Lua::StackValue Get(int index) const;
   std::string PathOf(const std::string& key) const;
   std::string PathOf(int index) const;
-  void Mistyped(const std::string& path, const char* what, const std::string& fallback) const;
+  // A reader of v below this one: its path, unless quiet.
+  template <typename Key>
+  DataReader Below(const qelt_engine::Lua::StackValue& v, const Key& key) const;
+  template <typename Key>
+  void Mistyped(const Key& key, const char* what, const std::string& fallback) const;
+  template <typename Key>
+  IntRange RangeAt(const Key& key, IntRange fallback) const;
+  template <typename Key>
+  DataReader SubAt(const Key& key) const;
 
   qelt_engine::Lua::StackValue table_;
   std::string path_;
   std::string file_;
+  bool quiet_ = false;
 };
 
 // One Error line "[<file>] <path>: <what>" in the reader's format, for the checks a caller makes

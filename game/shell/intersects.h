@@ -6,7 +6,8 @@
 // Rules easy to break: -10000 for a position means "where the file puts it" (both coordinates must
 // be given to move an area); a group or area the file lacks answers false without a log line. The
 // counts nr, nc and np never reach past their arrays and a polygon uses at most kMaxPolygonVertices
-// vertices; LoadIntersects reports the areas that ask for more, once.
+// vertices; LoadIntersects reports the areas that ask for more, and the shapes that are no tables,
+// once (the test itself writes no line).
 #pragma once
 
 #include <string>

@@ -4,10 +4,9 @@
 
 #include "game/citymap/m_main.h"
 #include "game/shell/call_log.h"
+#include "game/shell/data_reader.h"
 #include "game/shell/game_start.h"
 #include "game/shell/player_profile.h"
-#include "qelt_engine/core/qelt_log.h"
-#include "qelt_engine/lua/qelt_lua.h"
 
 namespace tolvarin {
 namespace {
@@ -23,20 +22,23 @@ void ApplySavePoint(const std::string& name) {
   _M_MAIN.Refresh();
   std::string status = wanted;
   try {
-    const qelt_engine::Lua::StackValue points = MapLua(kMapEventMain).GetGlobal("save_point");
-    g_last_applied = points[wanted].IsTable() ? wanted : "default";
-    const qelt_engine::Lua::StackValue entry = points[g_last_applied];
-    if (!entry.IsTable()) {
-      g_last_applied.clear();
-    } else {
-      status = g_last_applied;
-      const qelt_engine::Lua::StackValue events = entry["events"];
-      if (events.IsTable() && !events["status"].ToString().empty())
-        status = events["status"].ToString();
+    const DataReader points =
+        DataReader::Require(MapLua(kMapEventMain), "save_point", MapFileName(kMapEventMain));
+    if (points.Exists()) {
+      g_last_applied = points.Sub(wanted).Exists() ? wanted : "default";
+      const DataReader entry = points.Sub(g_last_applied);
+      if (!entry.Exists()) {
+        g_last_applied.clear();
+      } else {
+        status = g_last_applied;
+        const std::string own = entry.Sub("events").Text("status");
+        if (!own.empty()) status = own;
+      }
     }
   } catch (const qelt_engine::Lua::Error&) {
-    qelt_engine::Log(qelt_engine::LogLevel::Error, "save_points", __LINE__,
-                     "table [save_point] not found in m_event_main.lua: no save point applied");
+    // Only a Lua stack without room gets here: no save point applied.
+    g_last_applied.clear();
+    status = wanted;
   }
   _M_MAIN.UpdateGeneralStatus(status);
 }

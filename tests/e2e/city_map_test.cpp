@@ -140,7 +140,7 @@ TEST(CityMap, WithoutTheMapsSettingsTheMapStillOpensAndSaysWhatIsMissing) {
   game.WriteData("qelt_game.lua", GameHarness::DefaultData("qelt_game.lua") + "\nm_common = nil\n");
   StartToTheMap(game);
   ASSERT_TRUE(IsScreenOpen(ScreenId::CityMap));
-  EXPECT_EQ(game.CountLogLines("table [m_common] not found in qelt_game.lua"), 1);
+  EXPECT_EQ(game.CountLogLines("[qelt_game.lua] m_common: table not found"), 1);
   game.Frames(120);
   const Quads& quads = game.hge()->last_frame_quads();
   ASSERT_FALSE(quads.empty());

@@ -13,7 +13,6 @@ namespace {
 using qelt_engine::hgeVector;
 using qelt_engine::ImageNode;
 using qelt_engine::LuaRect;
-using qelt_engine::Lua::StackValue;
 
 constexpr int kImageNodeType = 1;
 
@@ -45,18 +44,18 @@ std::shared_ptr<ImageNode> GetImageNode(const std::string& name) {
 }
 
 // A cloud's description, or false when a table it needs is not there.
-bool ReadCloud(const StackValue& v, CloudDesc* desc) {
-  if (!v.IsTable()) return false;
+bool ReadCloud(const DataReader& cloud, CloudDesc* desc) {
+  if (!cloud.Exists()) return false;
   for (const char* key : {"rect_start_area", "rect_end_area", "rect_full_area", "pos_start"})
-    if (!v[key].IsTable()) return false;
-  desc->node = v["node"].ToString();
-  desc->fx = v["fx"].ToString();
-  desc->startArea = qelt_engine::ReadLuaRect(v["rect_start_area"]);
-  desc->endArea = qelt_engine::ReadLuaRect(v["rect_end_area"]);
-  desc->fullArea = qelt_engine::ReadLuaRect(v["rect_full_area"]);
-  desc->isRandomAppear = v["is_random_appear"].ToBool();
-  desc->posStart = qelt_engine::ReadLuaVector(v["pos_start"]);
-  desc->moveType = v["move_type"].ToInt();
+    if (!cloud.Sub(key).Exists()) return false;
+  desc->node = cloud.Text("node");
+  desc->fx = cloud.Text("fx");
+  desc->startArea = cloud.Rect("rect_start_area");
+  desc->endArea = cloud.Rect("rect_end_area");
+  desc->fullArea = cloud.Rect("rect_full_area");
+  desc->isRandomAppear = cloud.Bool("is_random_appear");
+  desc->posStart = cloud.Vector("pos_start");
+  desc->moveType = cloud.Int("move_type");
   return true;
 }
 
@@ -65,24 +64,24 @@ bool ReadCloud(const StackValue& v, CloudDesc* desc) {
 _EFFECT_CLOUD::_EFFECT_CLOUD() = default;
 _EFFECT_CLOUD::~_EFFECT_CLOUD() = default;
 
-void _EFFECT_CLOUD::Load(const StackValue& table) {
+void _EFFECT_CLOUD::Load(const DataReader& table) {
   placedCount_ = 0;
   used_.fill(false);
-  if (!table.IsTable()) {
+  if (!table.Exists()) {
     active_ = false;
     return;
   }
-  dirBorder_ = table["dir_border"].ToInt();
-  limitMin_ = table["limit_border_min"].ToInt();
-  limitMax_ = table["limit_border_max"].ToInt();
+  dirBorder_ = table.Int("dir_border");
+  limitMin_ = table.Int("limit_border_min");
+  limitMax_ = table.Int("limit_border_max");
   active_ = true;
-  const StackValue clouds = table["clouds"];
-  if (!clouds.IsTable()) return;
+  const DataReader clouds = table.Sub("clouds");
+  if (!clouds.Exists()) return;
   // Only 30 clouds find a slot: the count is cut there.
-  const int count = std::min(table["num_clouds"].ToInt(), kSlots);
+  const int count = std::min(table.Int("num_clouds"), kSlots);
   for (int i = 1; i <= count; ++i) {
     CloudDesc desc;
-    if (ReadCloud(clouds[i], &desc)) Place(std::move(desc));
+    if (ReadCloud(clouds.Sub(i), &desc)) Place(std::move(desc));
   }
 }
 

@@ -16,7 +16,7 @@
 #include <array>
 #include <string>
 
-#include "qelt_engine/lua/qelt_lua.h"
+#include "game/shell/data_reader.h"
 #include "qelt_engine/lua/qelt_lua_readers.h"
 #include "qelt_engine/nodes/qelt_image_node.h"
 
@@ -42,7 +42,7 @@ class _EFFECT_CLOUD {
   _EFFECT_CLOUD(const _EFFECT_CLOUD&) = delete;
   _EFFECT_CLOUD& operator=(const _EFFECT_CLOUD&) = delete;
 
-  void Load(const qelt_engine::Lua::StackValue& table);
+  void Load(const DataReader& table);
   // Move, then the living clouds drawn by draw order; nothing while inactive.
   void Render();
 

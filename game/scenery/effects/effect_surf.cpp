@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <boost/format.hpp>
+#include <vector>
 
 #include "game/shell/geometry.h"
 #include "game/shell/timers.h"
@@ -13,20 +14,20 @@ namespace {
 
 using qelt_engine::hgeVector;
 using qelt_engine::LuaRect;
-using qelt_engine::Lua::StackValue;
 
 constexpr float kUnset = -1000.0f;
 
-SurfCircle ReadCircle(const StackValue& v) {
+SurfCircle ReadCircle(const DataReader& form, const char* key) {
+  const std::vector<int> xyr = form.Ints(key, 3);
   SurfCircle c;
-  c.x = v[1].ToInt();
-  c.y = v[2].ToInt();
-  c.r = v[3].ToInt();
+  c.x = xyr[0];
+  c.y = xyr[1];
+  c.r = xyr[2];
   return c;
 }
 
-bool HasAreas(const StackValue& form) {
-  return form.IsTable() && form["start"].IsTable() && form["endd"].IsTable();
+bool HasAreas(const DataReader& form) {
+  return form.Exists() && form.Sub("start").Exists() && form.Sub("endd").Exists();
 }
 
 int ClampNames(int n) { return std::clamp(n, 0, _EFFECT_SURF::kMaxNames); }
@@ -40,36 +41,32 @@ std::string Numbered(const std::string& base, int i) {
 _EFFECT_SURF::_EFFECT_SURF() = default;
 _EFFECT_SURF::~_EFFECT_SURF() = default;
 
-void _EFFECT_SURF::Load(const StackValue& table) {
-  if (!table.IsTable()) {
+void _EFFECT_SURF::Load(const DataReader& table) {
+  if (!table.Exists()) {
     // Nothing to spawn from: the earlier nodes go too.
     used_.fill(false);
     active_ = false;
     isParent_ = false;
     return;
   }
-  BuildNames(table["node"].ToString(), table["num_nodes"].ToInt(), table["fx"].ToString(),
-             table["num_fx"].ToInt(), table["min_surfs"].ToInt(), table["max_surfs"].ToInt(),
-             table["min_surfs_time"].ToInt(), table["max_surfs_time"].ToInt(),
-             table["min_surfs_ver"].ToInt(), table["max_surfs_ver"].ToInt(),
-             table["min_surfs_ver_time"].ToInt(), table["max_surfs_ver_time"].ToInt(),
-             table["num_every_time"].ToInt(), table["common_time"].ToInt());
-  const StackValue rect = table["intersect_rect"];
-  if (rect.IsTable()) {
-    if (HasAreas(rect))
-      SetIntersectRects(qelt_engine::ReadLuaRect(rect["start"]),
-                        qelt_engine::ReadLuaRect(rect["endd"]));
+  BuildNames(table.Text("node"), table.Int("num_nodes"), table.Text("fx"), table.Int("num_fx"),
+             table.Int("min_surfs"), table.Int("max_surfs"), table.Int("min_surfs_time"),
+             table.Int("max_surfs_time"), table.Int("min_surfs_ver"), table.Int("max_surfs_ver"),
+             table.Int("min_surfs_ver_time"), table.Int("max_surfs_ver_time"),
+             table.Int("num_every_time"), table.Int("common_time"));
+  const DataReader rect = table.Sub("intersect_rect");
+  if (rect.Exists()) {
+    if (HasAreas(rect)) SetIntersectRects(rect.Rect("start"), rect.Rect("endd"));
   } else {
-    const StackValue col = table["intersect_col"];
+    const DataReader col = table.Sub("intersect_col");
     if (HasAreas(col)) {
-      startCircle_ = ReadCircle(col["start"]);
-      enddCircle_ = ReadCircle(col["endd"]);
+      startCircle_ = ReadCircle(col, "start");
+      enddCircle_ = ReadCircle(col, "endd");
       areaForm_ = 1;
       active_ = true;
     }
   }
-  if (table["is_parent"].ToBool())
-    SetParent(table["parent_name"].ToString(), table["parent_num"].ToInt());
+  if (table.Bool("is_parent")) SetParent(table.Text("parent_name"), table.Int("parent_num"));
 }
 
 void _EFFECT_SURF::BuildNames(const std::string& node, int num_nodes, const std::string& fx,

@@ -16,8 +16,8 @@
 #include <array>
 #include <string>
 
+#include "game/shell/data_reader.h"
 #include "qelt_engine/fx/qelt_fx.h"
-#include "qelt_engine/lua/qelt_lua.h"
 #include "qelt_engine/lua/qelt_lua_readers.h"
 #include "qelt_engine/nodes/qelt_node.h"
 
@@ -38,7 +38,7 @@ class _EFFECT_SURF {
   _EFFECT_SURF(const _EFFECT_SURF&) = delete;
   _EFFECT_SURF& operator=(const _EFFECT_SURF&) = delete;
 
-  void Load(const qelt_engine::Lua::StackValue& table);
+  void Load(const DataReader& table);
   // Update, then every used slot's node stepped and drawn in slot order; nothing while inactive.
   void Render();
 

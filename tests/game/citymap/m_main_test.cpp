@@ -386,9 +386,9 @@ TEST_F(MapViewTest, MissingTablesAreLoggedAndTheMapStillRuns) {
   ASSERT_EQ(MapLua(kMapEventStatus).DoString("default = nil"), 0);
   EXPECT_TRUE(_M_MAIN.Init());
   _M_MAIN.Open();
-  EXPECT_GE(CountLogLines("table [m_common] not found"), 1);
-  EXPECT_EQ(CountLogLines("table [m_man_swin] not found"), 1);
-  EXPECT_GE(CountLogLines("table [default] not found in m_event_status.lua"), 1);
+  EXPECT_GE(CountLogLines("[qelt_game.lua] m_common: table not found"), 1);
+  EXPECT_EQ(CountLogLines("[qelt_game.lua] m_man_swin: table not found"), 1);
+  EXPECT_GE(CountLogLines("[m_event_status.lua] default: table not found"), 1);
   EXPECT_EQ(_M_MAIN.state.ambientCount, 0);
   EXPECT_EQ(_M_MAIN.state.maxManIcons, 0);
   Frames(200);
@@ -402,14 +402,31 @@ TEST_F(MapViewTest, MissingTablesAreLoggedAndTheMapStillRuns) {
   _M_MAIN.ResetForTests();
   EXPECT_TRUE(_M_MAIN.Init());
   EXPECT_EQ(_M_MAIN.state.ambientCount, 3);
-  EXPECT_EQ(CountLogLines("table [m_common.ambient_sound_name] not found"), 1);
-  EXPECT_EQ(CountLogLines("table [m_common.ambient_sound_time[2]] not found"), 1);
-  EXPECT_EQ(CountLogLines("table [m_common.acbe_time] not found"), 1);
-  EXPECT_EQ(CountLogLines("table [m_common.effects_river_vdark_1] not found"), 1);
-  EXPECT_EQ(CountLogLines("table [m_common.ambient_sound_river_stop_time] not found"), 1);
+  EXPECT_EQ(CountLogLines("[qelt_game.lua] m_common.ambient_sound_name: table not found"), 1);
+  EXPECT_EQ(CountLogLines("[qelt_game.lua] m_common.ambient_sound_time[2]: range not found"), 1);
+  EXPECT_EQ(CountLogLines("[qelt_game.lua] m_common.acbe_time: range not found"), 1);
+  EXPECT_EQ(CountLogLines("[qelt_game.lua] m_common.effects_river_vdark_1: table not found"), 1);
+  EXPECT_EQ(
+      CountLogLines("[qelt_game.lua] m_common.ambient_sound_river_stop_time: range not found"), 1);
   _M_MAIN.Open();
   Frames(100);  // the empty names play nothing; the timers of 0 fire every frame
   EXPECT_TRUE(IsScreenOpen(ScreenId::CityMap));
+}
+
+TEST_F(MapViewTest, AMistypedRangeIsSaidOnceAtInitAndNotAtEveryToggle) {
+  // Both river times read as {0, 0}: the river toggles every frame and reads them each time.
+  ASSERT_EQ(GameLua().DoString("m_common.ambient_sound_river_play_time = 'soon' "
+                               "m_common.ambient_sound_river_stop_time = 'soon'"),
+            0);
+  ASSERT_TRUE(_M_MAIN.Init());
+  _M_MAIN.Open();
+  Frames(30);
+  for (const char* key : {"play", "stop"})
+    EXPECT_EQ(CountLogLines(std::string("[qelt_game.lua] m_common.ambient_sound_river_") + key +
+                            "_time: a range {min, max} expected, read as {0, 0}"),
+              1)
+        << key;
+  EXPECT_GE(Played("m_ambient_river_loop"), 10);
 }
 
 }  // namespace

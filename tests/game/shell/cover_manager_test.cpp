@@ -60,6 +60,9 @@ covernodes = {
     b = { intersect = "b", ttime = 0, node = "content" },
     c = { intersect = "all", ttime = 0, node = "content" },
     nofx = { intersect = "a", ttime = 0, node = "content", fx_dis = "missing_fx" },
+    nostyle = { intersect = "a", win = "absent" },
+    nospot = { intersect = "a", win = "w_nospot" },
+    flat = 5,
   },
 }
 windows = {
@@ -67,6 +70,7 @@ windows = {
                  left_down = "win_ld" },
         hotspot = { left_up = { 20, 30 }, right_up = { -120, 30 }, right_down = { -120, -60 },
                     left_down = { 20, -60 } } },
+  w_nospot = { node = {}, hotspot = { left_up = { 0, 0 }, right_up = { 0, 0 } } },
 }
 managers = {
   screen = { { "g", "a" }, { "g", "b" } },
@@ -430,11 +434,32 @@ TEST_F(CoverManagerTest, HintsAndInterfacesTheDataLacks) {
   EXPECT_EQ(manager_.FindCover("nogroup", "x"), -1);
 
   manager_.Load("absent");
-  EXPECT_EQ(CountLogLines("interface [absent] not found"), 1);
+  EXPECT_EQ(CountLogLines("[covernode.lua] managers.absent: table not found"), 1);
   EXPECT_FALSE(manager_.IsPresent(0));
   hge_->MoveMouse(50, 50);
   Frames(40);
   EXPECT_EQ(QuadCount(), 0);
+}
+
+TEST_F(CoverManagerTest, AHintThatCannotLoadNamesTheFirstTableItLacks) {
+  const struct {
+    const char *group, *name, *line;
+  } cases[] = {
+      {"nogroup", "x", "[covernode.lua] covernodes.nogroup: table not found: hover hint"},
+      {"g", "none", "[covernode.lua] covernodes.g.none: table not found: hover hint [g].[none]"},
+      {"g", "flat", "[covernode.lua] covernodes.g.flat: table not found: hover hint [g].[flat]"},
+      {"g", "nostyle", "[covernode.lua] windows.absent: table not found"},
+      {"g", "nospot", "[covernode.lua] windows.w_nospot.hotspot.right_down: table not found"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    hge_->ClearLogLines();
+    CoverNode hint;
+    EXPECT_FALSE(hint.Load(c.group, c.name));
+    EXPECT_FALSE(hint.IsEnabled());
+    EXPECT_EQ(CountLogLines(c.line), 1);
+    EXPECT_EQ(CountLogLines("| Error"), 1) << "one line per hint";
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,8 @@ class DataReaderTest : public qelt_test::StartedEngineTest {
     ASSERT_EQ(lua_.DoString(R"(
       t = {
         n = 7, f = 2.5, text = "35", word = "rose", yes = true, one = 1, zero = 0,
-        point = {3, 4}, range = {100, 200}, short_range = {5},
+        point = {3, 4}, range = {100, 200}, short_range = {5}, rect = {1, 2, 3, 4},
+        ranges = {{7, 8}, 5},
         list = {10, 20, 30}, names = {"a", "b"},
         inner = {deep = {k = 9}},
         wrong_table = 12, wrong_number = {}, wrong_bool = "maybe", wrong_text = {},
@@ -53,6 +55,11 @@ TEST_F(DataReaderTest, PresentValuesReadAsTheirTypeWithoutALine) {
   EXPECT_EQ(r.min, 100);
   EXPECT_EQ(r.max, 200);
   EXPECT_EQ(t.Range("short_range").max, 0);  // a missing bound reads as 0
+  EXPECT_EQ(t.Sub("ranges").Range(1).max, 8);
+  EXPECT_EQ(t.RequireRange("range").min, 100);
+  const qelt_engine::LuaRect rect = t.Rect("rect");
+  EXPECT_EQ((std::vector<float>{rect.x1, rect.y1, rect.x2, rect.y2}),
+            (std::vector<float>{1, 2, 3, 4}));
   EXPECT_EQ(t.Ints("list", 4, -1), (std::vector<int>{10, 20, 30, -1}));
   EXPECT_EQ(t.Texts("names", 3), (std::vector<std::string>{"a", "b", ""}));
   EXPECT_EQ(t.Sub("inner").Sub("deep").Int("k"), 9);
@@ -70,6 +77,9 @@ TEST_F(DataReaderTest, MissingValuesReadAsTheirDefaultsQuietly) {
   EXPECT_EQ(t.Text("absent", "none"), "none");
   EXPECT_FLOAT_EQ(t.Vector("absent", platform::hgeVector(1, 2)).y, 2.0f);
   EXPECT_EQ(t.Range("absent", IntRange{1, 2}).max, 2);
+  qelt_engine::LuaRect unit;
+  unit.x2 = unit.y2 = 1;
+  EXPECT_FLOAT_EQ(t.Rect("absent", unit).y2, 1.0f);
   EXPECT_EQ(t.Ints("absent", 2, 5), (std::vector<int>{5, 5}));
   EXPECT_FALSE(t.Has("absent"));
   EXPECT_TRUE(t.Has("n"));
@@ -99,6 +109,10 @@ TEST_F(DataReaderTest, AValueOfTheWrongTypeReadsAsItsDefaultWithOneLineNamingIt)
       {t.Sub("inner").Sub("deep").Range("k").max,
        "[m_common.lua] t.inner.deep.k: a range {min, max} expected, read as {0, 0}"},
       {t.Sub("list").Sub(2).Int(1, 1), "[m_common.lua] t.list[2]: a table expected"},
+      {t.Sub("ranges").Range(2, IntRange{4, 4}).min,
+       "[m_common.lua] t.ranges[2]: a range {min, max} expected, read as {4, 4}"},
+      {static_cast<int>(t.Rect("n").x2),
+       "[m_common.lua] t.n: a rectangle {x1, y1, x2, y2} expected, read as {0, 0, 0, 0}"},
   };
   EXPECT_EQ(cases[0].value, 3);
   EXPECT_EQ(cases[1].value, 1);
@@ -106,8 +120,10 @@ TEST_F(DataReaderTest, AValueOfTheWrongTypeReadsAsItsDefaultWithOneLineNamingIt)
   EXPECT_EQ(cases[3].value, 2);
   EXPECT_EQ(cases[4].value, 0);
   EXPECT_EQ(cases[5].value, 1);
+  EXPECT_EQ(cases[6].value, 4);
+  EXPECT_EQ(cases[7].value, 0);
   for (const auto& c : cases) EXPECT_EQ(CountLogLines(c.line), 1) << c.line;
-  EXPECT_EQ(Warnings(), 6);
+  EXPECT_EQ(Warnings(), 8);
 }
 
 TEST_F(DataReaderTest, ARequiredTableThatIsMissingWritesOneError) {
@@ -118,7 +134,42 @@ TEST_F(DataReaderTest, ARequiredTableThatIsMissingWritesOneError) {
   EXPECT_TRUE(t.RequireSub("inner").Exists());
   EXPECT_FALSE(t.RequireSub("outer").Exists());
   EXPECT_EQ(CountLogLines("[qelt_game.lua] t.outer: table not found, read as empty"), 1);
-  EXPECT_EQ(CountLogLines("Error"), 2);
+  EXPECT_EQ(t.Sub("ranges").RequireRange(3).max, 0);
+  EXPECT_EQ(CountLogLines("[qelt_game.lua] t.ranges[3]: range not found, read as {0, 0}"), 1);
+  EXPECT_EQ(t.RequireRange("no_range").max, 0);
+  EXPECT_EQ(CountLogLines("[qelt_game.lua] t.no_range: range not found, read as {0, 0}"), 1);
+  EXPECT_EQ(CountLogLines("Error"), 4);
+}
+
+TEST_F(DataReaderTest, TheGlobalsAreOneTableWhoseKeysArePaths) {
+  const DataReader globals = DataReader::Globals(lua_, "intersects.lua");
+  EXPECT_EQ(globals.Int("n"), 3);
+  const std::vector<std::string> keys = globals.Keys();
+  EXPECT_NE(std::find(keys.begin(), keys.end(), "t"), keys.end());
+  EXPECT_NE(std::find(keys.begin(), keys.end(), "print"), keys.end());
+  EXPECT_EQ(globals.Sub("t").Int("wrong_number", 1), 1);
+  EXPECT_EQ(CountLogLines("[intersects.lua] t.wrong_number: a number expected"), 1);
+  EXPECT_EQ(globals.Sub("t").Sub("list").Keys(), std::vector<std::string>());  // no string keys
+  EXPECT_EQ(globals.Sub("absent").Keys(), std::vector<std::string>());
+}
+
+TEST_F(DataReaderTest, AQuietReaderReadsTheSameValuesAndWritesNoLine) {
+  const DataReader loud = DataReader::Global(lua_, "t", "qelt_game.lua");
+  const DataReader quiet = loud.Quiet();
+  for (const DataReader* r : {&loud, &quiet}) {
+    EXPECT_EQ(r->Int("n"), 7);
+    EXPECT_EQ(r->Sub("inner").Sub("deep").Int("k"), 9);
+    EXPECT_EQ(r->Sub("ranges").Range(1).max, 8);
+  }
+  hge_->ClearLogLines();
+  EXPECT_EQ(quiet.Int("wrong_number", 3), 3);
+  EXPECT_EQ(quiet.Sub("wrong_table").Int("k", 2), 2);
+  EXPECT_EQ(quiet.Sub("list").Sub(2).Int(1, 1), 1);
+  EXPECT_EQ(quiet.Sub("inner").Sub("deep").Range("k").max, 0);
+  EXPECT_FALSE(quiet.RequireSub("outer").Exists());
+  EXPECT_EQ(quiet.RequireRange("no_range").max, 0);
+  EXPECT_EQ(quiet.Sub("inner").path(), "");
+  EXPECT_EQ(hge_->log_lines().size(), 0u);
 }
 
 TEST_F(DataReaderTest, ReadsLeaveTheLuaStackAsTheyFoundIt) {

@@ -45,6 +45,7 @@ class IntersectsTest : public qelt_test::StartedEngineTest {
             "} } },\n"
             "  short = { nr = 3, rect = { {0, 0, 10, 10} }, np = 2 },\n"
             "  flat = { nr = 1, rect = { 5 } },\n"
+            "  typo = { nr = 1, rect = { {0, 0, 'ten', 10} } },\n"
             "}\n"
             "other = { box = { nr = 1, rect = { {500, 500, 10, 10} } } }\n");
     ASSERT_EQ(qelt_engine::Lua::State::Instance().DoString("shared_config_dir = 'config\\\\'"), 0);
@@ -119,8 +120,8 @@ TEST_F(IntersectsTest, MissingGroupsAndAreasAnswerFalseSilently) {
 }
 
 TEST_F(IntersectsTest, APolygonUsesItsFirstHundredVerticesAndIsReportedOnce) {
-  EXPECT_EQ(CountLogLines("area [menu].[large]: polygon 1 has 150 vertices; only the first 100 "
-                          "are used"),
+  EXPECT_EQ(CountLogLines("[intersects.lua] menu.large.polygon[1]: 150 vertices; only the first "
+                          "100 are used"),
             1);
   EXPECT_TRUE(TestIntersect("menu", "large", 8, 2, kNoPosition, kNoPosition));
   EXPECT_FALSE(TestIntersect("menu", "large", 8, 100, kNoPosition, kNoPosition))
@@ -131,12 +132,19 @@ TEST_F(IntersectsTest, APolygonUsesItsFirstHundredVerticesAndIsReportedOnce) {
 }
 
 TEST_F(IntersectsTest, CountsBeyondTheirArraysReadOnlyWhatIsThere) {
-  EXPECT_EQ(CountLogLines("area [menu].[short]: nr = 3, but rect lists only 1"), 1);
-  EXPECT_EQ(CountLogLines("area [menu].[short]: np = 2, but polygon lists only 0"), 1);
+  EXPECT_EQ(CountLogLines("[intersects.lua] menu.short: nr = 3, but rect lists only 1"), 1);
+  EXPECT_EQ(CountLogLines("[intersects.lua] menu.short: np = 2, but polygon lists only 0"), 1);
   EXPECT_TRUE(TestIntersect("menu", "short", 5, 5, kNoPosition, kNoPosition));
   EXPECT_FALSE(TestIntersect("menu", "short", 50, 5, kNoPosition, kNoPosition));
-  // A shape that is not a table is no shape.
+  // A shape that is not a table is no shape and a number that is none reads as 0, each said once
+  // at loading and not by the test.
+  EXPECT_EQ(CountLogLines("[intersects.lua] menu.flat.rect[1]: a table expected"), 1);
+  EXPECT_EQ(CountLogLines("[intersects.lua] menu.typo.rect[1][3]: a number expected, read as 0"),
+            1);
+  hge_->ClearLogLines();
   EXPECT_FALSE(TestIntersect("menu", "flat", 0, 0, kNoPosition, kNoPosition));
+  EXPECT_FALSE(TestIntersect("menu", "typo", 5, 5, kNoPosition, kNoPosition)) << "no width";
+  EXPECT_EQ(hge_->log_lines().size(), 0u);
 }
 
 TEST_F(IntersectsTest, TheMouseTestTruncatesTowardZero) {

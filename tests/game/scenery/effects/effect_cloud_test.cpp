@@ -62,7 +62,7 @@ class CloudTest : public tolvarin_test::ShellTest {
 
   void Load(const std::string& text) {
     ASSERT_EQ(GameLua().DoString("t = " + text), 0);
-    clouds_.Load(GameLua().GetGlobal("t"));
+    clouds_.Load(DataReader::Global(GameLua(), "t", "qelt_game.lua"));
   }
 
   // One cloud description.
@@ -195,7 +195,7 @@ TEST_F(CloudTest, AnFxThatEndsFirstHandsOverInTheSameFrameAndSuccessorsKeepTheir
 
 TEST_F(CloudTest, TablesItCannotUseGiveAnEmptyLayer) {
   // nil, as an owner passes for a missing table.
-  clouds_.Load(GameLua().GetGlobal("no_such_table"));
+  clouds_.Load(DataReader::Global(GameLua(), "no_such_table", "qelt_game.lua"));
   EXPECT_FALSE(clouds_.IsActive());
   // No clouds: active, draws nothing.
   Load(Layer(2, 0, 900, {}));
@@ -208,6 +208,7 @@ TEST_F(CloudTest, TablesItCannotUseGiveAnEmptyLayer) {
              "{ 5, 5 }", 0) +
        " } }");
   EXPECT_EQ(clouds_.GetPlacedCount(), 1);
+  EXPECT_EQ(CountLogLines("[qelt_game.lua] t.clouds[1]: a table expected"), 1);
   // Only 30 find a slot; a count beyond the list reads nothing more.
   std::vector<std::string> many(
       40, Cloud("t_cloud_10", "t_ever", "{ 0, 0, 1, 1 }", "{ 0, 0, 1, 1 }", "{ 0, 0, 1, 1 }", false,

@@ -71,7 +71,7 @@ class SurfTest : public tolvarin_test::ShellTest {
   // GameLua's global t built from the given fields, loaded into the effect.
   void Load(const std::string& fields) {
     ASSERT_EQ(GameLua().DoString("t = { " + fields + " }"), 0);
-    surf_.Load(GameLua().GetGlobal("t"));
+    surf_.Load(DataReader::Global(GameLua(), "t", "qelt_game.lua"));
   }
 
   // The positions of the living nodes after each of n frames of ms.
@@ -256,7 +256,7 @@ TEST_F(SurfTest, ATableWithoutItsAreasLeavesTheEffectStill) {
        "fx = 't_long', intersect_rect = { start = { 0, 0, 1, 1 }, endd = { 0, 0, 1, 1 } }");
   Run(3, 33);
   ASSERT_GT(surf_.GetLiveCount(), 0);
-  surf_.Load(GameLua().GetGlobal("no_such_table"));
+  surf_.Load(DataReader::Global(GameLua(), "no_such_table", "qelt_game.lua"));
   EXPECT_FALSE(surf_.IsActive());
   for (int s = 0; s < _EFFECT_SURF::kSlots; ++s) EXPECT_FALSE(surf_.IsUsed(s));
 }
