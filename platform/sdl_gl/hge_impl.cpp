@@ -176,6 +176,7 @@ void HgeImpl::System_Shutdown() {
   next_event_ = 0;
   std::fill(std::begin(holders_), std::end(holders_), 0);
   std::fill(std::begin(scancode_down_), std::end(scancode_down_), false);
+  keys_.Clear();
   in_scene_ = false;
   initiated_ = false;
 }
@@ -198,6 +199,7 @@ bool HgeImpl::System_Start() {
       next_event_ = 0;
       continue;
     }
+    keys_.Snapshot();
     UpdateTimer();
     const bool done = frame_func_();
     if (render_func_ != nullptr) render_func_();
@@ -258,6 +260,7 @@ void HgeImpl::HandleEvent(const SDL_Event& event, bool* close) {
       if (down != scancode_down_[sc]) {
         scancode_down_[sc] = down;
         holders_[key] += down ? 1 : -1;
+        NoteKey(key);
       } else if (!down) {
         break;  // an up without its down (pressed before the window had the focus)
       }
@@ -283,6 +286,7 @@ void HgeImpl::HandleEvent(const SDL_Event& event, bool* close) {
       if (key == 0) break;
       const bool down = event.type == SDL_MOUSEBUTTONDOWN;
       holders_[key] = down ? 1 : 0;
+      NoteKey(key);
       SetMouseFromWindow(event.button.x, event.button.y);
       PushEvent(down ? INPUT_MBUTTONDOWN : INPUT_MBUTTONUP, key, 0, 0);
       break;
@@ -327,7 +331,10 @@ void HgeImpl::Focus(bool gained) {
   focused_ = gained;
   if (!gained) {
     // Button releases outside the window never arrive; SDL lifts the keyboard's keys itself.
-    holders_[HGEK_LBUTTON] = holders_[HGEK_RBUTTON] = holders_[HGEK_MBUTTON] = 0;
+    for (const int button : {HGEK_LBUTTON, HGEK_RBUTTON, HGEK_MBUTTON}) {
+      holders_[button] = 0;
+      NoteKey(button);
+    }
   }
   const hgeCallback f = gained ? focus_gain_func_ : focus_lost_func_;
   if (f != nullptr) f();
@@ -422,7 +429,7 @@ void HgeImpl::Input_SetMousePos(float x, float y) {
                         box.y + static_cast<int>(mouse_y_ * box.height / screen_height_));
 }
 
-bool HgeImpl::Input_GetKeyState(int key) { return key >= 0 && key < 256 && holders_[key] > 0; }
+bool HgeImpl::Input_GetKeyState(int key) { return keys_.Get(key); }
 
 bool HgeImpl::Input_GetEvent(hgeInputEvent* event) {
   if (next_event_ >= events_.size()) return false;

@@ -6,6 +6,8 @@
 //
 // The canvas keeps the size set before System_Initiate; mouse positions are in canvas pixels. Where
 // the swap does not wait for the GPU (the offscreen driver), at most two frames stay queued.
+//
+// Key states are latched (key_latch.h): a click shorter than a frame still reaches the frame.
 #pragma once
 
 #include <SDL.h>
@@ -17,6 +19,7 @@
 
 #include "platform/hge.h"
 #include "platform/hge_states.h"
+#include "platform/key_latch.h"
 #include "platform/log_sink.h"
 #include "platform/sdl_gl/gl_renderer.h"
 #include "platform/window.h"
@@ -104,6 +107,8 @@ class HgeImpl final : public HgeStates {
   void PushEvent(int type, int key, int chr, int wheel);
   void SetMouseFromWindow(int x, int y);
   void Focus(bool gained);
+  // The physical state of a key code changed: the holders of the code decide.
+  void NoteKey(int key) { keys_.Set(key, holders_[key] > 0); }
   void UpdateTimer();
   void Pace();
   std::string NextShotName() const;
@@ -129,6 +134,7 @@ class HgeImpl final : public HgeStates {
   // How many pressed physical keys give each code (left and right Shift are both Shift).
   int holders_[256] = {};
   bool scancode_down_[SDL_NUM_SCANCODES] = {};
+  KeyLatch keys_;  // snapshot just before each frame
   float mouse_x_ = 0.0f, mouse_y_ = 0.0f;
   std::vector<hgeInputEvent> events_;
   std::size_t next_event_ = 0;

@@ -201,7 +201,7 @@ TEST_F(SdlLoopTest, MouseButtonsWheelAndPositionInCanvasPixels) {
   EXPECT_EQ(g_seen.events[4].type, INPUT_MOUSEWHEEL);
   EXPECT_EQ(g_seen.events[4].wheel, -2);
   EXPECT_TRUE(g_seen.keys[0][3]);
-  EXPECT_FALSE(hge_->Input_GetKeyState(HGEK_RBUTTON));
+  EXPECT_TRUE(hge_->Input_GetKeyState(HGEK_RBUTTON)) << "a click within the frame is held in it";
   EXPECT_EQ(g_seen.mouse_x, 12.0f);
   EXPECT_EQ(g_seen.mouse_y, 22.0f);
 
@@ -209,6 +209,28 @@ TEST_F(SdlLoopTest, MouseButtonsWheelAndPositionInCanvasPixels) {
   Window(SDL_WINDOWEVENT_FOCUS_LOST);
   Run(1);
   EXPECT_FALSE(hge_->Input_GetKeyState(HGEK_LBUTTON));
+}
+
+TEST_F(SdlLoopTest, AClickOrATapWithinOneFrameIsHeldInItAndLetGoInTheNext) {
+  Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 5, 5);
+  Mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 5, 5);
+  Key(SDL_SCANCODE_A, true);
+  Key(SDL_SCANCODE_A, false);
+  Run(3);
+  // Shift, A, Backspace, left button.
+  EXPECT_EQ(g_seen.keys, (std::vector<std::vector<bool>>{{false, true, false, true},
+                                                         {false, false, false, false},
+                                                         {false, false, false, false}}));
+  // A held button let go and pressed again within one frame: released, then pressed.
+  Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 5, 5);
+  Run(1);
+  Mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 5, 5);
+  Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 5, 5);
+  Run(2);
+  ASSERT_EQ(g_seen.keys.size(), 6u);
+  EXPECT_TRUE(g_seen.keys[3][3]);
+  EXPECT_FALSE(g_seen.keys[4][3]);
+  EXPECT_TRUE(g_seen.keys[5][3]);
 }
 
 TEST_F(SdlLoopTest, ACloseRequestAsksTheExitFunction) {
