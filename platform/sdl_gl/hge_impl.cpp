@@ -41,6 +41,27 @@ int MouseKey(Uint8 button) {
   }
 }
 
+// The drivers SDL falls back to when it finds no display: their windows are seen by nobody.
+bool IsWindowlessDriver(const char* driver) {
+  return driver != nullptr &&
+         (SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0);
+}
+
+// SDL_VIDEODRIVER (as a hint or in the environment) names the driver among the ones it lists.
+bool DriverAskedFor(const char* driver) {
+  const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (hint == nullptr || driver == nullptr) return false;
+  const std::string list = hint;
+  std::string::size_type start = 0;
+  for (;;) {
+    const std::string::size_type end = list.find(',', start);
+    const std::string name = list.substr(start, end == std::string::npos ? end : end - start);
+    if (SDL_strcasecmp(name.c_str(), driver) == 0) return true;
+    if (end == std::string::npos) return false;
+    start = end + 1;
+  }
+}
+
 // The GL driver is loaded once for the process. Unloading it with the last window would drop
 // memory its globals still point to (which leak checkers then report) and make every later
 // window load it again.
@@ -83,6 +104,12 @@ void HgeImpl::Release() { delete this; }
 
 bool HgeImpl::System_Initiate() {
   if (initiated_) return true;
+  if (Initiate()) return true;
+  System_Log(("window not opened: " + error_).c_str());
+  return false;
+}
+
+bool HgeImpl::Initiate() {
   if (screen_width_ <= 0 || screen_height_ <= 0) {
     error_ = "the screen size must be positive";
     return false;
@@ -91,6 +118,14 @@ bool HgeImpl::System_Initiate() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error_ = std::string("Can't initialize SDL video: ") + SDL_GetError();
+    return false;
+  }
+  if (IsWindowlessDriver(SDL_GetCurrentVideoDriver()) &&
+      !DriverAskedFor(SDL_GetCurrentVideoDriver())) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    error_ =
+        "Can't open a window: no display was found (is DISPLAY or WAYLAND_DISPLAY set?). To run "
+        "without a display, set SDL_VIDEODRIVER=offscreen.";
     return false;
   }
   InstallCloseSignalHandlers();

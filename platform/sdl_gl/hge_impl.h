@@ -7,7 +7,9 @@
 // The canvas keeps the size set before System_Initiate; mouse positions are in canvas pixels. Where
 // the swap does not wait for the GPU (the offscreen driver), at most two frames stay queued.
 //
-// Key states are latched (key_latch.h): a click shorter than a frame still reaches the frame.
+// Key states are latched (key_latch.h): a click shorter than a frame still reaches the frame. With
+// no display, the window does not open, rather than falling back to a driver nobody can see; that
+// one is taken only when SDL_VIDEODRIVER names it.
 #pragma once
 
 #include <SDL.h>
@@ -97,6 +99,7 @@ class HgeImpl final : public HgeStates {
  private:
   using Clock = std::chrono::steady_clock;
 
+  bool Initiate();
   bool OpenWindow();
   void CloseWindow();
   bool ApplyWindowMode(bool windowed);

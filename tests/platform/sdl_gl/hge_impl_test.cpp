@@ -386,6 +386,40 @@ TEST(SdlInitiateDeathTest, ReportsWhyTheWindowCannotOpen) {
       ::testing::ExitedWithCode(0), "Can't initialize SDL video: .");
 }
 
+TEST(SdlInitiateDeathTest, NoDisplayIsAnErrorUnlessSdlVideoDriverAsksForNone) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  struct DriverCase {
+    const char* sdl_videodriver;  // null: unset
+    bool refused;
+  };
+  for (const DriverCase c : {DriverCase{nullptr, true}, DriverCase{"offscreen", false},
+                             DriverCase{"x11,offscreen", false}}) {
+    SCOPED_TRACE(c.sdl_videodriver != nullptr ? c.sdl_videodriver : "unset");
+    // 3: refused for want of a display; 0: anything else (a machine without OpenGL fails later).
+    EXPECT_EXIT(
+        {
+          unsetenv("DISPLAY");
+          unsetenv("WAYLAND_DISPLAY");
+          if (c.sdl_videodriver != nullptr)
+            setenv("SDL_VIDEODRIVER", c.sdl_videodriver, 1);
+          else
+            unsetenv("SDL_VIDEODRIVER");
+          HGE* hge = CreateHge();
+          static_cast<HgeImpl*>(hge)->SetLogEcho(false);
+          hge->System_SetStateBool(HGE_WINDOWED, true);
+          hge->System_SetStateInt(HGE_SCREENWIDTH, 64);
+          hge->System_SetStateInt(HGE_SCREENHEIGHT, 48);
+          const bool opened = hge->System_Initiate();
+          const std::string error = hge->System_GetErrorMessage();
+          std::fprintf(stderr, "%s\n", opened ? "opened" : error.c_str());
+          hge->Release();
+          std::_Exit(!opened && error.find("no display") != std::string::npos ? 3 : 0);
+        },
+        ::testing::ExitedWithCode(c.refused ? 3 : 0),
+        c.refused ? "Can't open a window: no display was found .*SDL_VIDEODRIVER=offscreen" : "");
+  }
+}
+
 TEST(SdlInitiate, RefusesAnEmptyCanvas) {
   HGE* hge = CreateHge();
   static_cast<HgeImpl*>(hge)->SetLogEcho(false);
