@@ -20,6 +20,9 @@ namespace {
 HgeImpl* g_current = nullptr;
 
 constexpr auto kFramePeriod = std::chrono::microseconds(16667);
+// How long a frame of a window nobody can see waits for an event: short enough that timers and
+// the engine's own frame rules keep going, long enough that the wait costs next to nothing.
+constexpr int kUnseenWaitMs = 50;
 
 double ThreadCpuSeconds() {
   timespec ts{};
@@ -234,6 +237,8 @@ bool HgeImpl::System_Start() {
       next_event_ = 0;
       continue;
     }
+    // Unseen, the frame still runs as the engine's and the game's rules say, but draws nothing.
+    const bool visible = WindowVisible();
     keys_.Snapshot();
     UpdateTimer();
     const bool done = frame_func_();
@@ -242,7 +247,11 @@ bool HgeImpl::System_Start() {
     events_.clear();
     next_event_ = 0;
     if (done) break;
-    Pace();
+    if (visible) {
+      Pace();
+    } else {
+      SDL_WaitEventTimeout(nullptr, kUnseenWaitMs);
+    }
   }
   return true;
 }
@@ -361,6 +370,11 @@ void HgeImpl::SetMouseFromWindow(int x, int y) {
   mouse_y_ = std::clamp(cy, 0.0f, static_cast<float>(screen_height_ - 1));
 }
 
+bool HgeImpl::WindowVisible() const {
+  return window_ != nullptr &&
+         (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
 void HgeImpl::Focus(bool gained) {
   if (gained == focused_) return;
   focused_ = gained;
@@ -473,8 +487,9 @@ bool HgeImpl::Input_GetEvent(hgeInputEvent* event) {
 }
 
 bool HgeImpl::Gfx_BeginScene(HTEXTURE target) {
-  // Render targets are not offered: everything is drawn into the canvas.
-  if (!initiated_ || in_scene_ || target != 0) return false;
+  // Render targets are not offered: everything is drawn into the canvas. A window nobody can see
+  // is not drawn into.
+  if (!initiated_ || in_scene_ || target != 0 || !WindowVisible()) return false;
   in_scene_ = true;
   scene_cpu_start_ = ThreadCpuSeconds();
   renderer_.BeginFrame();

@@ -9,7 +9,8 @@
 //
 // Key states are latched (key_latch.h): a click shorter than a frame still reaches the frame. With
 // no display, the window does not open, rather than falling back to a driver nobody can see; that
-// one is taken only when SDL_VIDEODRIVER names it.
+// one is taken only when SDL_VIDEODRIVER names it. While the window is hidden or minimized, frames
+// go on but draw nothing (Gfx_BeginScene fails) and wait for events instead of pacing.
 #pragma once
 
 #include <SDL.h>
@@ -110,6 +111,7 @@ class HgeImpl final : public HgeStates {
   void PushEvent(int type, int key, int chr, int wheel);
   void SetMouseFromWindow(int x, int y);
   void Focus(bool gained);
+  bool WindowVisible() const;
   // The physical state of a key code changed: the holders of the code decide.
   void NoteKey(int key) { keys_.Set(key, holders_[key] > 0); }
   void UpdateTimer();

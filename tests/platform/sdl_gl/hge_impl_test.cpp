@@ -22,6 +22,8 @@ struct Seen {
   HGE* hge = nullptr;
   int frames = 0, renders = 0, stop_after = 1;
   int exit_asks = 0, allow_exit_from_ask = 1;
+  bool draw = false;         // the render function draws a quad
+  std::vector<bool> scenes;  // per render: did Gfx_BeginScene open one?
   int focus_lost = 0, focus_gained = 0, mode_asks = 0;
   bool allow_mode_switch = true;
   std::vector<hgeInputEvent> events;
@@ -45,6 +47,14 @@ bool Frame() {
 }
 bool Render() {
   ++g_seen.renders;
+  if (g_seen.draw) {
+    const bool began = g_seen.hge->Gfx_BeginScene();
+    g_seen.scenes.push_back(began);
+    hgeQuad q{};
+    q.v[1].x = q.v[2].x = q.v[2].y = q.v[3].y = 8.0f;
+    g_seen.hge->Gfx_RenderQuad(&q);
+    g_seen.hge->Gfx_EndScene();
+  }
   return false;
 }
 bool Exit() { return ++g_seen.exit_asks >= g_seen.allow_exit_from_ask; }
@@ -231,6 +241,20 @@ TEST_F(SdlLoopTest, AClickOrATapWithinOneFrameIsHeldInItAndLetGoInTheNext) {
   EXPECT_TRUE(g_seen.keys[3][3]);
   EXPECT_FALSE(g_seen.keys[4][3]);
   EXPECT_TRUE(g_seen.keys[5][3]);
+}
+
+TEST_F(SdlLoopTest, AHiddenWindowRunsItsFramesButDrawsNothing) {
+  g_seen.draw = true;
+  Run(1);
+  SDL_Window* window = hge_->sdl_window();
+  ASSERT_NE(window, nullptr);
+  SDL_HideWindow(window);
+  Run(2);
+  SDL_ShowWindow(window);
+  Run(1);
+  EXPECT_EQ(g_seen.frames, 4) << "the frame function runs on";
+  EXPECT_EQ(g_seen.scenes, (std::vector<bool>{true, false, false, true}));
+  EXPECT_EQ(hge_->last_frame_quads(), 1);
 }
 
 TEST_F(SdlLoopTest, ACloseRequestAsksTheExitFunction) {
