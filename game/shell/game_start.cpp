@@ -196,9 +196,12 @@ std::string StartGameLogText(const platform::os::LocalTime& time) {
 void SetLocalTimeSourceForTests(LocalTimeSource source) { g.time_source = source; }
 
 int WinMain() {
-  if (StartGame()) RunGame();
+  const bool started = StartGame();
+  if (started) RunGame();
   ShutdownGame();
-  return 0;
+  // A start that could not open its window (or lacks the engine's files) ends with a failure
+  // status; a second start that handed over to the running one does not.
+  return started || !qelt_engine::Core::InitFailed() ? 0 : 1;
 }
 
 bool StartGame() {

@@ -52,6 +52,7 @@ bool HgeImpl::AskExit() {
 
 bool HgeImpl::RunFrame() {
   if (os::TakeRaiseRequest()) window_.Raise();
+  keys_.Snapshot();
   delta_ = next_delta_;
   time_ += delta_;
   bool done = frame_func_ != nullptr ? frame_func_() : true;
@@ -127,7 +128,7 @@ void HgeImpl::Input_GetMousePos(float* x, float* y) {
 
 void HgeImpl::Input_SetMousePos(float x, float y) { MoveMouse(x, y); }
 
-bool HgeImpl::Input_GetKeyState(int key) { return key >= 0 && key < 256 && keys_[key]; }
+bool HgeImpl::Input_GetKeyState(int key) { return keys_.Get(key); }
 
 bool HgeImpl::Input_GetEvent(hgeInputEvent* event) {
   if (next_event_ >= events_.size()) {
@@ -141,7 +142,7 @@ bool HgeImpl::Input_GetEvent(hgeInputEvent* event) {
 
 void HgeImpl::PushKey(int key, bool down) {
   if (key < 0 || key >= 256) return;
-  keys_[key] = down;
+  keys_.Set(key, down);
   const bool button = key == HGEK_LBUTTON || key == HGEK_RBUTTON || key == HGEK_MBUTTON;
   hgeInputEvent e{};
   if (button) {

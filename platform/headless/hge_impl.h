@@ -14,6 +14,7 @@
 
 #include "platform/hge.h"
 #include "platform/hge_states.h"
+#include "platform/key_latch.h"
 #include "platform/log_sink.h"
 #include "platform/window.h"
 
@@ -93,7 +94,9 @@ class HgeImpl final : public HgeStates {
   void KeyUp(int key);
   void TypeChar(int utf16_unit);  // a key-down event carrying a character
   void MoveMouse(float x, float y);
-  void Click(int key = HGEK_LBUTTON);  // down now; up must follow in a later frame
+  // Down now; an up before the next frame still shows the press in that frame (and the release
+  // in the one after).
+  void Click(int key = HGEK_LBUTTON);
 
   // --- reading what happened ---
   int frames_run() const { return frames_run_; }
@@ -136,7 +139,7 @@ class HgeImpl final : public HgeStates {
 
   HeadlessWindow window_;
 
-  bool keys_[256] = {};
+  KeyLatch keys_;  // snapshot at the start of each frame
   float mouse_x_ = 0.0f, mouse_y_ = 0.0f;
   std::vector<hgeInputEvent> events_;
   std::size_t next_event_ = 0;

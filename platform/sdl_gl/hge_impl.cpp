@@ -20,6 +20,9 @@ namespace {
 HgeImpl* g_current = nullptr;
 
 constexpr auto kFramePeriod = std::chrono::microseconds(16667);
+// How long a frame of a window nobody can see waits for an event: short enough that timers and
+// the engine's own frame rules keep going, long enough that the wait costs next to nothing.
+constexpr int kUnseenWaitMs = 50;
 
 double ThreadCpuSeconds() {
   timespec ts{};
@@ -38,6 +41,27 @@ int MouseKey(Uint8 button) {
     case SDL_BUTTON_RIGHT: return HGEK_RBUTTON;
     case SDL_BUTTON_MIDDLE: return HGEK_MBUTTON;
     default: return 0;
+  }
+}
+
+// The drivers SDL falls back to when it finds no display: their windows are seen by nobody.
+bool IsWindowlessDriver(const char* driver) {
+  return driver != nullptr &&
+         (SDL_strcasecmp(driver, "offscreen") == 0 || SDL_strcasecmp(driver, "dummy") == 0);
+}
+
+// SDL_VIDEODRIVER (as a hint or in the environment) names the driver among the ones it lists.
+bool DriverAskedFor(const char* driver) {
+  const char* hint = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (hint == nullptr || driver == nullptr) return false;
+  const std::string list = hint;
+  std::string::size_type start = 0;
+  for (;;) {
+    const std::string::size_type end = list.find(',', start);
+    const std::string name = list.substr(start, end == std::string::npos ? end : end - start);
+    if (SDL_strcasecmp(name.c_str(), driver) == 0) return true;
+    if (end == std::string::npos) return false;
+    start = end + 1;
   }
 }
 
@@ -83,6 +107,12 @@ void HgeImpl::Release() { delete this; }
 
 bool HgeImpl::System_Initiate() {
   if (initiated_) return true;
+  if (Initiate()) return true;
+  System_Log(("window not opened: " + error_).c_str());
+  return false;
+}
+
+bool HgeImpl::Initiate() {
   if (screen_width_ <= 0 || screen_height_ <= 0) {
     error_ = "the screen size must be positive";
     return false;
@@ -91,6 +121,14 @@ bool HgeImpl::System_Initiate() {
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error_ = std::string("Can't initialize SDL video: ") + SDL_GetError();
+    return false;
+  }
+  if (IsWindowlessDriver(SDL_GetCurrentVideoDriver()) &&
+      !DriverAskedFor(SDL_GetCurrentVideoDriver())) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    error_ =
+        "Can't open a window: no display was found (is DISPLAY or WAYLAND_DISPLAY set?). To run "
+        "without a display, set SDL_VIDEODRIVER=offscreen.";
     return false;
   }
   InstallCloseSignalHandlers();
@@ -176,6 +214,7 @@ void HgeImpl::System_Shutdown() {
   next_event_ = 0;
   std::fill(std::begin(holders_), std::end(holders_), 0);
   std::fill(std::begin(scancode_down_), std::end(scancode_down_), false);
+  keys_.Clear();
   in_scene_ = false;
   initiated_ = false;
 }
@@ -198,6 +237,9 @@ bool HgeImpl::System_Start() {
       next_event_ = 0;
       continue;
     }
+    // Unseen, the frame still runs as the engine's and the game's rules say, but draws nothing.
+    const bool visible = WindowVisible();
+    keys_.Snapshot();
     UpdateTimer();
     const bool done = frame_func_();
     if (render_func_ != nullptr) render_func_();
@@ -205,7 +247,11 @@ bool HgeImpl::System_Start() {
     events_.clear();
     next_event_ = 0;
     if (done) break;
-    Pace();
+    if (visible) {
+      Pace();
+    } else {
+      SDL_WaitEventTimeout(nullptr, kUnseenWaitMs);
+    }
   }
   return true;
 }
@@ -258,6 +304,7 @@ void HgeImpl::HandleEvent(const SDL_Event& event, bool* close) {
       if (down != scancode_down_[sc]) {
         scancode_down_[sc] = down;
         holders_[key] += down ? 1 : -1;
+        NoteKey(key);
       } else if (!down) {
         break;  // an up without its down (pressed before the window had the focus)
       }
@@ -283,6 +330,7 @@ void HgeImpl::HandleEvent(const SDL_Event& event, bool* close) {
       if (key == 0) break;
       const bool down = event.type == SDL_MOUSEBUTTONDOWN;
       holders_[key] = down ? 1 : 0;
+      NoteKey(key);
       SetMouseFromWindow(event.button.x, event.button.y);
       PushEvent(down ? INPUT_MBUTTONDOWN : INPUT_MBUTTONUP, key, 0, 0);
       break;
@@ -322,12 +370,20 @@ void HgeImpl::SetMouseFromWindow(int x, int y) {
   mouse_y_ = std::clamp(cy, 0.0f, static_cast<float>(screen_height_ - 1));
 }
 
+bool HgeImpl::WindowVisible() const {
+  return window_ != nullptr &&
+         (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
 void HgeImpl::Focus(bool gained) {
   if (gained == focused_) return;
   focused_ = gained;
   if (!gained) {
     // Button releases outside the window never arrive; SDL lifts the keyboard's keys itself.
-    holders_[HGEK_LBUTTON] = holders_[HGEK_RBUTTON] = holders_[HGEK_MBUTTON] = 0;
+    for (const int button : {HGEK_LBUTTON, HGEK_RBUTTON, HGEK_MBUTTON}) {
+      holders_[button] = 0;
+      NoteKey(button);
+    }
   }
   const hgeCallback f = gained ? focus_gain_func_ : focus_lost_func_;
   if (f != nullptr) f();
@@ -422,7 +478,7 @@ void HgeImpl::Input_SetMousePos(float x, float y) {
                         box.y + static_cast<int>(mouse_y_ * box.height / screen_height_));
 }
 
-bool HgeImpl::Input_GetKeyState(int key) { return key >= 0 && key < 256 && holders_[key] > 0; }
+bool HgeImpl::Input_GetKeyState(int key) { return keys_.Get(key); }
 
 bool HgeImpl::Input_GetEvent(hgeInputEvent* event) {
   if (next_event_ >= events_.size()) return false;
@@ -431,8 +487,9 @@ bool HgeImpl::Input_GetEvent(hgeInputEvent* event) {
 }
 
 bool HgeImpl::Gfx_BeginScene(HTEXTURE target) {
-  // Render targets are not offered: everything is drawn into the canvas.
-  if (!initiated_ || in_scene_ || target != 0) return false;
+  // Render targets are not offered: everything is drawn into the canvas. A window nobody can see
+  // is not drawn into.
+  if (!initiated_ || in_scene_ || target != 0 || !WindowVisible()) return false;
   in_scene_ = true;
   scene_cpu_start_ = ThreadCpuSeconds();
   renderer_.BeginFrame();

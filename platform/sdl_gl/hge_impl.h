@@ -6,6 +6,11 @@
 //
 // The canvas keeps the size set before System_Initiate; mouse positions are in canvas pixels. Where
 // the swap does not wait for the GPU (the offscreen driver), at most two frames stay queued.
+//
+// Key states are latched (key_latch.h): a click shorter than a frame still reaches the frame. With
+// no display, the window does not open, rather than falling back to a driver nobody can see; that
+// one is taken only when SDL_VIDEODRIVER names it. While the window is hidden or minimized, frames
+// go on but draw nothing (Gfx_BeginScene fails) and wait for events instead of pacing.
 #pragma once
 
 #include <SDL.h>
@@ -17,6 +22,7 @@
 
 #include "platform/hge.h"
 #include "platform/hge_states.h"
+#include "platform/key_latch.h"
 #include "platform/log_sink.h"
 #include "platform/sdl_gl/gl_renderer.h"
 #include "platform/window.h"
@@ -94,6 +100,7 @@ class HgeImpl final : public HgeStates {
  private:
   using Clock = std::chrono::steady_clock;
 
+  bool Initiate();
   bool OpenWindow();
   void CloseWindow();
   bool ApplyWindowMode(bool windowed);
@@ -104,6 +111,9 @@ class HgeImpl final : public HgeStates {
   void PushEvent(int type, int key, int chr, int wheel);
   void SetMouseFromWindow(int x, int y);
   void Focus(bool gained);
+  bool WindowVisible() const;
+  // The physical state of a key code changed: the holders of the code decide.
+  void NoteKey(int key) { keys_.Set(key, holders_[key] > 0); }
   void UpdateTimer();
   void Pace();
   std::string NextShotName() const;
@@ -129,6 +139,7 @@ class HgeImpl final : public HgeStates {
   // How many pressed physical keys give each code (left and right Shift are both Shift).
   int holders_[256] = {};
   bool scancode_down_[SDL_NUM_SCANCODES] = {};
+  KeyLatch keys_;  // snapshot just before each frame
   float mouse_x_ = 0.0f, mouse_y_ = 0.0f;
   std::vector<hgeInputEvent> events_;
   std::size_t next_event_ = 0;

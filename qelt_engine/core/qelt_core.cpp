@@ -51,6 +51,7 @@ struct CoreState {
   std::string title = kDefaultTitle;
   std::unique_ptr<platform::os::SingleInstance> instance;
   bool has_focus = true;
+  bool init_failed = false;
 };
 
 CoreState g;
@@ -108,6 +109,7 @@ FileSystem* GetProgramFileSystem() { return g.program_files.get(); }
 platform::HGE* GetHge() { return g.hge; }
 bool IsZBufferOn() { return g.zbuffer; }
 bool HasFocus() { return g.has_focus; }
+bool InitFailed() { return g.init_failed; }
 
 platform::WindowHandle GetWindow() {
   return g.hge != nullptr ? g.hge->System_GetStateHwnd(platform::HGE_HWND) : nullptr;
@@ -143,6 +145,7 @@ bool GetUserDataFolder(std::wstring* folder) {
 
 bool Init(platform::WindowHandle parent) {
   using namespace platform;
+  g.init_failed = true;
   // 1. The platform interface.
   g.hge = hgeCreate(0x180);
   if (g.hge == nullptr) {
@@ -191,6 +194,7 @@ bool Init(platform::WindowHandle parent) {
   g.instance = os::CreateSingleInstance(Narrow(g.app_name));
   if (!g.instance->Acquired()) {
     g.instance->AskOwnerToRaise();
+    g.init_failed = false;
     return false;
   }
   const std::string user_folder = Narrow(g.user_data_path);
@@ -251,6 +255,7 @@ bool Init(platform::WindowHandle parent) {
 
   // 13. The engine's subsystems, in their order.
   InitSubsystems();
+  g.init_failed = false;
   return true;
 }
 

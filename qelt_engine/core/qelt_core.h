@@ -61,6 +61,9 @@ platform::HGE* GetHge();
 bool Init(platform::WindowHandle parent);
 bool Start();
 void Shutdown();
+// After an Init that returned false: true unless it only stepped aside for the instance already
+// running, so that the program can end with a failure status.
+bool InitFailed();
 
 // The platform's callbacks.
 bool FrameFunc();

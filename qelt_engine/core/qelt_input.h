@@ -1,9 +1,10 @@
 // One snapshot of the keyboard, the mouse buttons and the typed character per frame.
 //
 // Core::FrameFunc takes the snapshot first thing in the frame, so every reader in a frame sees the
-// same edges. Only the watched key codes are updated; any other code reads false. A key that goes
-// down and up between two snapshots shows no edge. The mouse position is not part of the snapshot:
-// it is read from the platform when asked.
+// same edges. Only the watched key codes are updated; any other code reads false. The platform
+// latches its key states, so a key that goes down and up between two snapshots is pressed in the
+// first and released in the next: a click shorter than a frame still counts. The mouse position
+// is not part of the snapshot: it is read from the platform when asked.
 #pragma once
 
 #include <vector>

@@ -112,6 +112,31 @@ TEST_F(ExitDialogsTest, EscAnswersNoOnceTheDialogIsOpen) {
   EXPECT_FALSE(ModalFlag);
 }
 
+TEST_F(ExitDialogsTest, NoGivenWithinOneFrameClosesTheDialog) {
+  struct Quick {
+    const char* name;
+    int key;
+  };
+  OpenMainMenu();
+  const ExitWindow& w = _A10_EXIT::WindowForTests();
+  for (const Quick q : {Quick{"a click on No", platform::HGEK_LBUTTON},
+                        Quick{"a tap of Esc", platform::HGEK_ESCAPE}}) {
+    SCOPED_TRACE(q.name);
+    _A10_EXIT::Open();
+    Settle(w);
+    hge_->MoveMouse(kNoX, kButtonY);
+    Frames(2);
+    // Down and up again before the next frame, as a quick click or tap is.
+    hge_->KeyDown(q.key);
+    hge_->KeyUp(q.key);
+    Frames(2);
+    EXPECT_TRUE(w.window.closing);
+    Settle(w);
+    EXPECT_FALSE(IsScreenOpen(ScreenId::Exit));
+    EXPECT_FALSE(ModalFlag);
+  }
+}
+
 TEST_F(ExitDialogsTest, ZeusAnswersTheMouseOverTheButtons) {
   OpenMainMenu();
   const ExitWindow& w = _A10_EXIT::WindowForTests();

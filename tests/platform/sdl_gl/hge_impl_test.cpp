@@ -22,6 +22,8 @@ struct Seen {
   HGE* hge = nullptr;
   int frames = 0, renders = 0, stop_after = 1;
   int exit_asks = 0, allow_exit_from_ask = 1;
+  bool draw = false;         // the render function draws a quad
+  std::vector<bool> scenes;  // per render: did Gfx_BeginScene open one?
   int focus_lost = 0, focus_gained = 0, mode_asks = 0;
   bool allow_mode_switch = true;
   std::vector<hgeInputEvent> events;
@@ -45,6 +47,14 @@ bool Frame() {
 }
 bool Render() {
   ++g_seen.renders;
+  if (g_seen.draw) {
+    const bool began = g_seen.hge->Gfx_BeginScene();
+    g_seen.scenes.push_back(began);
+    hgeQuad q{};
+    q.v[1].x = q.v[2].x = q.v[2].y = q.v[3].y = 8.0f;
+    g_seen.hge->Gfx_RenderQuad(&q);
+    g_seen.hge->Gfx_EndScene();
+  }
   return false;
 }
 bool Exit() { return ++g_seen.exit_asks >= g_seen.allow_exit_from_ask; }
@@ -201,7 +211,7 @@ TEST_F(SdlLoopTest, MouseButtonsWheelAndPositionInCanvasPixels) {
   EXPECT_EQ(g_seen.events[4].type, INPUT_MOUSEWHEEL);
   EXPECT_EQ(g_seen.events[4].wheel, -2);
   EXPECT_TRUE(g_seen.keys[0][3]);
-  EXPECT_FALSE(hge_->Input_GetKeyState(HGEK_RBUTTON));
+  EXPECT_TRUE(hge_->Input_GetKeyState(HGEK_RBUTTON)) << "a click within the frame is held in it";
   EXPECT_EQ(g_seen.mouse_x, 12.0f);
   EXPECT_EQ(g_seen.mouse_y, 22.0f);
 
@@ -209,6 +219,42 @@ TEST_F(SdlLoopTest, MouseButtonsWheelAndPositionInCanvasPixels) {
   Window(SDL_WINDOWEVENT_FOCUS_LOST);
   Run(1);
   EXPECT_FALSE(hge_->Input_GetKeyState(HGEK_LBUTTON));
+}
+
+TEST_F(SdlLoopTest, AClickOrATapWithinOneFrameIsHeldInItAndLetGoInTheNext) {
+  Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 5, 5);
+  Mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 5, 5);
+  Key(SDL_SCANCODE_A, true);
+  Key(SDL_SCANCODE_A, false);
+  Run(3);
+  // Shift, A, Backspace, left button.
+  EXPECT_EQ(g_seen.keys, (std::vector<std::vector<bool>>{{false, true, false, true},
+                                                         {false, false, false, false},
+                                                         {false, false, false, false}}));
+  // A held button let go and pressed again within one frame: released, then pressed.
+  Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 5, 5);
+  Run(1);
+  Mouse(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 5, 5);
+  Mouse(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 5, 5);
+  Run(2);
+  ASSERT_EQ(g_seen.keys.size(), 6u);
+  EXPECT_TRUE(g_seen.keys[3][3]);
+  EXPECT_FALSE(g_seen.keys[4][3]);
+  EXPECT_TRUE(g_seen.keys[5][3]);
+}
+
+TEST_F(SdlLoopTest, AHiddenWindowRunsItsFramesButDrawsNothing) {
+  g_seen.draw = true;
+  Run(1);
+  SDL_Window* window = hge_->sdl_window();
+  ASSERT_NE(window, nullptr);
+  SDL_HideWindow(window);
+  Run(2);
+  SDL_ShowWindow(window);
+  Run(1);
+  EXPECT_EQ(g_seen.frames, 4) << "the frame function runs on";
+  EXPECT_EQ(g_seen.scenes, (std::vector<bool>{true, false, false, true}));
+  EXPECT_EQ(hge_->last_frame_quads(), 1);
 }
 
 TEST_F(SdlLoopTest, ACloseRequestAsksTheExitFunction) {
@@ -362,6 +408,40 @@ TEST(SdlInitiateDeathTest, ReportsWhyTheWindowCannotOpen) {
         std::_Exit(opened || started ? 1 : 0);
       },
       ::testing::ExitedWithCode(0), "Can't initialize SDL video: .");
+}
+
+TEST(SdlInitiateDeathTest, NoDisplayIsAnErrorUnlessSdlVideoDriverAsksForNone) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  struct DriverCase {
+    const char* sdl_videodriver;  // null: unset
+    bool refused;
+  };
+  for (const DriverCase c : {DriverCase{nullptr, true}, DriverCase{"offscreen", false},
+                             DriverCase{"x11,offscreen", false}}) {
+    SCOPED_TRACE(c.sdl_videodriver != nullptr ? c.sdl_videodriver : "unset");
+    // 3: refused for want of a display; 0: anything else (a machine without OpenGL fails later).
+    EXPECT_EXIT(
+        {
+          unsetenv("DISPLAY");
+          unsetenv("WAYLAND_DISPLAY");
+          if (c.sdl_videodriver != nullptr)
+            setenv("SDL_VIDEODRIVER", c.sdl_videodriver, 1);
+          else
+            unsetenv("SDL_VIDEODRIVER");
+          HGE* hge = CreateHge();
+          static_cast<HgeImpl*>(hge)->SetLogEcho(false);
+          hge->System_SetStateBool(HGE_WINDOWED, true);
+          hge->System_SetStateInt(HGE_SCREENWIDTH, 64);
+          hge->System_SetStateInt(HGE_SCREENHEIGHT, 48);
+          const bool opened = hge->System_Initiate();
+          const std::string error = hge->System_GetErrorMessage();
+          std::fprintf(stderr, "%s\n", opened ? "opened" : error.c_str());
+          hge->Release();
+          std::_Exit(!opened && error.find("no display") != std::string::npos ? 3 : 0);
+        },
+        ::testing::ExitedWithCode(c.refused ? 3 : 0),
+        c.refused ? "Can't open a window: no display was found .*SDL_VIDEODRIVER=offscreen" : "");
+  }
 }
 
 TEST(SdlInitiate, RefusesAnEmptyCanvas) {
