@@ -12,6 +12,7 @@
 #include "game/citymap/a3_map.h"
 #include "game/level/current_level.h"
 #include "game/screens/a2_mainmenu.h"
+#include "game/shell/data_reader.h"
 #include "game/shell/game_start.h"
 #include "game/shell/player_list.h"
 #include "game/shell/player_profile.h"
@@ -184,6 +185,60 @@ TEST(LevelWalk, TheDeveloperKeysBookEveryLevelFromTheFirstToTheGamesEnd) {
   EXPECT_TRUE(IsScreenOpen(ScreenId::Comics));
   EXPECT_FALSE(IsScreenOpen(ScreenId::MapHud));
   EXPECT_NE(ProfileFile(game).find("\nis_game_ending = 1;"), std::string::npos);
+  EXPECT_EQ(qelt_test::OtherErrors(game), std::vector<std::string>());
+}
+
+// The same walk on the game's own level set: each chapter's basic and reserve levels booked one by
+// one, then its end; the files, values, buildings and nominal gold are the data's.
+TEST(LevelWalk, TheDefaultLevelSetIsBookedFromItsFirstLevelToTheGamesEnd) {
+  GameHarness game;
+  qelt_test::StartToTheMenu(game);
+  _A2_MAINMENU::OnPlay();
+  WaitForTheTransition(game);
+  ASSERT_TRUE(IsScreenOpen(ScreenId::MapHud));
+  EXPECT_EQ(ShownGold(), std::to_wstring(CurrentProfile.gold));
+  const DataReader levels = DataReader::Global(GameLua(), "levels_levels", "levels.lua");
+  ASSERT_TRUE(levels.Exists());
+
+  for (int chapter = 0; chapter < kChapters; ++chapter) {
+    SCOPED_TRACE(::testing::Message() << "chapter index " << chapter);
+    const DataReader set = levels.Sub("chapter_" + std::to_string(chapter + 1));
+    const int basic = set.Int("num_levels_basic");
+    const int reserve = set.Int("num_levels_reserve");
+    ASSERT_GT(basic, 0);
+    for (int win = 0; win < basic + reserve; ++win) {
+      SCOPED_TRACE(::testing::Message() << "win " << win);
+      const DataReader row = win < basic ? set.Sub("level_basic").Sub(win + 1)
+                                         : set.Sub("level_reserve").Sub(win - basic + 1);
+      const int gold = CurrentProfile.gold;
+      DevKey(game, 'A');
+      ASSERT_TRUE(IsScreenOpen(ScreenId::MapHud));
+      EXPECT_EQ(CurrentLevel.file, row.Text(1));
+      EXPECT_EQ(CurrentLevel.mode, "normal");
+      EXPECT_EQ(CurrentProfile.gold, gold + row.Int(2));
+      EXPECT_EQ(CurrentProfile.level_common, win + 1);
+      ExpectSaved(game);
+      game.Frames(1);
+      EXPECT_EQ(ShownGold(), std::to_wstring(CurrentProfile.gold));
+    }
+    const std::vector<std::string> builds = set.Texts("build_open", 4);
+    DevKey(game, 'S');
+    if (chapter + 1 < kChapters) {
+      ASSERT_TRUE(IsScreenOpen(ScreenId::MapHud));
+      EXPECT_EQ(CurrentProfile.chapter, chapter + 1);
+      EXPECT_EQ(CurrentProfile.level_type, "level_basic");
+      EXPECT_EQ(CurrentProfile.level_num, 0);
+      EXPECT_EQ(CurrentLevel.file, set.Sub("level_final").Sub(1).Text(1));
+      EXPECT_EQ(CurrentProfile.gold,
+                levels.Sub("chapter_" + std::to_string(chapter + 2)).Int("gold_nominal"));
+      EXPECT_EQ(GetSavePointName(), (boost::format("ch_0%1%_level_finish") % (chapter + 1)).str());
+      ExpectSaved(game);
+      for (const std::string& build : builds)
+        EXPECT_TRUE(CurrentProfile.is_map_build[_M_BUILD_LIST::IndexOf(build)]) << build;
+    }
+  }
+  EXPECT_TRUE(CurrentProfile.is_game_ending);
+  EXPECT_TRUE(IsScreenOpen(ScreenId::Comics));
   EXPECT_EQ(qelt_test::OtherErrors(game), std::vector<std::string>());
 }
 
