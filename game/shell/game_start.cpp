@@ -197,9 +197,14 @@ std::string StartGameLogText(const platform::os::LocalTime& time) {
 void SetLocalTimeSourceForTests(LocalTimeSource source) { g.time_source = source; }
 
 int WinMain() {
-  if (StartGame()) RunGame();
+  const bool started = StartGame();
+  if (started) RunGame();
+  // A start refused because another runs on the same data is no failure; any other that did not
+  // come up is one (its reason is in engine.log and on stderr).
+  const bool failed = !started && qelt_engine::Core::GetInitFailure() !=
+                                      qelt_engine::Core::InitFailure::kSecondInstance;
   ShutdownGame();
-  return 0;
+  return failed ? 1 : 0;
 }
 
 bool StartGame() {

@@ -78,7 +78,8 @@ qelt_engine::Lua::State& MapLua(MapFile file);
 // "m_edip.lua" ...
 const char* MapFileName(MapFile file);
 
-// The program entry: StartGame, RunGame when it started, ShutdownGame. Returns 0.
+// The program entry: StartGame, RunGame when it started, ShutdownGame. Returns 0, or 1 when the
+// engine did not start for another reason than a second instance on the same data.
 int WinMain();
 // Everything up to and including InitGame; false when the engine did not start.
 bool StartGame();
