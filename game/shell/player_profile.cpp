@@ -503,6 +503,21 @@ bool LoadProfile() {
   return false;
 }
 
+bool ReadProfileUin(int slot, int* uin) {
+  qelt_engine::Lua::State lua(qelt_engine::Lua::State::Libraries::kDataOnly);
+  if (RunUserFile(&lua, ProfileFileName(slot)) != 0) return false;
+  const StackValue value = lua.GetGlobal("uin");
+  if (value.Type() != qelt_engine::Lua::kNumber) return false;
+  *uin = value.ToInt();
+  return true;
+}
+
+void RemoveTempProfileFile(int slot) {
+  if (slot < 0 || slot >= kProfileEntries || g_hold.slot == slot) return;
+  const std::wstring file = ProfileFileName(slot);
+  if (UserFileExists(file)) RemoveUserFile(file);
+}
+
 int HeroIndexByName(const std::string& name) {
   for (int i = 1; i < kHeroNameCount; ++i)
     if (name == kHeroNames[i]) return i;

@@ -123,6 +123,11 @@ bool LoadProfile();
 // LoadProfile ends the hold.
 void HoldProfileFile(int slot, const std::string& suffix);
 
+// The uin that profile_<slot>.lua holds; false when the file does not run or holds none.
+bool ReadProfileUin(int slot, int* uin);
+// Removes profile_<slot>.lua of a temporary profile being dropped; a held file stays.
+void RemoveTempProfileFile(int slot);
+
 // "zeus" 0 .. "athena" 7, "player" 8; any other name 0.
 int HeroIndexByName(const std::string& name);
 // The name of index 0..8; "zeus" for any other index.
