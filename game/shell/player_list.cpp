@@ -67,7 +67,8 @@ int FreeSlot(const ProfileListRecord& list, bool* has_file) {
 }
 
 // Without a readable list, the profile files still on disk are the players: each becomes a live
-// entry of its slot, named "Player <slot + 1>" (a profile holds no name), the first one active.
+// entry of its slot, named by the name its file holds, else "Player <slot + 1>", the first one
+// active.
 void RebuildFromProfiles(ProfileListRecord* list) {
   ProfileListRecord rebuilt = *list;
   int entries = 0;
@@ -75,12 +76,15 @@ void RebuildFromProfiles(ProfileListRecord* list) {
   std::array<bool, kProfileEntries> taken{};
   for (int s = 0; s < kProfileEntries; ++s) {
     if (!UserFileExists(ProfileFileName(s))) continue;
+    int uin = -1;
+    std::string name;
+    ReadProfileOwner(s, &uin, &name);
+    if (name.empty() || IsTempProfileName(name)) name = "Player " + std::to_string(s + 1);
     rebuilt.is_live[entries] = true;
-    rebuilt.name[entries] = "Player " + std::to_string(s + 1);
+    rebuilt.name[entries] = name;
     rebuilt.slot[entries] = s;
     taken[s] = true;
-    int uin = -1;
-    if (ReadProfileUin(s, &uin) && uin > highest_uin) highest_uin = uin;
+    if (uin > highest_uin) highest_uin = uin;
     ++entries;
   }
   if (entries == 0) return;

@@ -503,13 +503,15 @@ bool LoadProfile() {
   return false;
 }
 
-bool ReadProfileUin(int slot, int* uin) {
+void ReadProfileOwner(int slot, int* uin, std::string* name) {
+  *uin = -1;
+  name->clear();
   qelt_engine::Lua::State lua(qelt_engine::Lua::State::Libraries::kDataOnly);
-  if (RunUserFile(&lua, ProfileFileName(slot)) != 0) return false;
-  const StackValue value = lua.GetGlobal("uin");
-  if (value.Type() != qelt_engine::Lua::kNumber) return false;
-  *uin = value.ToInt();
-  return true;
+  if (RunUserFile(&lua, ProfileFileName(slot)) != 0) return;
+  const StackValue number = lua.GetGlobal("uin");
+  if (number.Type() == qelt_engine::Lua::kNumber) *uin = number.ToInt();
+  const StackValue text = lua.GetGlobal("name");
+  if (text.Type() == qelt_engine::Lua::kString) *name = text.ToString();
 }
 
 void RemoveTempProfileFile(int slot) {

@@ -123,8 +123,10 @@ bool LoadProfile();
 // LoadProfile ends the hold.
 void HoldProfileFile(int slot, const std::string& suffix);
 
-// The uin that profile_<slot>.lua holds; false when the file does not run or holds none.
-bool ReadProfileUin(int slot, int* uin);
+// What profile_<slot>.lua tells of its player: its uin (-1 when none) and a name, when the file
+// holds one under "name" (the program does not write one; an empty text when there is none). A
+// file that does not run tells nothing.
+void ReadProfileOwner(int slot, int* uin, std::string* name);
 // Removes profile_<slot>.lua of a temporary profile being dropped; a held file stays.
 void RemoveTempProfileFile(int slot);
 

@@ -192,6 +192,18 @@ bool Init(platform::WindowHandle parent) {
   g.user_files = std::make_shared<FileSystem>(g.user_data_path);
   g.program_files = std::make_shared<FileSystem>(g.program_path);
 
+  // 7, taken before anything of the folder is read: one instance per data folder. The lock lies
+  // with the data it guards, so that starts with different runtime folders still exclude each
+  // other; a refused start reads and writes nothing there.
+  const std::string user_folder = Narrow(g.user_data_path);
+  g.instance = os::CreateSingleInstance(Narrow(g.app_name), user_folder);
+  if (!g.instance->Acquired()) {
+    g.instance->AskOwnerToRaise();
+    g.init_failure = InitFailure::kSecondInstance;
+    g.save_config = false;
+    return false;
+  }
+
   // 5. config.lua; it never fails start-up.
   Config::Load();
 
@@ -211,16 +223,6 @@ bool Init(platform::WindowHandle parent) {
     Log(LogLevel::Error, kModule, __LINE__, "can't read title file");
   }
 
-  // 7. One instance per data folder: the lock lies with the data it guards, so that starts with
-  // different runtime folders still exclude each other. A refused start writes nothing.
-  const std::string user_folder = Narrow(g.user_data_path);
-  g.instance = os::CreateSingleInstance(Narrow(g.app_name), user_folder);
-  if (!g.instance->Acquired()) {
-    g.instance->AskOwnerToRaise();
-    g.init_failure = InitFailure::kSecondInstance;
-    g.save_config = false;
-    return false;
-  }
   g.hge->System_SetStateString(HGE_LOGFILE, (user_folder + "/engine.log").c_str());
   g.hge->System_SetStateString(HGE_SHOTFOLDER, user_folder.c_str());
 

@@ -312,6 +312,24 @@ TEST_F(DamagedListTest, IsKeptAsideAndTheListIsRebuiltFromTheProfiles) {
   }
 }
 
+TEST_F(DamagedListTest, TheRebuiltListTakesTheNamesAndUinsTheProfilesHold) {
+  tolvarin::ResetProfile(true);
+  CurrentProfile.uin = 77;
+  const std::string text =
+      tolvarin::ProfileText(CurrentProfile, Options, tolvarin::_TROPHY_AGENT::GetNewQueue());
+  WriteUser("profile_0.lua", text + "name = \"Zo\xc3\xab\"\n");
+  WriteUser("profile_2.lua", "gold = ");  // damaged: still a player's file
+  WriteUser("profile_4.lua", text);
+  WriteUser("profile_5.lua", text + "name = 'c9438013'\n");
+  WriteUser("profile_list.lua", "broken {");
+  tolvarin::LoadPlayerData();
+  EXPECT_EQ(EntriesOf(ProfileList),
+            (std::vector<std::string>{"*Zo\xc3\xab:0", "Player 3:2", "Player 5:4", "Player 6:5",
+                                      "-", "-"}));
+  EXPECT_EQ(ProfileList.next_uin, 78);
+  EXPECT_EQ(CountLogLines("rebuilt from 4 profile files"), 1);
+}
+
 TEST_F(DamagedListTest, TheListWrittenAtExitComesBackAtTheNextStart) {
   TwoPlayers();
   WriteUser("profile_list.lua", "next_uin = 3;\nactive_num = 1;\nis_live = { 1,");

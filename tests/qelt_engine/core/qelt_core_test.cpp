@@ -164,14 +164,30 @@ TEST_F(CoreTest, CloseSignalsAreHeardFromTheStartOfInit) {
   plain.sa_handler = SIG_DFL;
   sigemptyset(&plain.sa_mask);
   ASSERT_EQ(sigaction(SIGTERM, &plain, nullptr), 0);
-  std::filesystem::create_directories(engine_.UserFolder());
-  const auto holder = platform::os::CreateSingleInstance("qelt_engine", engine_.UserFolder());
-  EXPECT_FALSE(StartEngine());  // refused after config.lua was read
+  EXPECT_FALSE(Core::Init(nullptr));  // no frame function: it fails after config.lua was read
   struct sigaction now {};
   ASSERT_EQ(sigaction(SIGTERM, nullptr, &now), 0);
   EXPECT_NE(now.sa_handler, SIG_DFL);
   ASSERT_EQ(raise(SIGTERM), 0);
   EXPECT_TRUE(platform::TakeCloseSignal());
+  Core::Shutdown();
+}
+
+// Another start on the same data holds the lock: this one reads nothing of the folder (a damaged
+// config.lua is not even kept aside) and writes nothing into it.
+TEST_F(CoreTest, ARefusedStartNeitherReadsNorWritesThePerUserFolder) {
+  std::filesystem::create_directories(engine_.UserFolder());
+  engine_.home().Write("QuendryGames/qelt_engine/config.lua", "CONFIG = {");
+  const auto holder = platform::os::CreateSingleInstance("qelt_engine", engine_.UserFolder());
+  ASSERT_TRUE(holder->Acquired());
+  EXPECT_FALSE(StartEngine());
+  EXPECT_EQ(Core::GetInitFailure(), Core::InitFailure::kSecondInstance);
+  Core::Shutdown();
+  EXPECT_EQ(engine_.home().Read("QuendryGames/qelt_engine/config.lua"), "CONFIG = {");
+  for (const auto& entry : std::filesystem::directory_iterator(engine_.UserFolder())) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_TRUE(name == "config.lua" || name.rfind("qelt_engine.", 0) == 0) << name;
+  }
 }
 
 TEST_F(CoreTest, NoFrameFunctionIsCritical) {
