@@ -90,7 +90,7 @@ void RebuildFromProfiles(ProfileListRecord* list) {
   if (entries == 0) return;
   // The free entries keep the slots left over, so the list stays one slot per entry.
   for (int i = entries, s = 0; i < kProfileEntries; ++i) {
-    while (taken[s]) ++s;
+    while (s < kProfileEntries && taken[s]) ++s;
     rebuilt.is_live[i] = false;
     rebuilt.name[i].clear();
     rebuilt.slot[i] = s++;

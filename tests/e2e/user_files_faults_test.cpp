@@ -170,6 +170,25 @@ TEST(UserFileFaults, OneInstancePerDataFolderAndARefusedStartWritesNothing) {
   }
 }
 
+// A window size no window can have once stopped every later start; now the game starts with the
+// size it sets itself, and that is what it saves.
+TEST(UserFileFaults, AnImpossibleWindowSizeInConfigDoesNotStopTheStart) {
+  for (const char* size : {"0", "-1", "0/0", "1e12", "'big'", "{}"}) {
+    SCOPED_TRACE(size);
+    GameHarness game;
+    game.WriteUser("config.lua", std::string("CONFIG = { screen_width = ") + size +
+                                     ", screen_heigth = " + size + ", fullscreen = 0 }");
+    ASSERT_TRUE(game.Start());
+    EXPECT_EQ(game.hge()->screen_width(), 1024);
+    EXPECT_EQ(game.hge()->screen_height(), 768);
+    EXPECT_EQ(game.CountLogLines("| Warning   | config value [screen_"), 2);
+    game.CloseWindow();
+    game.Stop();
+    EXPECT_NE(game.ReadUser("config.lua").find("screen_width = 1024;\nscreen_heigth = 768;\n"),
+              std::string::npos);
+  }
+}
+
 TEST(UserFileFaults, AWindowThatCannotOpenSaysWhyAndExitsNonZero) {
   GameHarness game;
   platform::headless::FailNextInitiate("no display");
