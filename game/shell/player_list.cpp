@@ -103,6 +103,15 @@ void RebuildFromProfiles(ProfileListRecord* list) {
   *list = rebuilt;
 }
 
+// A new player's slot whose file belongs to a player the list no longer names: that file is kept
+// aside before the new profile is written, so that the slot's file is always its own entry's (a
+// dropped temporary profile's file can then go with it). When it cannot be moved, it is held: no
+// save replaces it until there is progress.
+void ClearSlotForNewPlayer(int slot, bool has_file) {
+  if (!has_file) return;
+  if (KeepUserFileAside(ProfileFileName(slot), "kept").empty()) HoldProfileFile(slot, "kept");
+}
+
 }  // namespace
 
 const char* const TempProfileName = "c9438013";
@@ -289,7 +298,7 @@ bool CreateTempProfile() {
   list.active_num = entry;
   SetDefaultOptions();
   StartNewProfile();
-  if (has_file) HoldProfileFile(slot, "kept");
+  ClearSlotForNewPlayer(slot, has_file);
   SaveProfile();
   list.next_uin = NextUin(list.next_uin);
   return true;
@@ -308,9 +317,12 @@ void MakeStartupTempProfile() {
   list.slot[0] = slot;
   CurrentProfile.uin = list.next_uin;
   ResetProfile(true);
-  if (hold) HoldProfileFile(slot, "kept");
+  ClearSlotForNewPlayer(slot, hold);
   SaveProfile();
   list.next_uin = NextUin(list.next_uin);
+  // The list names the new file at once: after a crash before the exit's save, the next start
+  // drops the unnamed player with its file rather than take that file for a lost player's.
+  if (!g_list_write_blocked) SaveProfileList();
 }
 
 }  // namespace tolvarin

@@ -53,12 +53,12 @@ void StartNewProfile();
 void PurgeTempProfiles();
 
 // A new temporary profile in the lowest entry that is not live, with the lowest slot no live entry
-// uses (one without a file first), made active: default options, new-game values, saved, next_uin
-// advanced. False, with nothing changed, when the list is full.
+// uses (one without a file first; a file there is kept aside), made active: default options,
+// new-game values, saved, next_uin advanced. False, with nothing changed, when the list is full.
 bool CreateTempProfile();
 // The start-up's temporary profile when no entry is active: entry 0, slot 0, saved, next_uin
-// advanced. The slot is the lowest whose file does not exist; when every slot has a file, slot 0's
-// file is held until the new player has progress to save, and then kept aside.
+// advanced, and the list saved. The slot is the lowest whose file does not exist; when every slot
+// has a file, slot 0's file is kept aside first (as "profile_0.lua.kept").
 void MakeStartupTempProfile();
 
 // next_uin + 1, and 0 after 9999.

@@ -348,8 +348,7 @@ TEST_F(DamagedListTest, TheListWrittenAtExitComesBackAtTheNextStart) {
 }
 
 // A list that no longer names a profile file's player (it was deleted from the list): a new
-// player takes a slot without a file; with none left, the file is held until the new player has
-// progress to save, and then kept aside.
+// player takes a slot without a file; with none left, that slot's file is kept aside first.
 TEST_F(PlayerListTest, ANewPlayerNeverOverwritesAProfileFile) {
   SavedPlayer(0, "Ann", 0, 100);
   SavedPlayer(1, "Bob", 1, 101);
@@ -364,41 +363,37 @@ TEST_F(PlayerListTest, ANewPlayerNeverOverwritesAProfileFile) {
 
   for (int s = 0; s < 6; ++s) SavedPlayer(s, "P" + std::to_string(s), s, 100 + s);
   const std::string first = ReadUser("profile_0.lua");
+  const std::string second = ReadUser("profile_1.lua");
   ProfileList = ProfileListRecord();
   tolvarin::SaveProfileList();
   tolvarin::LoadPlayerData();
   EXPECT_EQ(EntriesOf(ProfileList),
             (std::vector<std::string>{"*c9438013:0", "-", "-", "-", "-", "-"}));
-  EXPECT_EQ(ReadUser("profile_0.lua"), first);
-  ProfileList.name[0] = "Dan";
-  tolvarin::SaveProfile();
-  EXPECT_EQ(ReadUser("profile_0.lua"), first);
-
-  CurrentProfile.gold += 50;
-  tolvarin::SaveProfile();
   EXPECT_EQ(ReadUser("profile_0.lua.kept"), first);
+  EXPECT_EQ(CountLogLines("kept aside as"), 1);
   ASSERT_TRUE(tolvarin::LoadProfile());
-  EXPECT_EQ(CurrentProfile.gold, kInitGold + 50);
+  EXPECT_EQ(CurrentProfile.gold, kInitGold);  // the new player's own file
+
+  ASSERT_TRUE(tolvarin::CreateTempProfile());  // slot 1 is the lowest no entry uses
+  EXPECT_EQ(ReadUser("profile_1.lua.kept"), second);
 }
 
-TEST_F(PlayerListTest, ADroppedTemporaryProfileLeavesNoFileButAHeldOneStays) {
-  tolvarin::LoadPlayerData();
-  ASSERT_TRUE(UserExists("profile_0.lua"));
-  tolvarin::SavePlayerDataAtExit();
-  EXPECT_FALSE(UserExists("profile_0.lua"));
-  tolvarin::LoadPlayerData();
-  EXPECT_EQ(EntriesOf(ProfileList),
-            (std::vector<std::string>{"*c9438013:0", "-", "-", "-", "-", "-"}));
-
-  // Every slot has a file of a player the list lost: the new player's slot is held, and the file
-  // is still there when the unnamed player is dropped.
-  for (int s = 0; s < 6; ++s) SavedPlayer(s, "P" + std::to_string(s), s, 100 + s);
-  const std::string first = ReadUser("profile_0.lua");
-  ProfileList = ProfileListRecord();
-  tolvarin::SaveProfileList();
-  tolvarin::LoadPlayerData();
-  tolvarin::SavePlayerDataAtExit();
-  EXPECT_EQ(ReadUser("profile_0.lua"), first);
+// The unnamed player's file goes with it, so the slot is free again; and a start that never reached
+// its exit has its unnamed player dropped by the next one, not taken for a lost player.
+TEST_F(PlayerListTest, ADroppedTemporaryProfileTakesItsFileWithIt) {
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    tolvarin::LoadPlayerData();
+    EXPECT_EQ(EntriesOf(ProfileList),
+              (std::vector<std::string>{"*c9438013:0", "-", "-", "-", "-", "-"}));
+    ASSERT_TRUE(UserExists("profile_0.lua"));
+    ASSERT_TRUE(UserExists("profile_list.lua"));
+    if (run == 0) continue;  // no exit: the process ended before its saves
+    tolvarin::SavePlayerDataAtExit();
+    EXPECT_FALSE(UserExists("profile_0.lua"));
+  }
+  EXPECT_EQ(CountLogLines("rebuilt from"), 0);
+  EXPECT_FALSE(UserExists("profile_0.lua.kept"));
 }
 
 // ---------------------------------------------------------------------------------------------
