@@ -1,9 +1,10 @@
 // config.lua, the engine settings file of the per-user folder, through the loader start-up runs
 // (Config::Load); a file that loads is saved again and must load back to the same settings.
+// The input runs on the engine's own budget for per-user files: one that loops or grows without
+// end ends as a damaged file, as it does in the game.
 #include <cstdint>
 #include <cstdlib>
 
-#include "fuzz/lua_budget.h"
 #include "fuzz/started_engine.h"
 #include "qelt_engine/core/qelt_config.h"
 #include "qelt_engine/core/qelt_core.h"
@@ -31,14 +32,12 @@ bool SameSettings(const EngineSettingsRecord& a, const EngineSettingsRecord& b) 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const fuzz_support::StartedEngine& engine = fuzz_support::StartedEngine::Get();
   engine.Clean();
-  fuzz_support::ResetLuaBudget();
   engine.WriteUserFile("config.lua", data, size);
 
   qelt_engine::Core::SetDefaults();
   qelt_engine::Config::Load();
   const EngineSettingsRecord loaded = qelt_engine::EngineSettings;
 
-  fuzz_support::ResetLuaBudget();
   qelt_engine::Config::Save();
   qelt_engine::Core::SetDefaults();
   qelt_engine::Config::Load();

@@ -1,23 +1,22 @@
 // options.lua of the per-user folder through LoadOptions; options that load are saved again and
 // must load back the same.
+// The input runs on the engine's own budget for per-user files: one that loops or grows without
+// end ends as a damaged file, as it does in the game.
 #include <cstdint>
 #include <string>
 
-#include "fuzz/lua_budget.h"
 #include "fuzz/started_engine.h"
 #include "game/shell/options.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const fuzz_support::StartedEngine& engine = fuzz_support::StartedEngine::Get();
   engine.Clean();
-  fuzz_support::ResetLuaBudget();
   engine.WriteUserFile("options.lua", data, size);
 
   tolvarin::SetDefaultOptions();
   tolvarin::LoadOptions();
   const std::string loaded = tolvarin::OptionsText(tolvarin::Options);
 
-  fuzz_support::ResetLuaBudget();
   tolvarin::SaveOptions();
   // Values no file of the game holds, so that a key the reload misses shows.
   tolvarin::Options = {1, 2, 3.2f, !tolvarin::Options.is_cursor_system};

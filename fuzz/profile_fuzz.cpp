@@ -1,9 +1,10 @@
 // profile_<slot>.lua of the active player through LoadProfile; a profile that loads is saved
 // again (SaveProfile) and must load back to the same profile, options and trophy queue.
+// The input runs on the engine's own budget for per-user files: one that loops or grows without
+// end ends as a damaged file, as it does in the game.
 #include <cstdint>
 #include <string>
 
-#include "fuzz/lua_budget.h"
 #include "fuzz/started_engine.h"
 #include "game/screens/trophy_agent.h"
 #include "game/shell/game_start.h"
@@ -39,7 +40,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
           "a44_gamehelp = { open_pages = { 'mode_normal', 'el_coin', 'hero_athena' } }") == 0;
   if (!game_data) fuzz_support::Finding("the new-game data does not run");
   engine.Clean();
-  fuzz_support::ResetLuaBudget();
   engine.WriteUserFile("profile_2.lua", data, size);
 
   tolvarin::ProfileList = tolvarin::ProfileListRecord();
@@ -52,7 +52,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (!tolvarin::LoadProfile()) return 0;
   const std::string loaded = Current();
 
-  fuzz_support::ResetLuaBudget();
   tolvarin::SaveProfile();
   Scramble();
   if (!tolvarin::LoadProfile()) fuzz_support::Finding("saved profile does not load:\n" + loaded);

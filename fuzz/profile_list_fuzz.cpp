@@ -1,10 +1,11 @@
 // profile_list.lua of the per-user folder through the start-up's list load (LoadProfiles: the
 // list, repaired, then the active entry's profile). A list that loads undamaged is saved again and
 // must load back the same.
+// The input runs on the engine's own budget for per-user files: one that loops or grows without
+// end ends as a damaged file, as it does in the game.
 #include <cstdint>
 #include <string>
 
-#include "fuzz/lua_budget.h"
 #include "fuzz/started_engine.h"
 #include "game/shell/game_start.h"
 #include "game/shell/player_list.h"
@@ -17,14 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       tolvarin::GameLua().DoString("m_common = { init_gold = 250, init_skips = 3 }") == 0;
   if (!game_data) fuzz_support::Finding("the new-game data does not run");
   engine.Clean();
-  fuzz_support::ResetLuaBudget();
   engine.WriteUserFile("profile_list.lua", data, size);
 
   tolvarin::LoadProfiles();
   if (tolvarin::IsProfileListDamaged()) return 0;
   const std::string loaded = tolvarin::ProfileListText(tolvarin::ProfileList);
 
-  fuzz_support::ResetLuaBudget();
   tolvarin::SaveProfileList();
   tolvarin::LoadProfiles();
   const std::string reloaded = tolvarin::ProfileListText(tolvarin::ProfileList);

@@ -1,5 +1,9 @@
 #include "platform/log_sink.h"
 
+#include <unistd.h>
+
+#include "platform/os.h"
+
 namespace platform {
 
 LogSink::~LogSink() {
@@ -24,7 +28,15 @@ void LogSink::Write(const char* line) {
 void LogSink::SetFile(const std::string& path) {
   if (file_ != nullptr) std::fclose(file_);
   file_named_ = true;
-  file_ = path.empty() ? nullptr : std::fopen(path.c_str(), "w");
+  file_ = nullptr;
+  if (!path.empty()) {
+    // Made afresh: a link planted at the name is removed, never followed into its target.
+    const int fd = os::CreateFreshFile(path);
+    if (fd >= 0) {
+      file_ = fdopen(fd, "w");
+      if (file_ == nullptr) close(fd);
+    }
+  }
   if (file_ != nullptr) {
     for (const std::string& line : pending_) {
       std::fputs(line.c_str(), file_);

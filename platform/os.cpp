@@ -1,5 +1,7 @@
 #include "platform/os.h"
 
+#include <SDL.h>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/socket.h>
@@ -16,8 +18,7 @@
 #include <ctime>
 #include <map>
 #include <thread>
-
-#include <SDL.h>
+#include <vector>
 
 #include "platform/window.h"
 
@@ -42,14 +43,30 @@ std::string FileSafe(const std::string& name) {
 class FlockInstance;
 FlockInstance* g_owner = nullptr;
 
+// A socket's path must fit sockaddr_un; a longer one is made in the runtime folder, named after
+// the folder it stands for.
+std::string SocketPath(const std::string& folder, const std::string& name) {
+  const std::string beside = folder + "/" + FileSafe(name) + ".sock";
+  if (beside.size() < sizeof(sockaddr_un{}.sun_path)) return beside;
+  std::size_t hash = 14695981039346656037ull;
+  for (unsigned char c : folder) hash = (hash ^ c) * 1099511628211ull;
+  return RuntimeDir() + "/qelt-" + FileSafe(name) + "-" + std::to_string(getuid()) + "-" +
+         std::to_string(hash) + ".sock";
+}
+
 class FlockInstance final : public SingleInstance {
  public:
-  explicit FlockInstance(const std::string& name) {
-    const std::string base =
-        RuntimeDir() + "/qelt-" + FileSafe(name) + "-" + std::to_string(getuid());
-    lock_path_ = base + ".lock";
-    socket_path_ = base + ".sock";
-    lock_fd_ = open(lock_path_.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+  FlockInstance(const std::string& name, const std::string& folder) {
+    if (folder.empty()) {
+      const std::string base =
+          RuntimeDir() + "/qelt-" + FileSafe(name) + "-" + std::to_string(getuid());
+      lock_path_ = base + ".lock";
+      socket_path_ = base + ".sock";
+    } else {
+      lock_path_ = folder + "/" + FileSafe(name) + ".lock";
+      socket_path_ = SocketPath(folder, name);
+    }
+    lock_fd_ = open(lock_path_.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (lock_fd_ < 0) {
       // Without a lock file nothing can be enforced; do not keep the player from playing.
       acquired_ = true;
@@ -172,8 +189,101 @@ std::string GetProgramFile() {
   return std::string(buffer, static_cast<std::size_t>(n));
 }
 
-std::unique_ptr<SingleInstance> CreateSingleInstance(const std::string& name) {
-  return std::make_unique<FlockInstance>(name);
+std::unique_ptr<SingleInstance> CreateSingleInstance(const std::string& name,
+                                                     const std::string& folder) {
+  return std::make_unique<FlockInstance>(name, folder);
+}
+
+PathKind GetPathKind(const std::string& path) {
+  struct stat st {};
+  if (lstat(path.c_str(), &st) != 0) return PathKind::kMissing;
+  if (S_ISREG(st.st_mode)) return PathKind::kFile;
+  if (S_ISDIR(st.st_mode)) return PathKind::kFolder;
+  return PathKind::kOther;
+}
+
+int OpenFileForReading(const std::string& path) {
+  struct stat st {};
+  // Looked at before the open, so that a FIFO or a device is never opened at all.
+  if (stat(path.c_str(), &st) != 0) return -1;
+  if (!S_ISREG(st.st_mode)) {
+    errno = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    return -1;
+  }
+  // Non-blocking and checked again: the name may have been swapped meanwhile.
+  const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return -1;
+  if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    close(fd);
+    errno = EINVAL;
+    return -1;
+  }
+  const int flags = fcntl(fd, F_GETFL);
+  if (flags >= 0) fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+  return fd;
+}
+
+int CreateUniqueFile(const std::string& base, std::string* path) {
+  static const char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  static unsigned long long state =
+      static_cast<unsigned long long>(getpid()) * 0x9E3779B97F4A7C15ull ^
+      static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    std::string name = base + ".";
+    for (int i = 0; i < 8; ++i) {
+      state = state * 6364136223846793005ull + 1442695040888963407ull;
+      name += kLetters[(state >> 33) % (sizeof kLetters - 1)];
+    }
+    const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd >= 0) {
+      *path = name;
+      return fd;
+    }
+    if (errno != EEXIST) return -1;
+  }
+  errno = EEXIST;
+  return -1;
+}
+
+void RemoveUniqueFiles(const std::string& base) {
+  const std::string::size_type cut = base.find_last_of('/');
+  const std::string folder = cut == std::string::npos ? "." : base.substr(0, cut);
+  const std::string prefix = (cut == std::string::npos ? base : base.substr(cut + 1)) + ".";
+  DIR* dir = opendir(folder.c_str());
+  if (dir == nullptr) return;
+  std::vector<std::string> stale;
+  while (const dirent* entry = readdir(dir)) {
+    const std::string name = entry->d_name;
+    if (name.size() != prefix.size() + 8 || name.compare(0, prefix.size(), prefix) != 0) continue;
+    bool ours = true;
+    for (std::size_t i = prefix.size(); i < name.size() && ours; ++i)
+      ours = std::islower(static_cast<unsigned char>(name[i])) ||
+             std::isdigit(static_cast<unsigned char>(name[i]));
+    if (ours) stale.push_back(folder + "/" + name);
+  }
+  closedir(dir);
+  for (const std::string& path : stale) RemoveNonFolder(path);
+}
+
+bool RemoveNonFolder(const std::string& path) {
+  const PathKind kind = GetPathKind(path);
+  if (kind == PathKind::kMissing) return true;
+  if (kind == PathKind::kFolder) {
+    errno = EISDIR;
+    return false;
+  }
+  return unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
+int CreateFreshFile(const std::string& path) {
+  if (!RemoveNonFolder(path)) return -1;
+  return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+}
+
+std::string GetCurrentFolder() {
+  char buffer[4096];
+  if (getcwd(buffer, sizeof buffer) == nullptr) return std::string();
+  return buffer;
 }
 
 bool TakeRaiseRequest() { return g_owner != nullptr && g_owner->PollRaiseRequest(); }

@@ -32,6 +32,29 @@ bool FolderExists(const std::string& path);
 // The full path of the program file.
 std::string GetProgramFile();
 
+// Files of the folders the program writes into (the per-user folder above all), opened so that
+// nothing planted at a name can redirect a read or a write. Each answers a file descriptor, or -1
+// with errno set.
+enum class PathKind { kMissing, kFile, kFolder, kOther };  // kOther: a link, FIFO, device, socket
+// What is at the path itself (a link is not followed).
+PathKind GetPathKind(const std::string& path);
+// A regular file for reading; anything else (a FIFO, a device, a folder) is never opened, so
+// that no read can block or touch a device.
+int OpenFileForReading(const std::string& path);
+// A new file of a unique name "<base>.<random>" made for writing with O_CREAT | O_EXCL |
+// O_NOFOLLOW, so that it is no file or link that was there before. Its name goes to *path.
+int CreateUniqueFile(const std::string& base, std::string* path);
+// Unlinks the files CreateUniqueFile made for that base and that were left behind (a write cut
+// short by a kill); folders and other names stay.
+void RemoveUniqueFiles(const std::string& base);
+// A file made afresh at the path for writing: whatever is at the name that is no folder (a link,
+// a hard link, a stale file) is unlinked first, never written through.
+int CreateFreshFile(const std::string& path);
+// Unlinks what is at the path unless it is a folder; true when nothing is there afterwards.
+bool RemoveNonFolder(const std::string& path);
+// The folder the process runs in (empty when it cannot be found).
+std::string GetCurrentFolder();
+
 // One running instance per name: a lock file held with flock, and a local socket on which the
 // running instance hears "raise" requests from later starts.
 class SingleInstance {
@@ -44,7 +67,10 @@ class SingleInstance {
   // For the owner: true once for each raise request that arrived since the last call.
   virtual bool PollRaiseRequest() = 0;
 };
-std::unique_ptr<SingleInstance> CreateSingleInstance(const std::string& name);
+// The lock is "<folder>/<name>.lock" when a folder is given (the data it guards), else it lies in
+// the runtime folder.
+std::unique_ptr<SingleInstance> CreateSingleInstance(const std::string& name,
+                                                     const std::string& folder = std::string());
 // For the back ends' loops: true once when a later start asked the owner in this process to raise
 // its window.
 bool TakeRaiseRequest();

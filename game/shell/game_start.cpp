@@ -198,10 +198,12 @@ void SetLocalTimeSourceForTests(LocalTimeSource source) { g.time_source = source
 int WinMain() {
   const bool started = StartGame();
   if (started) RunGame();
+  // A start refused because another runs on the same data is no failure; any other that did not
+  // come up is one (its reason is in engine.log and on stderr).
+  const bool failed = !started && qelt_engine::Core::GetInitFailure() !=
+                                      qelt_engine::Core::InitFailure::kSecondInstance;
   ShutdownGame();
-  // A start that could not open its window (or lacks the engine's files) ends with a failure
-  // status; a second start that handed over to the running one does not.
-  return started || !qelt_engine::Core::InitFailed() ? 0 : 1;
+  return failed ? 1 : 0;
 }
 
 bool StartGame() {

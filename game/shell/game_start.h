@@ -79,7 +79,7 @@ qelt_engine::Lua::State& MapLua(MapFile file);
 const char* MapFileName(MapFile file);
 
 // The program entry: StartGame, RunGame when it started, ShutdownGame. Returns 0, or 1 when the
-// engine failed to start (Core::InitFailed).
+// engine did not start for another reason than a second instance on the same data.
 int WinMain();
 // Everything up to and including InitGame; false when the engine did not start.
 bool StartGame();

@@ -1,19 +1,22 @@
 #include "game/shell/options.h"
 
 #include "game/shell/user_files.h"
+#include "qelt_engine/core/qelt_log.h"
 #include "qelt_engine/lua/qelt_lua.h"
 
 namespace tolvarin {
 namespace {
 
+const char* const kModule = "options";
 const wchar_t* const kFileName = L"options.lua";
 
 const float kMouseSpeeds[kMouseLevels] = {0.6f, 0.8f, 1.1f, 1.4f, 1.7f,
                                           2.0f, 2.3f, 2.6f, 2.9f, 3.2f};
 
-// A missing volume keeps its value (it would read as 0, a valid volume).
+// A missing volume keeps its value (it would read as 0, a valid volume); any other value reads as
+// ToInt reads it, so numeric text is its number.
 void ReadVolume(const qelt_engine::Lua::StackValue& value, int* into) {
-  if (value.Type() != qelt_engine::Lua::kNumber) return;
+  if (value.IsNil()) return;
   const int v = value.ToInt();
   if (v >= 0 && v <= 100) *into = v;
 }
@@ -36,7 +39,13 @@ void SetDefaultOptions() { Options = OptionsRecord(); }
 
 void LoadOptions() {
   qelt_engine::Lua::State lua(qelt_engine::Lua::State::Libraries::kDataOnly);
-  if (RunUserFile(&lua, kFileName) != 0) return;
+  if (RunUserFile(&lua, kFileName) != 0) {
+    if (!UserFileTaken(kFileName)) return;  // a first start
+    qelt_engine::Log(qelt_engine::LogLevel::Error, kModule, __LINE__,
+                     "options [options.lua] can't be read; the defaults are used");
+    KeepUserFileAside(kFileName, "damaged");
+    return;
+  }
   const int level = lua.GetGlobal("mouse_sen").ToInt();
   if (level >= 1 && level <= kMouseLevels) Options.mouse_speed = MouseSpeedOfLevel(level);
   ReadVolume(lua.GetGlobal("sound_volume"), &Options.sound_volume);

@@ -26,7 +26,7 @@ int MouseLevelOfSpeed(float speed);
 
 void SetDefaultOptions();
 // Reads options.lua over Options; a missing or failing file, or a value out of range, keeps what
-// was there.
+// was there. A failing file is logged and kept aside as options.lua.damaged.
 void LoadOptions();
 void SaveOptions();
 

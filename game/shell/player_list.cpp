@@ -45,6 +45,73 @@ bool ReadList(qelt_engine::Lua::State* lua, ProfileListRecord* list) {
   return true;
 }
 
+// The lowest slot that no live entry uses, one without a profile file first; -1 when every slot
+// is used. *has_file tells whether the slot's file exists (it belongs to a player the list no
+// longer names, and must not be overwritten).
+int FreeSlot(const ProfileListRecord& list, bool* has_file) {
+  std::array<bool, kProfileEntries> used{};
+  for (int i = 0; i < kProfileEntries; ++i)
+    if (list.is_live[i] && list.slot[i] >= 0 && list.slot[i] < kProfileEntries)
+      used[list.slot[i]] = true;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (int s = 0; s < kProfileEntries; ++s) {
+      if (used[s]) continue;
+      const bool file = UserFileExists(ProfileFileName(s));
+      if (pass == 0 && file) continue;
+      *has_file = file;
+      return s;
+    }
+  }
+  *has_file = false;
+  return -1;
+}
+
+// Without a readable list, the profile files still on disk are the players: each becomes a live
+// entry of its slot, named by the name its file holds, else "Player <slot + 1>", the first one
+// active.
+void RebuildFromProfiles(ProfileListRecord* list) {
+  ProfileListRecord rebuilt = *list;
+  int entries = 0;
+  int highest_uin = -1;
+  std::array<bool, kProfileEntries> taken{};
+  for (int s = 0; s < kProfileEntries; ++s) {
+    if (!UserFileExists(ProfileFileName(s))) continue;
+    int uin = -1;
+    std::string name;
+    ReadProfileOwner(s, &uin, &name);
+    if (name.empty() || IsTempProfileName(name)) name = "Player " + std::to_string(s + 1);
+    rebuilt.is_live[entries] = true;
+    rebuilt.name[entries] = name;
+    rebuilt.slot[entries] = s;
+    taken[s] = true;
+    if (uin > highest_uin) highest_uin = uin;
+    ++entries;
+  }
+  if (entries == 0) return;
+  // The free entries keep the slots left over, so the list stays one slot per entry.
+  for (int i = entries, s = 0; i < kProfileEntries; ++i) {
+    while (s < kProfileEntries && taken[s]) ++s;
+    rebuilt.is_live[i] = false;
+    rebuilt.name[i].clear();
+    rebuilt.slot[i] = s++;
+  }
+  rebuilt.active_num = 0;
+  if (highest_uin >= 0) rebuilt.next_uin = NextUin(highest_uin);
+  qelt_engine::LogF(
+      LogLevel::Warning, kModule, __LINE__,
+      boost::format("player list [profile_list.lua] rebuilt from %1% profile files") % entries);
+  *list = rebuilt;
+}
+
+// A new player's slot whose file belongs to a player the list no longer names: that file is kept
+// aside before the new profile is written, so that the slot's file is always its own entry's (a
+// dropped temporary profile's file can then go with it). When it cannot be moved, it is held: no
+// save replaces it until there is progress.
+void ClearSlotForNewPlayer(int slot, bool has_file) {
+  if (!has_file) return;
+  if (KeepUserFileAside(ProfileFileName(slot), "kept").empty()) HoldProfileFile(slot, "kept");
+}
+
 }  // namespace
 
 const char* const TempProfileName = "c9438013";
@@ -104,7 +171,10 @@ void LoadProfileList() {
   g_list_write_blocked = false;
   qelt_engine::Lua::State lua(qelt_engine::Lua::State::Libraries::kDataOnly);
   const int run = RunUserFile(&lua, kFileName);
-  if (run != 0 && !UserFileExists(kFileName)) return;  // a first start
+  if (run != 0 && !UserFileTaken(kFileName)) {
+    RebuildFromProfiles(&ProfileList);  // a first start has none
+    return;
+  }
   ProfileListRecord list = ProfileList;
   bool read = run == 0;
   if (read) {
@@ -119,6 +189,7 @@ void LoadProfileList() {
     qelt_engine::Log(LogLevel::Error, kModule, __LINE__,
                      "player list [profile_list.lua] is damaged; the profiles stay as they are");
     if (KeepUserFileAside(kFileName, "damaged").empty()) g_list_write_blocked = true;
+    RebuildFromProfiles(&ProfileList);
     return;
   }
   std::array<bool, kProfileEntries> has_file{};
@@ -197,6 +268,9 @@ void PurgeTempProfiles() {
   bool dropped = false;
   for (int i = 0; i < kProfileEntries; ++i) {
     if (!list.is_live[i] || !IsTempProfileName(list.name[i])) continue;
+    // The file is the dropped profile's own, unless it is held for a player the list lost; left
+    // behind, it would keep the slot from every later new player.
+    RemoveTempProfileFile(list.slot[i]);
     list.is_live[i] = false;
     list.name[i].clear();
     list.slot[i] = 0;
@@ -215,12 +289,8 @@ bool CreateTempProfile() {
   for (int i = 0; i < kProfileEntries && entry < 0; ++i)
     if (!list.is_live[i]) entry = i;
   if (entry < 0) return false;
-  int slot = -1;
-  for (int s = 0; s < kProfileEntries && slot < 0; ++s) {
-    bool used = false;
-    for (int i = 0; i < kProfileEntries; ++i) used = used || (list.is_live[i] && list.slot[i] == s);
-    if (!used) slot = s;
-  }
+  bool has_file = false;
+  const int slot = FreeSlot(list, &has_file);
   if (slot < 0) return false;
   list.name[entry] = TempProfileName;
   list.is_live[entry] = true;
@@ -228,6 +298,7 @@ bool CreateTempProfile() {
   list.active_num = entry;
   SetDefaultOptions();
   StartNewProfile();
+  ClearSlotForNewPlayer(slot, has_file);
   SaveProfile();
   list.next_uin = NextUin(list.next_uin);
   return true;
@@ -235,27 +306,23 @@ bool CreateTempProfile() {
 
 void MakeStartupTempProfile() {
   ProfileListRecord& list = ProfileList;
-  int slot = 0;
   bool hold = false;
-  if (g_list_damaged) {
-    // The lost list's players may still own any of the files.
-    slot = -1;
-    for (int s = 0; s < kProfileEntries && slot < 0; ++s)
-      if (!UserFileExists(ProfileFileName(s))) slot = s;
-    if (slot < 0) {
-      slot = 0;
-      hold = true;
-    }
-  }
+  ProfileListRecord none = list;
+  none.is_live.fill(false);  // no entry is active, so none is live
+  int slot = FreeSlot(none, &hold);
+  if (slot < 0) slot = 0;
   list.active_num = 0;
   list.is_live[0] = true;
   list.name[0] = TempProfileName;
   list.slot[0] = slot;
   CurrentProfile.uin = list.next_uin;
   ResetProfile(true);
-  if (hold) HoldProfileFile(slot, "kept");
+  ClearSlotForNewPlayer(slot, hold);
   SaveProfile();
   list.next_uin = NextUin(list.next_uin);
+  // The list names the new file at once: after a crash before the exit's save, the next start
+  // drops the unnamed player with its file rather than take that file for a lost player's.
+  if (!g_list_write_blocked) SaveProfileList();
 }
 
 }  // namespace tolvarin

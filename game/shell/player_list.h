@@ -3,9 +3,10 @@
 // exit while still unnamed.
 //
 // Two live entries never share a file slot, so two players never write one profile file; a list
-// read from disk is repaired to that rule. A damaged list is kept aside, never taken for a first
-// start: the temporary profile then takes a slot whose file does not exist, so no player's profile
-// is overwritten.
+// read from disk is repaired to that rule. The profile files are the players: a list that is
+// missing or damaged (kept aside) is rebuilt from the files on disk, and a new player never takes
+// a slot whose file exists while another is free (when none is, that file is kept aside before the
+// new player's first save). So no player's profile is overwritten.
 #pragma once
 
 #include <array>
@@ -32,8 +33,10 @@ extern ProfileListRecord ProfileList;
 // The start-up load: a fresh list, the file over it, CurrentProfile reset with uin = next_uin and
 // the active entry's profile loaded. Returns what LoadProfile returns.
 bool LoadProfiles();
-// Reads profile_list.lua over ProfileList. A missing file leaves the list as it was; so does a
-// damaged one, which is also kept aside and logged.
+// Reads profile_list.lua over ProfileList. A damaged file is kept aside and logged. Without a
+// readable list, the profile files on disk become the list (each named by the name its file holds,
+// else "Player <slot + 1>"; the first one active; one Warning); with none, the list stays as it
+// was.
 void LoadProfileList();
 // Whether the last LoadProfileList found the file damaged.
 bool IsProfileListDamaged();
@@ -44,17 +47,18 @@ void SaveProfileList();
 void DeleteProfile(int index);
 // CurrentProfile.uin = next_uin, then the new-game values.
 void StartNewProfile();
-// Drops every live entry that still has the temporary name (entries do not move); when any was
-// dropped, CurrentProfile is reloaded for the new active entry.
+// Drops every live entry that still has the temporary name (entries do not move), with its own
+// profile file (a held file stays); when any was dropped, CurrentProfile is reloaded for the new
+// active entry.
 void PurgeTempProfiles();
 
 // A new temporary profile in the lowest entry that is not live, with the lowest slot no live entry
-// uses, made active: default options, new-game values, saved, next_uin advanced. False, with
-// nothing changed, when the list is full.
+// uses (one without a file first; a file there is kept aside), made active: default options,
+// new-game values, saved, next_uin advanced. False, with nothing changed, when the list is full.
 bool CreateTempProfile();
 // The start-up's temporary profile when no entry is active: entry 0, slot 0, saved, next_uin
-// advanced. After a damaged list the slot is the lowest whose file does not exist; when every slot
-// has a file, slot 0's file is held until the new player has progress to save, and then kept aside.
+// advanced, and the list saved. The slot is the lowest whose file does not exist; when every slot
+// has a file, slot 0's file is kept aside first (as "profile_0.lua.kept").
 void MakeStartupTempProfile();
 
 // next_uin + 1, and 0 after 9999.

@@ -503,6 +503,23 @@ bool LoadProfile() {
   return false;
 }
 
+void ReadProfileOwner(int slot, int* uin, std::string* name) {
+  *uin = -1;
+  name->clear();
+  qelt_engine::Lua::State lua(qelt_engine::Lua::State::Libraries::kDataOnly);
+  if (RunUserFile(&lua, ProfileFileName(slot)) != 0) return;
+  const StackValue number = lua.GetGlobal("uin");
+  if (number.Type() == qelt_engine::Lua::kNumber) *uin = number.ToInt();
+  const StackValue text = lua.GetGlobal("name");
+  if (text.Type() == qelt_engine::Lua::kString) *name = text.ToString();
+}
+
+void RemoveTempProfileFile(int slot) {
+  if (slot < 0 || slot >= kProfileEntries || g_hold.slot == slot) return;
+  const std::wstring file = ProfileFileName(slot);
+  if (UserFileExists(file)) RemoveUserFile(file);
+}
+
 int HeroIndexByName(const std::string& name) {
   for (int i = 1; i < kHeroNameCount; ++i)
     if (name == kHeroNames[i]) return i;

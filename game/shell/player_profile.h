@@ -123,6 +123,13 @@ bool LoadProfile();
 // LoadProfile ends the hold.
 void HoldProfileFile(int slot, const std::string& suffix);
 
+// What profile_<slot>.lua tells of its player: its uin (-1 when none) and a name, when the file
+// holds one under "name" (the program does not write one; an empty text when there is none). A
+// file that does not run tells nothing.
+void ReadProfileOwner(int slot, int* uin, std::string* name);
+// Removes profile_<slot>.lua of a temporary profile being dropped; a held file stays.
+void RemoveTempProfileFile(int slot);
+
 // "zeus" 0 .. "athena" 7, "player" 8; any other name 0.
 int HeroIndexByName(const std::string& name);
 // The name of index 0..8; "zeus" for any other index.

@@ -1,7 +1,5 @@
 #include "game/shell/user_files.h"
 
-#include <sys/stat.h>
-
 #include <boost/format.hpp>
 #include <cerrno>
 #include <cstdio>
@@ -18,22 +16,8 @@ namespace tolvarin {
 namespace {
 
 using qelt_engine::FileSystem;
-using qelt_engine::LogLevel;
 
 const char* const kModule = "user_files";
-
-// The OS path of a per-user file; empty without a per-user folder.
-std::string NativeUserPath(const std::wstring& name) {
-  FileSystem* files = qelt_engine::Core::GetUserFileSystem();
-  if (files == nullptr) return std::string();
-  return qelt_engine::NativePath(FileSystem::MakePath(files->root(), name));
-}
-
-// Anything at that path, a dangling link too, takes the name.
-bool NameTaken(const std::string& native) {
-  struct stat info;
-  return ::lstat(native.c_str(), &info) == 0;
-}
 
 }  // namespace
 
@@ -80,27 +64,25 @@ bool UserFileExists(const std::wstring& name) {
   return files != nullptr && files->Exists(name);
 }
 
+bool RemoveUserFile(const std::wstring& name) {
+  FileSystem* files = qelt_engine::Core::GetUserFileSystem();
+  if (files == nullptr) return false;
+  const std::string path = qelt_engine::NativePath(FileSystem::MakePath(files->root(), name));
+  if (std::remove(path.c_str()) == 0) return true;
+  qelt_engine::LogF(qelt_engine::LogLevel::Error, kModule, __LINE__,
+                    boost::format("can't remove file [%1%]: %2%") % path % std::strerror(errno));
+  return false;
+}
+
+bool UserFileTaken(const std::wstring& name) {
+  FileSystem* files = qelt_engine::Core::GetUserFileSystem();
+  return files != nullptr && files->IsTaken(name);
+}
+
 std::wstring KeepUserFileAside(const std::wstring& name, const std::string& suffix) {
-  const std::string from = NativeUserPath(name);
-  if (from.empty() || !NameTaken(from)) return std::wstring();
-  const std::wstring base = name + L"." + qelt_engine::ToWide(suffix);
-  for (int n = 0; n < 1000; ++n) {
-    const std::wstring kept = n == 0 ? base : base + L"." + std::to_wstring(n);
-    const std::string to = NativeUserPath(kept);
-    if (NameTaken(to)) continue;
-    if (std::rename(from.c_str(), to.c_str()) != 0) {
-      qelt_engine::LogF(LogLevel::Error, kModule, __LINE__,
-                        boost::format("can't keep file [%1%] aside as [%2%]: %3%") % from % to %
-                            std::strerror(errno));
-      return std::wstring();
-    }
-    qelt_engine::LogF(LogLevel::Warning, kModule, __LINE__,
-                      boost::format("file [%1%] kept aside as [%2%]") % from % to);
-    return kept;
-  }
-  qelt_engine::LogF(LogLevel::Error, kModule, __LINE__,
-                    boost::format("can't keep file [%1%] aside: every name is taken") % from);
-  return std::wstring();
+  FileSystem* files = qelt_engine::Core::GetUserFileSystem();
+  if (files == nullptr) return std::wstring();
+  return files->KeepAside(name, suffix, kModule);
 }
 
 }  // namespace tolvarin

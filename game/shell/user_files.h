@@ -27,7 +27,12 @@ bool WriteUserFile(const std::wstring& name, const std::string& text);
 // load or run. The state should be a data-only one.
 int RunUserFile(qelt_engine::Lua::State* lua, const std::wstring& name);
 
+// A regular file of that name exists.
 bool UserFileExists(const std::wstring& name);
+// Removes the file; false (logged) when it could not be removed.
+bool RemoveUserFile(const std::wstring& name);
+// Anything is at the name (a FIFO, a link or a folder too).
+bool UserFileTaken(const std::wstring& name);
 
 // Moves the file to "<name>.<suffix>", or "<name>.<suffix>.<n>" with the lowest n from 1 that is
 // free, so that an earlier kept file is never replaced. Logs the move. Returns the new name, or an

@@ -25,14 +25,18 @@ void ReadBool(const Lua::StackValue& config, const char* key, bool* into) {
   if (!value.IsNil()) *into = value.ToBool();
 }
 
-// The settings the file gives, over the current ones; false when the file gives none.
-bool ReadFile(EngineSettingsRecord* settings) {
+constexpr int kMaxScreenSize = 8192;
+
+enum class ReadResult { kMissing, kDamaged, kRead };
+
+// The settings the file gives, over the current ones.
+ReadResult ReadFile(EngineSettingsRecord* settings) {
   FileSystem* files = Core::GetUserFileSystem();
-  if (files == nullptr) return false;
+  if (files == nullptr || !files->IsTaken(kFileName)) return ReadResult::kMissing;
   Lua::State lua(Lua::State::Libraries::kDataOnly);
-  if (lua.DoStream(files->OpenRead(kFileName)) != 0) return false;
+  if (lua.DoStream(files->OpenRead(kFileName)) != 0) return ReadResult::kDamaged;
   const Lua::StackValue config = lua.GetGlobal("CONFIG");
-  if (!config.IsTable()) return false;
+  if (!config.IsTable()) return ReadResult::kDamaged;
   ReadInt(config, "screen_width", &settings->screen_width);
   ReadInt(config, "screen_heigth", &settings->screen_heigth);
   ReadInt(config, "screen_bpp", &settings->screen_bpp);
@@ -46,7 +50,38 @@ bool ReadFile(EngineSettingsRecord* settings) {
     settings->fullscreen_width = width.ToInt();
     settings->fullscreen_height = height.ToInt();
   }
-  return true;
+  return ReadResult::kRead;
+}
+
+bool ScreenSizeFits(int v) { return v >= 1 && v <= kMaxScreenSize; }
+
+// A window value the platform cannot open a window with would stop every later start: it takes
+// the value it had before the file was read.
+void KeepWindowValue(const char* key, int* value, int before, bool fits) {
+  if (fits) return;
+  LogF(LogLevel::Warning, kModule, __LINE__,
+       boost::format("config value [%1%] = [%2%] is out of range; [%3%] is used") % key % *value %
+           before);
+  *value = before;
+}
+
+void KeepWindowValues(EngineSettingsRecord* s, const EngineSettingsRecord& before) {
+  KeepWindowValue("screen_width", &s->screen_width, before.screen_width,
+                  ScreenSizeFits(s->screen_width));
+  KeepWindowValue("screen_heigth", &s->screen_heigth, before.screen_heigth,
+                  ScreenSizeFits(s->screen_heigth));
+  // The full-screen size goes as a pair; -1 is "not set".
+  const bool unset = s->fullscreen_width == -1 && s->fullscreen_height == -1;
+  const bool fits = ScreenSizeFits(s->fullscreen_width) && ScreenSizeFits(s->fullscreen_height);
+  if (!unset && !fits) {
+    LogF(LogLevel::Warning, kModule, __LINE__,
+         boost::format("config values [fullscreen_width] = [%1%], [fullscreen_height] = [%2%] are "
+                       "out of range; [%3%], [%4%] are used") %
+             s->fullscreen_width % s->fullscreen_height % before.fullscreen_width %
+             before.fullscreen_height);
+    s->fullscreen_width = before.fullscreen_width;
+    s->fullscreen_height = before.fullscreen_height;
+  }
 }
 
 std::string Line(const char* format, int value) {
@@ -57,16 +92,19 @@ std::string Line(const char* format, int value) {
 
 void Load() {
   EngineSettingsRecord settings = EngineSettings;
-  bool read = false;
+  ReadResult read = ReadResult::kDamaged;
   try {
     read = ReadFile(&settings);
   } catch (const Lua::Error&) {
-    read = false;
+    read = ReadResult::kDamaged;
   }
-  if (!read) {
+  if (read == ReadResult::kMissing) return;  // a first start
+  if (read == ReadResult::kDamaged) {
     Log(LogLevel::Warning, kModule, __LINE__, "something wrong with config file");
+    Core::GetUserFileSystem()->KeepAside(kFileName, "damaged", kModule);
     return;
   }
+  KeepWindowValues(&settings, EngineSettings);
   EngineSettings = settings;
 }
 

@@ -1,9 +1,10 @@
 #include "qelt_engine/core/qelt_core.h"
 
+#include <boost/format.hpp>
+#include <cstdio>
 #include <memory>
 
-#include <boost/format.hpp>
-
+#include "platform/close_signal.h"
 #include "platform/os.h"
 #include "qelt_engine/core/qelt_config.h"
 #include "qelt_engine/core/qelt_cursor.h"
@@ -51,7 +52,11 @@ struct CoreState {
   std::string title = kDefaultTitle;
   std::unique_ptr<platform::os::SingleInstance> instance;
   bool has_focus = true;
-  bool init_failed = false;
+  std::string start_folder;  // where the local fallback goes; empty: the current folder at Init
+  InitFailure init_failure = InitFailure::kNone;
+  // Config::Save at shutdown: not after a start refused for a second instance, nor after one whose
+  // window could not open (its settings may be what stopped it).
+  bool save_config = true;
 };
 
 CoreState g;
@@ -98,6 +103,8 @@ void SetModeSwitchFunc(Callback f) { g.mode_switch = f; }
 void SetUseLocalUserData(bool use) { g.use_local_user_data = use; }
 void SetAppName(const std::string& name) { g.app_name = ToWide(name); }
 void SetIcon(int id) { g.icon = id; }
+void SetStartFolder(const std::string& folder) { g.start_folder = folder; }
+InitFailure GetInitFailure() { return g.init_failure; }
 void SetDefaults() { EngineSettings = EngineSettingsRecord(); }
 void Quit() { g.quit = true; }
 
@@ -109,7 +116,6 @@ FileSystem* GetProgramFileSystem() { return g.program_files.get(); }
 platform::HGE* GetHge() { return g.hge; }
 bool IsZBufferOn() { return g.zbuffer; }
 bool HasFocus() { return g.has_focus; }
-bool InitFailed() { return g.init_failed; }
 
 platform::WindowHandle GetWindow() {
   return g.hge != nullptr ? g.hge->System_GetStateHwnd(platform::HGE_HWND) : nullptr;
@@ -145,19 +151,34 @@ bool GetUserDataFolder(std::wstring* folder) {
 
 bool Init(platform::WindowHandle parent) {
   using namespace platform;
-  g.init_failed = true;
+  g.init_failure = InitFailure::kNone;
+  g.save_config = true;
+  // A close request is honoured from here on, also while the user's files are read.
+  InstallCloseSignalHandlers();
   // 1. The platform interface.
   g.hge = hgeCreate(0x180);
   if (g.hge == nullptr) {
     os::ShowMessageBox("Can't create hge", "", os::MessageIcon::Error);
+    g.init_failure = InitFailure::kNoPlatform;
     return false;
   }
 
-  // 2. The per-user folder; the local fallback is made here so that saves do not fail silently.
+  // 2. The per-user folder. The local fallback lies below the folder the user started from (the
+  // program changes to its own folder later), and is made here so that saves do not fail
+  // silently.
   std::wstring folder;
+  bool local_made = true;
   if (g.use_local_user_data || !GetUserDataFolder(&folder)) {
-    folder = L"./userdata";
-    os::MakeFolder("./userdata");
+    std::string base = g.start_folder.empty() ? os::GetCurrentFolder() : g.start_folder;
+    while (base.size() > 1 && base.back() == '/') base.pop_back();
+    const std::string local = (base.empty() ? std::string(".") : base) + "/userdata";
+    folder = ToWide(local);
+    local_made = os::MakeFolder(local);
+    if (!local_made) {
+      // The log would go into that folder too: the user hears it on stderr.
+      std::fprintf(stderr, "%s: can't make the folder [%s]: nothing will be saved\n",
+                   Narrow(g.app_name).c_str(), local.c_str());
+    }
   }
   g.user_data_path = folder;
 
@@ -170,6 +191,18 @@ bool Init(platform::WindowHandle parent) {
   // 4. Both folders as file systems.
   g.user_files = std::make_shared<FileSystem>(g.user_data_path);
   g.program_files = std::make_shared<FileSystem>(g.program_path);
+
+  // 7, taken before anything of the folder is read: one instance per data folder. The lock lies
+  // with the data it guards, so that starts with different runtime folders still exclude each
+  // other; a refused start reads and writes nothing there.
+  const std::string user_folder = Narrow(g.user_data_path);
+  g.instance = os::CreateSingleInstance(Narrow(g.app_name), user_folder);
+  if (!g.instance->Acquired()) {
+    g.instance->AskOwnerToRaise();
+    g.init_failure = InitFailure::kSecondInstance;
+    g.save_config = false;
+    return false;
+  }
 
   // 5. config.lua; it never fails start-up.
   Config::Load();
@@ -190,25 +223,24 @@ bool Init(platform::WindowHandle parent) {
     Log(LogLevel::Error, kModule, __LINE__, "can't read title file");
   }
 
-  // 7. One instance per application name.
-  g.instance = os::CreateSingleInstance(Narrow(g.app_name));
-  if (!g.instance->Acquired()) {
-    g.instance->AskOwnerToRaise();
-    g.init_failed = false;
-    return false;
-  }
-  const std::string user_folder = Narrow(g.user_data_path);
   g.hge->System_SetStateString(HGE_LOGFILE, (user_folder + "/engine.log").c_str());
   g.hge->System_SetStateString(HGE_SHOTFOLDER, user_folder.c_str());
 
-  // 8. The banner.
+  // 8. The banner, and where this run's saves go.
   boost::format banner("%1% v.%2%\npowered by qelt_engine v.%3%\n%4%");
   banner % g.title % version % kEngineVersion % copyright;
   WriteLogLine(banner.str());
+  if (local_made) {
+    LogF(LogLevel::Notice, kModule, __LINE__, boost::format("saves go to [%1%]") % user_folder);
+  } else {
+    LogF(LogLevel::Critical, kModule, __LINE__,
+         boost::format("can't make the folder [%1%]: nothing will be saved") % user_folder);
+  }
 
   // 9.
   if (g.frame == nullptr) {
     Log(LogLevel::Critical, kModule, __LINE__, "frame function not set");
+    g.init_failure = InitFailure::kNoFrameFunc;
     return false;
   }
 
@@ -221,6 +253,7 @@ bool Init(platform::WindowHandle parent) {
   }
   if (!engine_config_ran) {
     Log(LogLevel::Critical, kModule, __LINE__, "can't load engine config file");
+    g.init_failure = InitFailure::kEngineConfig;
     return false;
   }
 
@@ -249,22 +282,27 @@ bool Init(platform::WindowHandle parent) {
 
   // 12. The window opens.
   if (!g.hge->System_Initiate()) {
-    os::ShowMessageBox(g.hge->System_GetErrorMessage(), "Error", os::MessageIcon::Error);
+    const std::string why = g.hge->System_GetErrorMessage();
+    LogF(LogLevel::Critical, kModule, __LINE__, boost::format("can't open the window: %1%") % why);
+    os::ShowMessageBox(why, "Error", os::MessageIcon::Error);
+    g.init_failure = InitFailure::kWindow;
+    g.save_config = false;
     return false;
   }
 
   // 13. The engine's subsystems, in their order.
   InitSubsystems();
-  g.init_failed = false;
   return true;
 }
 
 bool Start() { return g.hge != nullptr && g.hge->System_Start(); }
 
 void Shutdown() {
-  g.instance.reset();
-  if (g.hge == nullptr) return;
-  Config::Save();
+  if (g.hge == nullptr) {
+    g.instance.reset();
+    return;
+  }
+  if (g.save_config) Config::Save();
   ClearSubsystems();
   // After zero frames (or no measurable time) the averages are 0, not a division by zero.
   const double frames = static_cast<double>(g.frames);
@@ -279,6 +317,8 @@ void Shutdown() {
   platform::HGE* hge = g.hge;
   g.hge = nullptr;
   hge->Release();
+  // Last, so that no other start writes the folder (or its log) while this one still does.
+  g.instance.reset();
 }
 
 bool FrameFunc() {

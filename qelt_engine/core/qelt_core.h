@@ -41,6 +41,10 @@ void SetModeSwitchFunc(Callback f);
 void SetUseLocalUserData(bool use);
 void SetAppName(const std::string& name);
 void SetIcon(int id);
+// The folder the user started the program from, taken before the program changes to its own
+// folder: the "userdata" fallback of the per-user folder is made below it. Unset: the current
+// folder at Init.
+void SetStartFolder(const std::string& folder);
 void SetDefaults();
 void SetFullscreen(bool fullscreen);
 void Quit();
@@ -58,12 +62,20 @@ void Snapshot(const std::string& file_name);
 // The platform interface, for the engine's own modules; null outside Init..Shutdown.
 platform::HGE* GetHge();
 
+// Why the last Init returned false.
+enum class InitFailure {
+  kNone,
+  kNoPlatform,
+  kSecondInstance,
+  kNoFrameFunc,
+  kEngineConfig,
+  kWindow
+};
+InitFailure GetInitFailure();
+
 bool Init(platform::WindowHandle parent);
 bool Start();
 void Shutdown();
-// After an Init that returned false: true unless it only stepped aside for the instance already
-// running, so that the program can end with a failure status.
-bool InitFailed();
 
 // The platform's callbacks.
 bool FrameFunc();

@@ -2,9 +2,16 @@
 
 #include <sys/stat.h>
 
+#include <boost/format.hpp>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
+#include "platform/os.h"
 #include "qelt_engine/core/qelt_core.h"
+#include "qelt_engine/core/qelt_log.h"
+#include "qelt_engine/core/qelt_utils.h"
 
 namespace qelt_engine {
 namespace {
@@ -32,6 +39,35 @@ OutputStreamHandle FileSystem::OpenWrite(const std::wstring& path) {
 bool FileSystem::Exists(const std::wstring& path) {
   struct stat info;
   return ::stat(NativePath(MakePath(root_, path)).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+bool FileSystem::IsTaken(const std::wstring& path) {
+  return platform::os::GetPathKind(NativePath(MakePath(root_, path))) !=
+         platform::os::PathKind::kMissing;
+}
+
+std::wstring FileSystem::KeepAside(const std::wstring& path, const std::string& suffix,
+                                   const char* module) {
+  const std::string from = NativePath(MakePath(root_, path));
+  if (platform::os::GetPathKind(from) == platform::os::PathKind::kMissing) return std::wstring();
+  const std::wstring base = path + L"." + ToWide(suffix);
+  for (int n = 0; n < 1000; ++n) {
+    const std::wstring kept = n == 0 ? base : base + L"." + std::to_wstring(n);
+    const std::string to = NativePath(MakePath(root_, kept));
+    if (platform::os::GetPathKind(to) != platform::os::PathKind::kMissing) continue;
+    if (std::rename(from.c_str(), to.c_str()) != 0) {
+      LogF(LogLevel::Error, module, __LINE__,
+           boost::format("can't keep file [%1%] aside as [%2%]: %3%") % from % to %
+               std::strerror(errno));
+      return std::wstring();
+    }
+    LogF(LogLevel::Warning, module, __LINE__,
+         boost::format("file [%1%] kept aside as [%2%]") % from % to);
+    return kept;
+  }
+  LogF(LogLevel::Error, module, __LINE__,
+       boost::format("can't keep file [%1%] aside: every name is taken") % from);
+  return std::wstring();
 }
 
 InputStreamHandle OpenProgramFile(const std::wstring& path) {

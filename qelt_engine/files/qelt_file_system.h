@@ -24,6 +24,14 @@ class FileSystem {
   // Whether a file of that path exists (a folder is not a file: OpenRead would not open it).
   virtual bool Exists(const std::wstring& path);
 
+  // Whether anything at all is at the path (a link, a FIFO, a folder too).
+  bool IsTaken(const std::wstring& path);
+  // Moves what is at the path to "<path>.<suffix>", or "<path>.<suffix>.<n>" with the lowest n
+  // from 1 that is free, so that an earlier kept file is never replaced; logs the move (module
+  // `module`). Returns the new name, or an empty string when nothing was moved (nothing there, or
+  // the move failed, which is logged too).
+  std::wstring KeepAside(const std::wstring& path, const std::string& suffix, const char* module);
+
   // root + separator + path; a path with a drive letter ("D:\x") as it stands; an empty root gives
   // the path.
   static std::wstring MakePath(const std::wstring& root, const std::wstring& path);

@@ -9,6 +9,7 @@
 #include <climits>
 #include <cstring>
 
+#include "platform/os.h"
 #include "qelt_engine/core/qelt_log.h"
 #include "qelt_engine/core/qelt_utils.h"
 
@@ -42,11 +43,12 @@ std::string NativePath(const std::wstring& path) {
 
 FileInputStream::FileInputStream(const std::wstring& path) {
   const std::string native = NativePath(path);
-  const int fd = ::open(native.c_str(), O_RDONLY | O_CLOEXEC);
+  // Only a regular file opens: a FIFO would block the read for good, a device is no data.
+  const int fd = platform::os::OpenFileForReading(native);
   if (fd < 0) return;
   struct stat info;
-  // A folder opens for reading on this OS but has no bytes; a size beyond an int has no Size.
-  if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || info.st_size > INT_MAX) {
+  // A size beyond an int has no Size.
+  if (::fstat(fd, &info) != 0 || info.st_size > INT_MAX) {
     ::close(fd);
     return;
   }
@@ -73,10 +75,17 @@ bool FileInputStream::Eof() const { return file_ != nullptr && std::feof(file_) 
 // FileOutputStream
 
 FileOutputStream::FileOutputStream(const std::wstring& path, bool text)
-    : path_(NativePath(path)), temp_path_(path_ + ".tmp"), text_(text) {
-  // O_NOFOLLOW: a link left at the temporary's name must not redirect the write elsewhere.
-  const int fd =
-      ::open(temp_path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0666);
+    : path_(NativePath(path)), text_(text) {
+  // "<name>.tmp" was the temporary's name once; whatever is left there (a stale file, a planted
+  // link) goes, a folder stays and is reported. The write itself goes to a new file of a unique
+  // name, made exclusively, so that no link or hard link can take it elsewhere.
+  const std::string former = path_ + ".tmp";
+  if (!platform::os::RemoveNonFolder(former)) {
+    LogF(LogLevel::Warning, kModule, __LINE__,
+         boost::format("can't remove [%1%]: %2%") % former % std::strerror(errno));
+  }
+  platform::os::RemoveUniqueFiles(former);
+  const int fd = platform::os::CreateUniqueFile(former, &temp_path_);
   if (fd < 0) {
     LogF(LogLevel::Error, kModule, __LINE__,
          boost::format("can't write file [%1%]: %2%") % path_ % std::strerror(errno));

@@ -3,9 +3,10 @@
 // Paths are wide strings of UTF-16 units in the data's form (backslashes allowed); they are turned
 // into UTF-8 with '/' only where a file is opened (NativePath).
 //
-// A FileOutputStream never writes into the file it names: it writes "<name>.tmp" beside it and,
-// when the stream is committed (at the latest when it is destroyed), flushes it to disk and renames
-// it over the old file. Until then, and whenever anything fails, the old file stays as it was.
+// A FileOutputStream never writes into the file it names: it writes a new temporary of a unique
+// name beside it ("<name>.tmp.<random>", made exclusively, never through a link) and, when the
+// stream is committed (at the latest when it is destroyed), flushes it to disk and renames it over
+// the old file. Until then, and whenever anything fails, the old file stays as it was.
 // Callers must not keep a stream open across a write they may want to abandon: destroying it
 // commits.
 #pragma once

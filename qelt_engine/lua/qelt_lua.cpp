@@ -1,14 +1,13 @@
 #include "qelt_engine/lua/qelt_lua.h"
 
-#include <lua.hpp>
-
-#include <cstring>
-
 #include <boost/format.hpp>
+#include <cstring>
+#include <lua.hpp>
 
 #include "qelt_engine/core/qelt_log.h"
 #include "qelt_engine/core/qelt_utils.h"
 #include "qelt_engine/files/qelt_stream.h"
+#include "qelt_engine/lua/qelt_lua_budget.h"
 
 namespace qelt_engine::Lua {
 namespace {
@@ -25,19 +24,23 @@ std::string ErrorText(lua_State* L) {
 
 // The globals a data-only state must not reach: files, processes, code loading and metatables.
 void RemoveUnsafeLibraries(lua_State* L) {
-  static const char* const kGlobals[] = {"io",      "os",      "load",         "loadfile",
-                                         "loadstring", "dofile", "require",     "module",
-                                         "package", "debug",   "setmetatable", "getmetatable",
-                                         "setfenv", "getfenv", "newproxy"};
+  static const char* const kGlobals[] = {"io",         "os",      "load",         "loadfile",
+                                         "loadstring", "dofile",  "require",      "module",
+                                         "package",    "debug",   "setmetatable", "getmetatable",
+                                         "setfenv",    "getfenv", "newproxy"};
   for (const char* name : kGlobals) {
     lua_pushnil(L);
     lua_setfield(L, LUA_GLOBALSINDEX, name);
   }
-  // string.dump would hand out compiled code; the rest of the string library is harmless.
+  // string.dump would hand out compiled code. Pattern matching (which can backtrack for ever) and
+  // rep (which can loop for ever on an empty text) run long inside C, where the instruction budget
+  // cannot stop them. The rest of the string library is harmless.
   lua_getfield(L, LUA_GLOBALSINDEX, "string");
   if (lua_type(L, -1) == LUA_TTABLE) {
-    lua_pushnil(L);
-    lua_setfield(L, -2, "dump");
+    for (const char* name : {"dump", "find", "match", "gmatch", "gsub", "rep"}) {
+      lua_pushnil(L);
+      lua_setfield(L, -2, name);
+    }
   }
   lua_pop(L, 1);
 }
@@ -166,7 +169,13 @@ std::vector<std::string> StackValue::GetKeys() const {
 // ---------------------------------------------------------------------------------------------
 // State
 
-State::State(Libraries libraries) : L_(luaL_newstate()), libraries_(libraries) {
+State::State(Libraries libraries) : L_(nullptr), libraries_(libraries) {
+  if (libraries_ == Libraries::kDataOnly) {
+    budget_ = std::make_unique<Budget>();
+    L_ = NewBudgetState(budget_.get());
+  } else {
+    L_ = luaL_newstate();
+  }
   if (L_ == nullptr) throw Error();
   luaL_openlibs(L_);
   lua_atpanic(L_, OnPanic);
@@ -250,8 +259,10 @@ int State::DoBuffer(const char* data, std::size_t size, const char* chunk_name,
     return 1;
   }
   const int top = lua_gettop(L_);
+  if (budget_ != nullptr) StartBudgetRun(L_, budget_.get());
   int status = luaL_loadbuffer(L_, data, size, chunk_name);
   if (status == 0) status = lua_pcall(L_, 0, LUA_MULTRET, 0);
+  if (budget_ != nullptr) EndBudgetRun(L_, budget_.get());
   if (status == 0) {
     lua_settop(L_, top);  // results are not used; keep the stack as it was
     return 0;

@@ -4,8 +4,8 @@
 // A StackValue owns one stack slot, shared by all its copies (a ring); the last copy releases it.
 // Values may be released in any order: a slot released below live values holds a sentinel until
 // everything above it is gone. Values must not outlive their State. Indexing a value that is not a
-// table throws Lua::Error, the program's only exception type; it is caught where a file, a screen, a
-// level or a background is loaded.
+// table throws Lua::Error, the program's only exception type; it is caught where a file, a screen,
+// a level or a background is loaded.
 #pragma once
 
 #include <memory>
@@ -22,6 +22,7 @@ using InputStreamHandle = std::shared_ptr<InputStream>;
 namespace Lua {
 
 class Error {};
+struct Budget;
 
 enum LuaType : int {
   kNone = -1,
@@ -77,9 +78,10 @@ class StackValue {
 class State {
  public:
   enum class Libraries {
-    kAll,         // the program's own data files
-    kDataOnly,    // files from the per-user folder: no io, os, load*, dofile, require, debug,
-                  // metatables; only text chunks are run
+    kAll,       // the program's own data files
+    kDataOnly,  // files from the per-user folder: no io, os, load*, dofile, require, debug,
+                // metatables, pattern matching; only text chunks are run, each on a budget of
+                // instructions and memory (qelt_lua_budget.h)
   };
 
   explicit State(Libraries libraries = Libraries::kAll);
@@ -105,6 +107,7 @@ class State {
  private:
   lua_State* L_;
   Libraries libraries_;
+  std::unique_ptr<Budget> budget_;  // a data-only state's
 };
 
 int OnPanic(lua_State* L);

@@ -51,6 +51,22 @@ TEST_F(OptionsTest, VolumesOutOfRangeKeepTheirValue) {
   }
 }
 
+// A volume reads as the engine's ToInt reads any value: numeric text is its number, other text 0;
+// only a missing key keeps the value.
+TEST_F(OptionsTest, AVolumeIsReadAsANumberWhateverItsType) {
+  const struct {
+    const char* stored;
+    int read;
+  } cases[] = {{"'35'", 35},  {"' 35 '", 35}, {"'0x23'", 35}, {"35.9", 35}, {"'101'", 50},
+               {"'loud'", 0}, {"true", 0},    {"{}", 0},      {"nil", 50}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    LoadFrom(std::string("sound_volume = ") + c.stored + "; music_volume = " + c.stored + ";");
+    EXPECT_EQ(Options.sound_volume, c.read);
+    EXPECT_EQ(Options.music_volume, c.read);
+  }
+}
+
 TEST_F(OptionsTest, MouseLevelsAndTheirSpeeds) {
   const float speeds[] = {0.6f, 0.8f, 1.1f, 1.4f, 1.7f, 2.0f, 2.3f, 2.6f, 2.9f, 3.2f};
   for (int level = 1; level <= 10; ++level) {
@@ -82,6 +98,35 @@ TEST_F(OptionsTest, AFileThatDoesNotRunKeepsTheValues) {
     EXPECT_FALSE(Options.is_cursor_system) << text;
   }
   EXPECT_FALSE(UserExists("evil.txt"));
+}
+
+// Like the other per-user files, options that cannot be read are logged and kept aside, so that
+// the save at exit does not replace them unseen; a missing file is a first start.
+TEST_F(OptionsTest, AnUnreadableFileIsLoggedAndKeptAside) {
+  const std::string cases[] = {
+      "sound_volume = 70 music_volume = ",
+      "\x1bLua",
+      "while true do end",
+      "local t = {} while true do t[#t + 1] = t end",
+  };
+  int kept = 0;
+  for (const std::string& text : cases) {
+    SCOPED_TRACE(text);
+    hge_->ClearLogLines();
+    WriteUser("options.lua", text);
+    Options = {12, 34, 2.9f, false};
+    tolvarin::LoadOptions();
+    EXPECT_EQ(Options.sound_volume, 12);
+    EXPECT_EQ(CountLogLines("| Error     | options [options.lua] can't be read"), 1);
+    const std::string name =
+        "options.lua.damaged" + (kept == 0 ? std::string() : "." + std::to_string(kept));
+    ++kept;
+    EXPECT_EQ(ReadUser(name), text);
+    EXPECT_FALSE(UserExists("options.lua"));
+  }
+  hge_->ClearLogLines();
+  tolvarin::LoadOptions();
+  EXPECT_EQ(CountLogLines("options"), 0);
 }
 
 TEST_F(OptionsTest, SavedOptionsReadBack) {

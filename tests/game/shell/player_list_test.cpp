@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -252,82 +253,147 @@ class DamagedListTest : public PlayerListTest {
   }
 };
 
-TEST_F(DamagedListTest, IsKeptAsideAndNoProfileIsOverwritten) {
+// The profiles are the players: without a readable list, every profile file becomes a player
+// again, and none is ever overwritten by a new one.
+TEST_F(DamagedListTest, IsKeptAsideAndTheListIsRebuiltFromTheProfiles) {
   const std::string good = TwoPlayers();
   const std::string ann = ReadUser("profile_0.lua");
   const std::string bob = ReadUser("profile_1.lua");
   const struct {
     const char* what;
     std::string text;
+    bool kept;  // a damaged list is kept aside; a missing one has nothing to keep
   } cases[] = {
-      {"cut inside a line", good.substr(0, good.size() - 5)},
-      {"cut at a line end", good.substr(0, good.find("name"))},
-      {"empty", ""},
-      {"no Lua", "next_uin = = 3 {{"},
-      {"compiled", "\x1bLua\x51\x00"},
+      {"cut inside a line", good.substr(0, good.size() - 5), true},
+      {"cut at a line end", good.substr(0, good.find("name")), true},
+      {"empty", "", true},
+      {"no Lua", "next_uin = = 3 {{", true},
+      {"compiled", "\x1bLua\x51\x00", true},
       {"names are no table",
        "next_uin = 3; active_num = 1; is_live = { 1,1 }; name = 'Ann'; "
-       "slot = { 0,1 };"},
-      {"asks for the OS", "os.remove('profile_0.lua')\n" + good},
+       "slot = { 0,1 };",
+       true},
+      {"asks for the OS", "os.remove('profile_0.lua')\n" + good, true},
+      {"loops for ever", "while true do end\n" + good, true},
+      {"deleted", "", false},
   };
   int kept = 0;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    WriteUser("profile_list.lua", c.text);
+    if (c.kept)
+      WriteUser("profile_list.lua", c.text);
+    else
+      std::remove(UserPath("profile_list.lua").c_str());
+    hge_->ClearLogLines();
     tolvarin::LoadPlayerData();
-    EXPECT_TRUE(tolvarin::IsProfileListDamaged());
-    const std::string kept_name =
-        kept == 0 ? "profile_list.lua.damaged" : "profile_list.lua.damaged." + std::to_string(kept);
-    ++kept;
-    EXPECT_EQ(ReadUser(kept_name), c.text);
-    EXPECT_EQ(ReadUser("profile_0.lua"), ann);
-    EXPECT_EQ(ReadUser("profile_1.lua"), bob);
-    // The new player takes a slot that has no file yet.
+    EXPECT_EQ(tolvarin::IsProfileListDamaged(), c.kept);
+    if (c.kept) {
+      const std::string kept_name = kept == 0 ? "profile_list.lua.damaged"
+                                              : "profile_list.lua.damaged." + std::to_string(kept);
+      ++kept;
+      EXPECT_EQ(ReadUser(kept_name), c.text);
+    }
+    EXPECT_EQ(CountLogLines("player list [profile_list.lua] is damaged"), c.kept ? 1 : 0);
+    EXPECT_EQ(CountLogLines("| Warning   | player list [profile_list.lua] rebuilt from 2 profile "
+                            "files."),
+              1);
     EXPECT_EQ(EntriesOf(ProfileList),
-              (std::vector<std::string>{"*c9438013:2", "-", "-", "-", "-", "-"}));
-    EXPECT_TRUE(UserExists("profile_2.lua"));
+              (std::vector<std::string>{"*Player 1:0", "Player 2:1", "-", "-", "-", "-"}));
+    EXPECT_EQ(ProfileList.next_uin, 2);  // past the uins the profiles hold
+    EXPECT_EQ(CurrentProfile.gold, 1111);
+    EXPECT_FALSE(UserExists("profile_2.lua"));
     tolvarin::SavePlayerDataAtExit();
     EXPECT_EQ(ReadUser("profile_0.lua"), ann);
     EXPECT_EQ(ReadUser("profile_1.lua"), bob);
-    EXPECT_TRUE(UserExists("profile_list.lua"));
-    ASSERT_EQ(std::remove(UserPath("profile_2.lua").c_str()), 0);
+    tolvarin::LoadPlayerData();
+    EXPECT_FALSE(tolvarin::IsProfileListDamaged());
+    EXPECT_EQ(EntriesOf(ProfileList),
+              (std::vector<std::string>{"*Player 1:0", "Player 2:1", "-", "-", "-", "-"}));
   }
-  EXPECT_EQ(CountLogLines("player list [profile_list.lua] is damaged"), kept);
+}
+
+TEST_F(DamagedListTest, TheRebuiltListTakesTheNamesAndUinsTheProfilesHold) {
+  tolvarin::ResetProfile(true);
+  CurrentProfile.uin = 77;
+  const std::string text =
+      tolvarin::ProfileText(CurrentProfile, Options, tolvarin::_TROPHY_AGENT::GetNewQueue());
+  WriteUser("profile_0.lua", text + "name = \"Zo\xc3\xab\"\n");
+  WriteUser("profile_2.lua", "gold = ");  // damaged: still a player's file
+  WriteUser("profile_4.lua", text);
+  WriteUser("profile_5.lua", text + "name = 'c9438013'\n");
+  WriteUser("profile_list.lua", "broken {");
+  tolvarin::LoadPlayerData();
+  EXPECT_EQ(EntriesOf(ProfileList),
+            (std::vector<std::string>{"*Zo\xc3\xab:0", "Player 3:2", "Player 5:4", "Player 6:5",
+                                      "-", "-"}));
+  EXPECT_EQ(ProfileList.next_uin, 78);
+  EXPECT_EQ(CountLogLines("rebuilt from 4 profile files"), 1);
 }
 
 TEST_F(DamagedListTest, TheListWrittenAtExitComesBackAtTheNextStart) {
   TwoPlayers();
   WriteUser("profile_list.lua", "next_uin = 3;\nactive_num = 1;\nis_live = { 1,");
   tolvarin::LoadPlayerData();
-  ProfileList.name[0] = "Cleo";  // the player names the new profile
+  ProfileList.name[0] = "Ann";  // the player names the rebuilt entry again
   CurrentProfile.gold = 3333;
   tolvarin::SavePlayerDataAtExit();
 
   tolvarin::LoadPlayerData();
   EXPECT_FALSE(tolvarin::IsProfileListDamaged());
-  EXPECT_EQ(EntriesOf(ProfileList), (std::vector<std::string>{"*Cleo:2", "-", "-", "-", "-", "-"}));
+  EXPECT_EQ(EntriesOf(ProfileList),
+            (std::vector<std::string>{"*Ann:0", "Player 2:1", "-", "-", "-", "-"}));
   EXPECT_EQ(CurrentProfile.gold, 3333);
   // And the kept list still holds the two players' entries.
   EXPECT_EQ(ReadUser("profile_list.lua.damaged"), "next_uin = 3;\nactive_num = 1;\nis_live = { 1,");
 }
 
-TEST_F(DamagedListTest, WithEverySlotTakenSlotZeroIsKeptUntilThereIsProgress) {
+// A list that no longer names a profile file's player (it was deleted from the list): a new
+// player takes a slot without a file; with none left, that slot's file is kept aside first.
+TEST_F(PlayerListTest, ANewPlayerNeverOverwritesAProfileFile) {
+  SavedPlayer(0, "Ann", 0, 100);
+  SavedPlayer(1, "Bob", 1, 101);
+  ProfileList = ProfileListRecord();
+  tolvarin::SaveProfileList();
+  tolvarin::LoadPlayerData();
+  EXPECT_EQ(EntriesOf(ProfileList),
+            (std::vector<std::string>{"*c9438013:2", "-", "-", "-", "-", "-"}));
+  ASSERT_TRUE(tolvarin::CreateTempProfile());
+  EXPECT_EQ(EntriesOf(ProfileList),
+            (std::vector<std::string>{"c9438013:2", "*c9438013:3", "-", "-", "-", "-"}));
+
   for (int s = 0; s < 6; ++s) SavedPlayer(s, "P" + std::to_string(s), s, 100 + s);
   const std::string first = ReadUser("profile_0.lua");
-  WriteUser("profile_list.lua", "broken {");
+  const std::string second = ReadUser("profile_1.lua");
+  ProfileList = ProfileListRecord();
+  tolvarin::SaveProfileList();
   tolvarin::LoadPlayerData();
   EXPECT_EQ(EntriesOf(ProfileList),
             (std::vector<std::string>{"*c9438013:0", "-", "-", "-", "-", "-"}));
-  EXPECT_EQ(ReadUser("profile_0.lua"), first);
-  ProfileList.name[0] = "Dan";
-  tolvarin::SaveProfile();
-  EXPECT_EQ(ReadUser("profile_0.lua"), first);
-
-  CurrentProfile.gold += 50;
-  tolvarin::SaveProfile();
   EXPECT_EQ(ReadUser("profile_0.lua.kept"), first);
+  EXPECT_EQ(CountLogLines("kept aside as"), 1);
   ASSERT_TRUE(tolvarin::LoadProfile());
-  EXPECT_EQ(CurrentProfile.gold, kInitGold + 50);
+  EXPECT_EQ(CurrentProfile.gold, kInitGold);  // the new player's own file
+
+  ASSERT_TRUE(tolvarin::CreateTempProfile());  // slot 1 is the lowest no entry uses
+  EXPECT_EQ(ReadUser("profile_1.lua.kept"), second);
+}
+
+// The unnamed player's file goes with it, so the slot is free again; and a start that never reached
+// its exit has its unnamed player dropped by the next one, not taken for a lost player.
+TEST_F(PlayerListTest, ADroppedTemporaryProfileTakesItsFileWithIt) {
+  for (int run = 0; run < 2; ++run) {
+    SCOPED_TRACE(run);
+    tolvarin::LoadPlayerData();
+    EXPECT_EQ(EntriesOf(ProfileList),
+              (std::vector<std::string>{"*c9438013:0", "-", "-", "-", "-", "-"}));
+    ASSERT_TRUE(UserExists("profile_0.lua"));
+    ASSERT_TRUE(UserExists("profile_list.lua"));
+    if (run == 0) continue;  // no exit: the process ended before its saves
+    tolvarin::SavePlayerDataAtExit();
+    EXPECT_FALSE(UserExists("profile_0.lua"));
+  }
+  EXPECT_EQ(CountLogLines("rebuilt from"), 0);
+  EXPECT_FALSE(UserExists("profile_0.lua.kept"));
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <random>
 #include <string>
 
@@ -57,7 +58,8 @@ TEST_F(PlayerFilesTest, AKilledSaveLeavesThePreviousOrTheNewProfile) {
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status));
-    torn_temporaries += UserExists("profile_0.lua.tmp");
+    for (const auto& entry : std::filesystem::directory_iterator(UserFolder()))
+      torn_temporaries += entry.path().filename().string().rfind("profile_0.lua.tmp.", 0) == 0;
 
     CurrentProfile = tolvarin::PlayerProfile();
     ASSERT_TRUE(tolvarin::LoadProfile()) << "round " << round;

@@ -53,14 +53,6 @@ class ConfigTest : public ::testing::Test {
       if (line.find("qelt_config") != std::string::npos) ++n;
     return n;
   }
-  bool WarnedOnce() const {
-    int n = 0;
-    for (const std::string& line : engine_.hge()->log_lines())
-      if (line.find("| Warning   | something wrong with config file. | at qelt_config:") !=
-          std::string::npos)
-        ++n;
-    return n == 1 && ConfigLines() == 1;
-  }
   qelt_test::HeadlessEngine engine_;
 };
 
@@ -175,12 +167,17 @@ std::string CompiledConfig(const std::string& marker) {
   return chunk;
 }
 
-TEST_F(ConfigTest, ABrokenOrHostileFileLeavesTheSettingsAndLogsOneLine) {
+TEST_F(ConfigTest, AFirstStartWithoutTheFileLogsNothing) {
+  Start(Custom());
+  EXPECT_TRUE(EngineSettings == Custom());
+  EXPECT_EQ(ConfigLines(), 0);
+}
+
+TEST_F(ConfigTest, ABrokenOrHostileFileLeavesTheSettingsAndIsKeptAside) {
   const std::string marker = engine_.program() / "ran";
   const std::string saved = "CONFIG = {\nscreen_width = 1234;\nscreen_heigth = 999;\n};\n";
   const std::string prefix = "CONFIG = { screen_width = 1234 }; ";
   const std::string cases[] = {
-      "",             // no file at all (written below as a missing file)
       std::string(),  // an empty file
       saved.substr(0, saved.size() / 2),
       std::string("\x00\x01\xff\xfe garbage \x00 CONFIG = {}", 25),
@@ -195,19 +192,76 @@ TEST_F(ConfigTest, ABrokenOrHostileFileLeavesTheSettingsAndLogsOneLine) {
       prefix + "error('stop')",
       CompiledConfig(marker),
       "\x1bLua\x51\x00 not really compiled",
+      // Past the budget: no file of the program's needs a fraction of it.
+      prefix + "while true do end",
+      prefix + "local function f() return f() + 1 end f()",
+      prefix + "while true do pcall(function() while true do end end) end",
+      prefix + "local t = {} while true do t[#t + 1] = {} end",
+      prefix + "local s = 'x' while true do s = s .. s end",
+      prefix + "string.find('" + std::string(40, 'a') + "', '" + std::string(40, 'a') + "' .. " +
+          "'a*a*a*a*a*a*a*a*a*a*a*a*a*a*a*a*a*a*a*a*b')",
   };
-  bool first = true;
+  int kept = 0;
   for (const std::string& text : cases) {
     SCOPED_TRACE(text);
-    if (first) {
-      first = false;  // nothing is written: the first start
-    } else {
-      WriteConfig(text);
-    }
+    WriteConfig(text);
     Start(Custom());
     EXPECT_TRUE(EngineSettings == Custom());
-    EXPECT_TRUE(WarnedOnce());
+    int warnings = 0;
+    for (const std::string& line : engine_.hge()->log_lines())
+      if (line.find("| Warning   | something wrong with config file. | at qelt_config:") !=
+          std::string::npos)
+        ++warnings;
+    EXPECT_EQ(warnings, 1);
+    const std::string name =
+        "config.lua.damaged" + (kept == 0 ? std::string() : "." + std::to_string(kept));
+    ++kept;
+    EXPECT_EQ(engine_.home().Read("QuendryGames/qelt_engine/" + name), text);
     EXPECT_FALSE(engine_.program().Exists("ran"));
+    Core::ResetForTests();
+  }
+}
+
+// A window value the platform cannot use would stop every later start; it takes the value the
+// game set before the file was read, with one line, and that is what the next save writes.
+TEST_F(ConfigTest, OutOfRangeWindowValuesTakeTheirDefaults) {
+  struct Case {
+    const char* values;
+    int width, height, fullscreen_width, fullscreen_height;
+    int warnings;
+  } cases[] = {
+      {"screen_width = 0", 1024, 768, -1, -1, 1},
+      {"screen_width = -800, screen_heigth = -600", 1024, 768, -1, -1, 2},
+      {"screen_width = 0/0", 1024, 768, -1, -1, 1},
+      {"screen_heigth = 1e300", 1024, 768, -1, -1, 1},
+      {"screen_width = 100000", 1024, 768, -1, -1, 1},
+      {"screen_width = 'wide'", 1024, 768, -1, -1, 1},
+      {"screen_heigth = {}", 1024, 768, -1, -1, 1},
+      {"screen_width = true", 1024, 768, -1, -1, 1},
+      {"screen_width = '800'", 800, 768, -1, -1, 0},  // numeric text is its number
+      {"screen_width = 8192, screen_heigth = 1", 8192, 1, -1, -1, 0},
+      {"fullscreen_width = 0, fullscreen_height = 1080", 1024, 768, -1, -1, 1},
+      {"fullscreen_width = 1920, fullscreen_height = 0/0", 1024, 768, -1, -1, 1},
+      {"fullscreen_width = 1920, fullscreen_height = 1080", 1024, 768, 1920, 1080, 0},
+      {"fullscreen_width = -1, fullscreen_height = -1", 1024, 768, -1, -1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.values);
+    WriteConfig(std::string("CONFIG = { ") + c.values + " }");
+    Start(Custom());
+    EXPECT_EQ(EngineSettings.screen_width, c.width);
+    EXPECT_EQ(EngineSettings.screen_heigth, c.height);
+    EXPECT_EQ(EngineSettings.fullscreen_width, c.fullscreen_width);
+    EXPECT_EQ(EngineSettings.fullscreen_height, c.fullscreen_height);
+    int warnings = 0;
+    for (const std::string& line : engine_.hge()->log_lines())
+      if (line.find("| Warning   | config value") != std::string::npos) ++warnings;
+    EXPECT_EQ(warnings, c.warnings);
+    EXPECT_EQ(ConfigLines(), c.warnings);
+    Core::Shutdown();
+    const std::string saved = ReadConfig();
+    EXPECT_NE(saved.find("screen_width = " + std::to_string(c.width) + ";\n"), std::string::npos);
+    EXPECT_NE(saved.find("screen_heigth = " + std::to_string(c.height) + ";\n"), std::string::npos);
     Core::ResetForTests();
   }
 }

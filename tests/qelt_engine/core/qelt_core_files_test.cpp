@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/os.h"
@@ -11,9 +14,15 @@
 #include "qelt_engine/files/qelt_file_system.h"
 #include "qelt_engine/lua/qelt_lua.h"
 #include "tests/support/headless_engine.h"
+#include "tests/support/temp_dir.h"
 
 namespace qelt_engine {
 namespace {
+
+std::string TextOf(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
 
 class CoreFilesTest : public ::testing::Test {
  protected:
@@ -63,17 +72,34 @@ TEST_F(CoreFilesTest, StartUpTakesTheTitleAndSettingsFromTheFilesAndShutdownSave
   EXPECT_FALSE(engine_.home().Exists(ConfigPath() + ".tmp"));
 }
 
-// Without a per-user folder the saves go below the current folder rather than nowhere.
+// Without a per-user folder the saves go below the folder the user started from (the program
+// changes to its own folder later), and the log says where.
 TEST_F(CoreFilesTest, WhenThePerUserFolderCannotBeMadeSettingsAreSavedInUserdata) {
-  engine_.home().Write("not_a_folder", "");
-  platform::os::TestOverrides().data_home = engine_.home().path() + "/not_a_folder";
-  EngineSettings.music_volume = 70;
-  ASSERT_TRUE(Core::Init(nullptr));
-  EXPECT_EQ(Core::GetUserFileSystem()->root(), L"./userdata");
-  Core::Shutdown();
-  EXPECT_TRUE(engine_.program().Exists("userdata/config.lua"));
-  EXPECT_NE(engine_.program().Read("userdata/config.lua").find("music_volume = 70;\n"),
-            std::string::npos);
+  qelt_test::TempDir started_in;
+  struct Case {
+    const char* what;
+    std::string start_folder;  // given to SetStartFolder; empty: none
+    std::string expected;      // where the saves go
+  } cases[] = {
+      {"the folder the user started from", started_in.path(), started_in.path() + "/userdata"},
+      {"with a trailing separator", started_in.path() + "/", started_in.path() + "/userdata"},
+      {"none given: the current folder", "", platform::os::GetCurrentFolder() + "/userdata"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(c.expected);
+    engine_.home().Write("not_a_folder", "");
+    platform::os::TestOverrides().data_home = engine_.home().path() + "/not_a_folder";
+    Core::SetStartFolder(c.start_folder);
+    EngineSettings.music_volume = 70;
+    ASSERT_TRUE(Core::Init(nullptr));
+    EXPECT_EQ(ToNarrow(Core::GetUserFileSystem()->root()), c.expected);
+    EXPECT_TRUE(LogHas("| Notice    | saves go to [" + c.expected + "]. | at qelt_core:"));
+    Core::Shutdown();
+    EXPECT_NE(TextOf(c.expected + "/config.lua").find("music_volume = 70;\n"), std::string::npos);
+    Core::ResetForTests();
+    Core::SetFrameFunc([] { return false; });
+  }
 }
 
 TEST_F(CoreFilesTest, WithoutATitleTableTheDefaultTitleStays) {

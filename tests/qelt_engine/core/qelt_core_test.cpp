@@ -4,9 +4,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "platform/close_signal.h"
 #include "platform/os.h"
 #include "qelt_engine/core/qelt_utils.h"
 #include "tests/support/headless_engine.h"
@@ -139,7 +142,7 @@ TEST_F(CoreTest, SwitchingToAWindowCentresItOnTheWorkArea) {
 
 TEST_F(CoreTest, ASecondInstanceIsRefusedAndTheFirstIsAskedToRaiseItsWindow) {
   ASSERT_TRUE(StartEngine());
-  auto second = platform::os::CreateSingleInstance("qelt_engine");
+  auto second = platform::os::CreateSingleInstance("qelt_engine", engine_.UserFolder());
   EXPECT_FALSE(second->Acquired());
   EXPECT_TRUE(second->AskOwnerToRaise());
   engine_.hge()->StepFrame();
@@ -147,10 +150,44 @@ TEST_F(CoreTest, ASecondInstanceIsRefusedAndTheFirstIsAskedToRaiseItsWindow) {
 }
 
 TEST_F(CoreTest, InitRefusedWhileAnotherProcessHoldsTheName) {
-  auto other = platform::os::CreateSingleInstance("qelt_engine");
+  std::filesystem::create_directories(engine_.UserFolder());
+  auto other = platform::os::CreateSingleInstance("qelt_engine", engine_.UserFolder());
   ASSERT_TRUE(other->Acquired());
   EXPECT_FALSE(StartEngine());
   EXPECT_TRUE(other->PollRaiseRequest());
+}
+
+// A SIGTERM while the user's files are read must not be lost (nor kill the process unsaved): the
+// handler is in place before config.lua is read, even in a start that fails later.
+TEST_F(CoreTest, CloseSignalsAreHeardFromTheStartOfInit) {
+  struct sigaction plain {};
+  plain.sa_handler = SIG_DFL;
+  sigemptyset(&plain.sa_mask);
+  ASSERT_EQ(sigaction(SIGTERM, &plain, nullptr), 0);
+  EXPECT_FALSE(Core::Init(nullptr));  // no frame function: it fails after config.lua was read
+  struct sigaction now {};
+  ASSERT_EQ(sigaction(SIGTERM, nullptr, &now), 0);
+  EXPECT_NE(now.sa_handler, SIG_DFL);
+  ASSERT_EQ(raise(SIGTERM), 0);
+  EXPECT_TRUE(platform::TakeCloseSignal());
+  Core::Shutdown();
+}
+
+// Another start on the same data holds the lock: this one reads nothing of the folder (a damaged
+// config.lua is not even kept aside) and writes nothing into it.
+TEST_F(CoreTest, ARefusedStartNeitherReadsNorWritesThePerUserFolder) {
+  std::filesystem::create_directories(engine_.UserFolder());
+  engine_.home().Write("QuendryGames/qelt_engine/config.lua", "CONFIG = {");
+  const auto holder = platform::os::CreateSingleInstance("qelt_engine", engine_.UserFolder());
+  ASSERT_TRUE(holder->Acquired());
+  EXPECT_FALSE(StartEngine());
+  EXPECT_EQ(Core::GetInitFailure(), Core::InitFailure::kSecondInstance);
+  Core::Shutdown();
+  EXPECT_EQ(engine_.home().Read("QuendryGames/qelt_engine/config.lua"), "CONFIG = {");
+  for (const auto& entry : std::filesystem::directory_iterator(engine_.UserFolder())) {
+    const std::string name = entry.path().filename().string();
+    EXPECT_TRUE(name == "config.lua" || name.rfind("qelt_engine.", 0) == 0) << name;
+  }
 }
 
 TEST_F(CoreTest, NoFrameFunctionIsCritical) {

@@ -150,15 +150,66 @@ class AtomicWriteTest : public ::testing::Test {
 };
 
 TEST_F(AtomicWriteTest, ATemporaryThatCannotBeMadeKeepsTheOldFile) {
-  std::filesystem::create_directory(dir_ / "config.lua.tmp");
+  // The file's own name fits the folder; a temporary's, longer, does not.
+  const std::string name(250, 'c');
+  dir_.Write(name, "old");
   FileSystem files(W(dir_.path()));
   {
-    const OutputStreamHandle out = files.OpenWrite(L"config.lua");
+    const OutputStreamHandle out = files.OpenWrite(W(name));
     EXPECT_FALSE(out->IsOpen());
     out->Write("new text", 8);
   }
-  EXPECT_EQ(dir_.Read("config.lua"), "old");
-  EXPECT_EQ(FailureLines(), 1);
+  EXPECT_EQ(dir_.Read(name), "old");
+  int failures = 0;
+  for (const std::string& line : engine_.hge()->log_lines())
+    failures +=
+        line.find("can't write file [" + dir_.path() + "/" + name + "]") != std::string::npos;
+  EXPECT_EQ(failures, 1);
+}
+
+// Whatever was left or planted at a temporary's name neither receives the text nor blocks the save.
+TEST_F(AtomicWriteTest, NothingAtATemporaryNameRedirectsOrBlocksTheWrite) {
+  qelt_test::TempDir outside;
+  struct Case {
+    const char* what;
+    std::string name;  // beside config.lua
+    int kind;          // 0 file, 1 symbolic link, 2 hard link, 3 folder, 4 dangling link
+    bool stays;        // it is still there afterwards
+  } cases[] = {
+      {"a stale temporary", "config.lua.tmp", 0, false},
+      {"a symbolic link", "config.lua.tmp", 1, false},
+      {"a hard link", "config.lua.tmp", 2, false},
+      {"a folder", "config.lua.tmp", 3, true},
+      {"a dangling link", "config.lua.tmp", 4, false},
+      {"a temporary a kill left", "config.lua.tmp.k1ll3d00", 0, false},
+      {"a link where a kill left one", "config.lua.tmp.k1ll3d00", 1, false},
+      {"a folder where a kill left one", "config.lua.tmp.k1ll3d00", 3, true},
+  };
+  namespace fs = std::filesystem;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    outside.Write("target", "target text");
+    const fs::path at = dir_ / c.name;
+    switch (c.kind) {
+      case 0: dir_.Write(c.name, "stale"); break;
+      case 1: fs::create_symlink(outside / "target", at); break;
+      case 2: fs::create_hard_link(outside / "target", at); break;
+      case 3: fs::create_directory(at); break;
+      case 4: fs::create_symlink(outside / "nowhere", at); break;
+    }
+    WriteNew();
+    EXPECT_EQ(dir_.Read("config.lua"), "new text");
+    EXPECT_EQ(outside.Read("target"), "target text");
+    EXPECT_FALSE(outside.Exists("nowhere"));
+    EXPECT_EQ(fs::exists(fs::symlink_status(at)), c.stays);
+    EXPECT_EQ(FailureLines(), 0);
+    for (const fs::directory_entry& entry : fs::directory_iterator(dir_.path())) {
+      const std::string name = entry.path().filename().string();
+      if (name != "config.lua" && name != c.name) ADD_FAILURE() << "left behind: " << name;
+    }
+    fs::remove_all(at);
+    dir_.Write("config.lua", "old");
+  }
 }
 
 TEST_F(AtomicWriteTest, AFailedRenameRemovesTheTemporary) {
