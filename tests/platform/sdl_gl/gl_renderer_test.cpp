@@ -241,6 +241,124 @@ TEST_F(GlRendererTest, TheSameFrameGivesTheSamePixels) {
   EXPECT_EQ(draw(), first) << "after a new window and context";
 }
 
+TEST_F(GlRendererTest, TheSnapshotIsWhatTheWindowShowsAndEveryFrameStartsFromBlack) {
+  const HTEXTURE tex = Solid(8, 8, 0xC0FF8020u);
+  auto frame = [&](bool clear) {
+    hge_->Gfx_BeginScene(0);
+    if (clear) hge_->Gfx_Clear(0xFF203040u);
+    for (int i = 0; i < 12; ++i) {
+      hgeQuad q = Quad(0, 0, 0, 0, 0x90FFFFFFu - static_cast<std::uint32_t>(i) * 0x0A1020u,
+                       i % 3 == 0 ? 0 : tex, i % 4);
+      const float cx = 8.0f + static_cast<float>(i) * 4.3f, cy = 10.0f + (i % 5) * 6.1f;
+      for (int k = 0; k < 4; ++k) {
+        const float a = static_cast<float>(i) * 0.41f + static_cast<float>(k) * 1.5707963f;
+        q.v[k].x = cx + 7.5f * std::cos(a);
+        q.v[k].y = cy + 7.5f * std::sin(a);
+      }
+      hge_->Gfx_RenderQuad(&q);
+    }
+    hge_->Gfx_EndScene();
+  };
+  for (const bool clear : {true, false}) {
+    frame(clear);
+    std::vector<std::uint32_t> window;
+    int w = 0, h = 0;
+    ASSERT_TRUE(hge_->ReadWindow(&window, &w, &h));
+    ASSERT_EQ(w, kWidth);
+    ASSERT_EQ(h, kHeight);
+    EXPECT_EQ(Canvas(), window) << "clear " << clear;
+    // The corner no quad reaches: the clear colour, or black where the frame has no clear (not
+    // what the frame before left).
+    EXPECT_EQ(window[(kHeight - 1) * kWidth + kWidth - 1], clear ? 0xFF203040u : 0xFF000000u);
+  }
+}
+
+// A canvas of 2:1 in a full-screen window of another shape.
+class LetterboxTest : public SdlGlTest {
+ protected:
+  static constexpr int kWide = 96;
+  static bool OneFrame() { return true; }
+  void Configure(HgeImpl* hge) override {
+    hge->System_SetStateInt(HGE_SCREENWIDTH, kWide);
+    hge->System_SetStateBool(HGE_WINDOWED, false);
+    hge->System_SetStateFunc(HGE_FRAMEFUNC, OneFrame);
+    hge->System_SetStateBool(HGE_DONTSUSPEND, true);
+  }
+};
+
+TEST_F(LetterboxTest, TheCanvasSitsCentredBetweenClearedBarsAndTheMouseMapsIntoIt) {
+  int dw = 0, dh = 0;
+  SDL_GL_GetDrawableSize(hge_->sdl_window(), &dw, &dh);
+  const Letterbox box = FitCanvas(kWide, kHeight, dw, dh);
+  ASSERT_GT(box.y, 1) << dw << "x" << dh << ": no bars above and below";
+  // What an older frame left in the back buffer, bars included.
+  glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+  glClear(GL_COLOR_BUFFER_BIT);
+
+  const std::uint32_t back = 0xFF336699u, red = 0xFFFF0000u;
+  hge_->Gfx_BeginScene(0);
+  hge_->Gfx_Clear(back);
+  const hgeQuad q = Quad(0, 0, kWide / 2, kHeight / 2, red, 0, BLEND_DEFAULT);
+  hge_->Gfx_RenderQuad(&q);
+  hge_->Gfx_EndScene();
+
+  std::vector<std::uint32_t> window;
+  int w = 0, h = 0;
+  ASSERT_TRUE(hge_->ReadWindow(&window, &w, &h));
+  ASSERT_EQ(w, dw);
+  ASSERT_EQ(h, dh);
+  auto at = [&](int x, int y) { return window[static_cast<std::size_t>(y) * w + x]; };
+  const int bottom = box.y + box.height;  // the first row of the lower bar
+  const struct {
+    const char* what;
+    int x, y;
+    std::uint32_t want;
+  } cases[] = {
+      {"upper bar", w / 2, box.y / 2, 0xFF000000u},
+      {"upper bar's last row", w / 2, box.y - 1, 0xFF000000u},
+      {"canvas' first row", box.x + box.width * 3 / 4, box.y, back},
+      {"the quad, top left", box.x + box.width / 4, box.y + box.height / 4, red},
+      {"canvas, bottom right", box.x + box.width * 3 / 4, box.y + box.height * 3 / 4, back},
+      {"canvas' last row", box.x + 1, bottom - 1, back},
+      {"lower bar", w / 2, bottom, 0xFF000000u},
+      {"lower bar's last row", 0, h - 1, 0xFF000000u},
+  };
+  for (const auto& c : cases) EXPECT_EQ(at(c.x, c.y), c.want) << c.what << std::hex;
+
+  // The snapshot is the canvas at its own size.
+  std::vector<std::uint32_t> canvas;
+  ASSERT_TRUE(hge_->ReadCanvas(&canvas));
+  ASSERT_EQ(canvas.size(), static_cast<std::size_t>(kWide * kHeight));
+  EXPECT_EQ(canvas[5 * kWide + 5], red);
+  EXPECT_EQ(canvas[(kHeight - 5) * kWide + kWide - 5], back);
+
+  // Window points map to canvas pixels; the bars to the nearest edge.
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(hge_->sdl_window(), &ww, &wh);
+  const Letterbox wbox = FitCanvas(kWide, kHeight, ww, wh);
+  const struct {
+    int x, y;
+    float want_x, want_y;
+  } points[] = {
+      {wbox.x + wbox.width * 3 / 4, wbox.y + wbox.height / 4, kWide * 0.75f, kHeight * 0.25f},
+      {ww / 2, wbox.y / 2, kWide * 0.5f, 0.0f},
+      {ww / 2, wh - 1, kWide * 0.5f, kHeight - 1.0f},
+  };
+  for (const auto& p : points) {
+    SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    e.motion.x = p.x;
+    e.motion.y = p.y;
+    SDL_PushEvent(&e);
+    ASSERT_TRUE(hge_->System_Start());
+    float x = -1, y = -1;
+    hge_->Input_GetMousePos(&x, &y);
+    EXPECT_NEAR(x, p.want_x, 0.5f) << p.x << "," << p.y;
+    EXPECT_NEAR(y, p.want_y, 0.5f) << p.x << "," << p.y;
+  }
+}
+
 class ZBufferTest : public SdlGlTest {
   void Configure(HgeImpl* hge) override { hge->System_SetStateBool(HGE_ZBUFFER, true); }
 };
