@@ -4,9 +4,9 @@
 // the same quads (standard_scenes.h) through our back end; compare the two within one run.
 //
 // Prints one line per scene: bench <scene>_floor ms_per_frame=<mean> p50=<median>
-// cpu_us_per_quad=<median frame's CPU time before the swap / quads> draw_calls=<n>, timed as
-// quad_path_bench times its frames (from the frame's quads made to the end of the glFinish after
-// the swap).
+// cpu_us_per_quad=<median frame's CPU time before the swap / quads> process_cpu_ms=<median>
+// draw_calls=<n>, timed as quad_path_bench times its frames (from the frame's quads made to the
+// end of the glFinish after the swap).
 //
 // Usage: floor_bench [--frames N] [--scene NAME]
 #include <SDL.h>
@@ -152,6 +152,7 @@ bool RunScene(const std::string& name, SDL_Window* window, Gl* gl, int frames) {
   for (int frame = 0; frame < qelt_bench::kWarmUpFrames + frames; ++frame) {
     scene.Step(&quads);
     const auto start = std::chrono::steady_clock::now();
+    const double process_start = qelt_bench::ProcessCpuMilliseconds();
     const double cpu_start = ThreadCpuMicroseconds();
     vertices.clear();
     runs.clear();
@@ -180,8 +181,10 @@ bool RunScene(const std::string& name, SDL_Window* window, Gl* gl, int frames) {
     SDL_GL_SwapWindow(window);
     glFinish();
     const auto end = std::chrono::steady_clock::now();
+    const double process_end = qelt_bench::ProcessCpuMilliseconds();
     if (frame < qelt_bench::kWarmUpFrames) continue;
     figures.frame_ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    figures.process_cpu_ms.push_back(process_end - process_start);
     figures.cpu_us.push_back(submitted - cpu_start);
     figures.build_us.push_back(built - cpu_start);
     figures.quads = quad_count;

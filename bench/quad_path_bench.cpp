@@ -3,11 +3,14 @@
 // floor_bench.cpp draws the same quads with the least a plain GL program needs.
 //
 // Prints one line per scene: bench <scene> ms_per_frame=<mean> p50=<median>
-// cpu_us_per_quad=<median frame's CPU time / quads> build_us_per_quad=<...> draw_calls=<n>.
+// cpu_us_per_quad=<median frame's CPU time / quads> build_us_per_quad=<...>
+// process_cpu_ms=<median> draw_calls=<n>.
 // A frame's time runs from Gfx_BeginScene (the frame's quads made) to the end of the glFinish
 // that follows the swap; without the finish the offscreen driver would let frames queue up and the
 // times would mean nothing. The CPU time is the main thread's from Gfx_BeginScene to just before
-// the swap (building and submitting); the build time is that of the Gfx_RenderQuad calls alone.
+// the swap (building and submitting); the build time is that of the Gfx_RenderQuad calls alone;
+// process_cpu_ms is the CPU time of all the process' threads over the frame (the software
+// rasteriser's too), the steadier figure on a busy machine.
 //
 // Usage: quad_path_bench [--frames N] [--scene NAME]
 #include <time.h>
@@ -77,6 +80,7 @@ bool RunScene(const std::string& name, platform::sdl_gl::HgeImpl* hge, int frame
     scene.Step(&quads);
     ToHgeQuads(quads, textures, &hge_quads);
     const auto start = std::chrono::steady_clock::now();
+    const double process_start = qelt_bench::ProcessCpuMilliseconds();
     const double cpu_start = ThreadCpuMicroseconds();
     hge->Gfx_BeginScene(0);
     hge->Gfx_Clear(0xFF000000u);
@@ -84,8 +88,10 @@ bool RunScene(const std::string& name, platform::sdl_gl::HgeImpl* hge, int frame
     const double built = ThreadCpuMicroseconds();
     hge->Gfx_EndScene();
     const auto end = std::chrono::steady_clock::now();
+    const double process_end = qelt_bench::ProcessCpuMilliseconds();
     if (frame < qelt_bench::kWarmUpFrames) continue;
     figures.frame_ms.push_back(std::chrono::duration<double, std::milli>(end - start).count());
+    figures.process_cpu_ms.push_back(process_end - process_start);
     figures.cpu_us.push_back(hge->last_frame_cpu_seconds() * 1e6);
     figures.build_us.push_back(built - cpu_start);
     figures.quads = hge->last_frame_quads();

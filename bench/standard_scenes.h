@@ -5,6 +5,8 @@
 // drawing order. Textures are 0xAARRGGBB rows, top to bottom. No GL and no engine here.
 #pragma once
 
+#include <time.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -252,8 +254,17 @@ struct FrameFigures {
   std::vector<double> frame_ms;  // from the frame's first quad to the end of the GPU's work
   std::vector<double> cpu_us;    // building and submitting, before the swap
   std::vector<double> build_us;  // building only: the quads into the frame's vertex array
+  // CPU time of every thread of the process over the frame: the software rasteriser's work too,
+  // which a busy machine delays but does not make larger.
+  std::vector<double> process_cpu_ms;
   int quads = 0, draw_calls = 0;
 };
+
+inline double ProcessCpuMilliseconds() {
+  timespec ts{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+  return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) * 1e-6;
+}
 
 inline double MedianOf(std::vector<double> v) {
   if (v.empty()) return 0.0;
@@ -263,7 +274,7 @@ inline double MedianOf(std::vector<double> v) {
 }
 
 // bench <label> ms_per_frame=<mean> p50=<median> cpu_us_per_quad=<median / quads>
-// [build_us_per_quad=<median / quads>] draw_calls=<n>
+// [build_us_per_quad=<median / quads>] process_cpu_ms=<median> draw_calls=<n>
 inline void PrintFigures(const std::string& label, const FrameFigures& f, bool with_build) {
   double mean = 0.0;
   for (double ms : f.frame_ms) mean += ms;
@@ -272,7 +283,7 @@ inline void PrintFigures(const std::string& label, const FrameFigures& f, bool w
   std::printf("bench %s ms_per_frame=%.3f p50=%.3f cpu_us_per_quad=%.4f", label.c_str(), mean,
               MedianOf(f.frame_ms), MedianOf(f.cpu_us) / quads);
   if (with_build) std::printf(" build_us_per_quad=%.4f", MedianOf(f.build_us) / quads);
-  std::printf(" draw_calls=%d\n", f.draw_calls);
+  std::printf(" process_cpu_ms=%.3f draw_calls=%d\n", MedianOf(f.process_cpu_ms), f.draw_calls);
   std::fflush(stdout);
 }
 
