@@ -21,24 +21,32 @@ uniform vec2 u_scale;
 out vec4 v_color;
 out vec2 v_uv;
 void main() {
-  // Canvas row 0 goes to the canvas' first GL row, so a read-back needs no flip.
-  gl_Position = vec4(a_pos.x * u_scale.x - 1.0, a_pos.y * u_scale.y - 1.0, a_pos.z * 2.0 - 1.0, 1.0);
+  // Canvas row 0 is the viewport's top row.
+  gl_Position = vec4(a_pos.x * u_scale.x - 1.0, 1.0 - a_pos.y * u_scale.y, a_pos.z * 2.0 - 1.0, 1.0);
   v_color = a_color;
   v_uv = a_uv;
 }
 )";
 
-const char* const kFragmentShader = R"(#version 330 core
+// One fragment shader per colour mode, so that no pixel pays for a branch on the mode.
+const char* const kFragmentShaders[2] = {
+    R"(#version 330 core
 in vec4 v_color;
 in vec2 v_uv;
 uniform sampler2D u_tex;
-uniform bool u_color_add;
+out vec4 o_color;
+void main() { o_color = texture(u_tex, v_uv) * v_color; }
+)",
+    R"(#version 330 core
+in vec4 v_color;
+in vec2 v_uv;
+uniform sampler2D u_tex;
 out vec4 o_color;
 void main() {
   vec4 t = texture(u_tex, v_uv);
-  o_color = u_color_add ? vec4(t.rgb + v_color.rgb, t.a * v_color.a) : t * v_color;
+  o_color = vec4(t.rgb + v_color.rgb, t.a * v_color.a);
 }
-)";
+)"};
 
 bool Compile(GLenum type, const char* source, GLuint* shader, std::string* error) {
   *shader = glCreateShader(type);
@@ -90,7 +98,7 @@ bool GlRenderer::Init(int canvas_width, int canvas_height, bool zbuffer, std::st
   canvas_width_ = canvas_width;
   canvas_height_ = canvas_height;
   zbuffer_ = zbuffer;
-  if (!MakeProgram(error)) return false;
+  if (!MakePrograms(error)) return false;
 
   glGenVertexArrays(1, &vao_);
   glGenBuffers(1, &vbo_);
@@ -127,8 +135,13 @@ bool GlRenderer::Init(int canvas_width, int canvas_height, bool zbuffer, std::st
   glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
                &white_pixel);
 
-  if (!MakeCanvas(error)) return false;
   const GLenum gl_error = glGetError();
+  // A window framebuffer that cannot say counts as having alpha: its writes are masked.
+  GLint alpha_bits = 8;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_BACK_LEFT,
+                                        GL_FRAMEBUFFER_ATTACHMENT_ALPHA_SIZE, &alpha_bits);
+  window_alpha_ = glGetError() != GL_NO_ERROR || alpha_bits > 0;
   if (gl_error != GL_NO_ERROR) {
     *error = "OpenGL error " + std::to_string(gl_error) + " while setting up the renderer";
     return false;
@@ -137,61 +150,41 @@ bool GlRenderer::Init(int canvas_width, int canvas_height, bool zbuffer, std::st
   return true;
 }
 
-bool GlRenderer::MakeProgram(std::string* error) {
-  GLuint vs = 0, fs = 0;
-  const bool compiled = Compile(GL_VERTEX_SHADER, kVertexShader, &vs, error) &&
-                        Compile(GL_FRAGMENT_SHADER, kFragmentShader, &fs, error);
-  if (compiled) {
-    program_ = glCreateProgram();
-    glAttachShader(program_, vs);
-    glAttachShader(program_, fs);
-    glLinkProgram(program_);
-  }
-  if (vs != 0) glDeleteShader(vs);
-  if (fs != 0) glDeleteShader(fs);
-  if (!compiled) return false;
-  GLint ok = GL_FALSE;
-  glGetProgramiv(program_, GL_LINK_STATUS, &ok);
-  if (ok != GL_TRUE) {
-    char log[1024] = {};
-    glGetProgramInfoLog(program_, sizeof log, nullptr, log);
-    *error = std::string("shader does not link: ") + log;
+bool GlRenderer::MakePrograms(std::string* error) {
+  GLuint vs = 0;
+  if (!Compile(GL_VERTEX_SHADER, kVertexShader, &vs, error)) {
+    glDeleteShader(vs);
     return false;
   }
-  u_scale_ = glGetUniformLocation(program_, "u_scale");
-  u_color_add_ = glGetUniformLocation(program_, "u_color_add");
-  u_tex_ = glGetUniformLocation(program_, "u_tex");
-  glUseProgram(program_);
-  glUniform2f(u_scale_, 2.0f / static_cast<float>(canvas_width_),
-              2.0f / static_cast<float>(canvas_height_));
-  glUniform1i(u_tex_, 0);
-  return true;
-}
-
-bool GlRenderer::MakeCanvas(std::string* error) {
-  glGenTextures(1, &canvas_color_);
-  glBindTexture(GL_TEXTURE_2D, canvas_color_);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAX_LEVEL, 0);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, canvas_width_, canvas_height_, 0, GL_BGRA,
-               GL_UNSIGNED_INT_8_8_8_8_REV, nullptr);
-  glGenFramebuffers(1, &canvas_fbo_);
-  glBindFramebuffer(GL_FRAMEBUFFER, canvas_fbo_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, canvas_color_, 0);
-  if (zbuffer_) {
-    glGenRenderbuffers(1, &canvas_depth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, canvas_depth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, canvas_width_, canvas_height_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, canvas_depth_);
+  bool ok = true;
+  for (int mode = 0; mode < 2 && ok; ++mode) {
+    GLuint fs = 0;
+    ok = Compile(GL_FRAGMENT_SHADER, kFragmentShaders[mode], &fs, error);
+    if (ok) {
+      const GLuint program = glCreateProgram();
+      programs_[mode] = program;
+      glAttachShader(program, vs);
+      glAttachShader(program, fs);
+      glLinkProgram(program);
+      GLint linked = GL_FALSE;
+      glGetProgramiv(program, GL_LINK_STATUS, &linked);
+      if (linked != GL_TRUE) {
+        char log[1024] = {};
+        glGetProgramInfoLog(program, sizeof log, nullptr, log);
+        *error = std::string("shader does not link: ") + log;
+        ok = false;
+      } else {
+        glUseProgram(program);
+        glUniform2f(glGetUniformLocation(program, "u_scale"),
+                    2.0f / static_cast<float>(canvas_width_),
+                    2.0f / static_cast<float>(canvas_height_));
+        glUniform1i(glGetUniformLocation(program, "u_tex"), 0);
+      }
+    }
+    glDeleteShader(fs);
   }
-  if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-    *error = "the canvas framebuffer is not complete";
-    return false;
-  }
-  glViewport(0, 0, canvas_width_, canvas_height_);
-  ClearColor(0xFF000000u);
-  glClearDepth(1.0);
-  glClear(GL_COLOR_BUFFER_BIT | (zbuffer_ ? GL_DEPTH_BUFFER_BIT : 0));
-  return true;
+  glDeleteShader(vs);
+  return ok;
 }
 
 void GlRenderer::Shutdown() {
@@ -201,22 +194,23 @@ void GlRenderer::Shutdown() {
   }
   for (auto& entry : textures_) glDeleteTextures(1, &entry.second.id);
   textures_.clear();
-  if (program_ != 0) glDeleteProgram(program_);
-  const GLuint textures[] = {white_, canvas_color_};
-  glDeleteTextures(2, textures);
+  for (GLuint& program : programs_) {
+    if (program != 0) glDeleteProgram(program);
+    program = 0;
+  }
+  glDeleteTextures(1, &white_);
   const GLuint buffers[] = {vbo_, ibo_};
   glDeleteBuffers(2, buffers);
   if (vao_ != 0) glDeleteVertexArrays(1, &vao_);
   const GLuint samplers[] = {sampler_linear_, sampler_nearest_};
   glDeleteSamplers(2, samplers);
-  if (canvas_depth_ != 0) glDeleteRenderbuffers(1, &canvas_depth_);
-  if (canvas_fbo_ != 0) glDeleteFramebuffers(1, &canvas_fbo_);
-  program_ = vao_ = vbo_ = ibo_ = 0;
+  vao_ = vbo_ = ibo_ = 0;
   sampler_linear_ = sampler_nearest_ = 0;
-  canvas_fbo_ = canvas_color_ = canvas_depth_ = white_ = 0;
+  white_ = 0;
   index_capacity_quads_ = 0;
   vbo_capacity_bytes_ = 0;
   BeginFrame();
+  shown_runs_.clear();
   initialised_ = false;
 }
 
@@ -274,8 +268,6 @@ GLuint GlRenderer::GlTexture(HTEXTURE tex) const {
 
 void GlRenderer::Flush(int drawable_width, int drawable_height) {
   if (!initialised_) return;
-  glBindFramebuffer(GL_FRAMEBUFFER, canvas_fbo_);
-  glViewport(0, 0, canvas_width_, canvas_height_);
   if (quads_ > 0) {
     GrowIndexBuffer(quads_);
     const std::size_t bytes = vertices_.size() * sizeof(hgeVertex);
@@ -286,58 +278,74 @@ void GlRenderer::Flush(int drawable_width, int drawable_height) {
                  GL_STREAM_DRAW);
     glBufferSubData(GL_ARRAY_BUFFER, 0, static_cast<GLsizeiptr>(bytes), vertices_.data());
   }
-  DrawRuns();
-  last_quads_ = quads_;
-
-  const Letterbox box = FitCanvas(canvas_width_, canvas_height_, drawable_width, drawable_height);
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas_fbo_);
-  glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-  glViewport(0, 0, drawable_width, drawable_height);
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  if (box.width != drawable_width || box.height != drawable_height) {
-    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-  }
-  // The canvas' first row is the picture's top: the copy turns it upright in the window.
-  const bool scaled = box.width != canvas_width_ || box.height != canvas_height_;
-  glBlitFramebuffer(0, 0, canvas_width_, canvas_height_, box.x, drawable_height - box.y,
-                    box.x + box.width, drawable_height - box.y - box.height, GL_COLOR_BUFFER_BIT,
-                    scaled ? GL_LINEAR : GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  const Letterbox box = FitCanvas(canvas_width_, canvas_height_, drawable_width, drawable_height);
+  last_draw_calls_ =
+      DrawRuns(runs_, box, drawable_width, drawable_height, linear_filter_, window_alpha_);
+  last_quads_ = quads_;
+  window_width_ = drawable_width;
+  window_height_ = drawable_height;
+  shown_runs_.swap(runs_);
+  shown_linear_ = linear_filter_;
+  BeginFrame();
 }
 
-void GlRenderer::DrawRuns() {
-  glUseProgram(program_);
+int GlRenderer::DrawRuns(const std::vector<Run>& runs, const Letterbox& box, int target_width,
+                         int target_height, bool linear, bool target_alpha) {
   glBindVertexArray(vao_);
   glActiveTexture(GL_TEXTURE0);
-  glBindSampler(0, linear_filter_ ? sampler_linear_ : sampler_nearest_);
+  glBindSampler(0, linear ? sampler_linear_ : sampler_nearest_);
   glEnable(GL_BLEND);
   glDisable(GL_CULL_FACE);
-  glDisable(GL_SCISSOR_TEST);
   if (zbuffer_) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
   } else {
     glDisable(GL_DEPTH_TEST);
   }
-  // Alpha is never written, so the canvas stays opaque like a screen.
-  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+
+  // Every frame starts from black: after a swap the back buffer holds an older frame, or nothing
+  // defined. Where the canvas fills the target, a clear that opens the frame is that one clear.
+  const bool bars =
+      box.x != 0 || box.y != 0 || box.width != target_width || box.height != target_height;
+  std::size_t first = 0;
+  std::uint32_t base = 0xFF000000u;
+  if (!bars && !runs.empty() && runs[0].clear) {
+    base = runs[0].clear_color;
+    first = 1;
+  }
+  const GLbitfield clear_bits = GL_COLOR_BUFFER_BIT | (zbuffer_ ? GL_DEPTH_BUFFER_BIT : 0);
+  glDisable(GL_SCISSOR_TEST);
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+  if (zbuffer_) glDepthMask(GL_TRUE);
+  ClearColor(base);
+  glClear(clear_bits);
+  // GL counts rows from the bottom; the box from the top.
+  const GLint box_y = target_height - box.y - box.height;
+  glViewport(box.x, box_y, box.width, box.height);
+  if (bars) {
+    // Clears inside the frame stay off the bars.
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(box.x, box_y, box.width, box.height);
+  }
+  // Alpha is never written, so the picture stays opaque like a screen. A target without alpha
+  // needs no mask (and draws faster without one).
+  const GLboolean write_alpha = target_alpha ? GL_FALSE : GL_TRUE;
+  glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, write_alpha);
 
   int draw_calls = 0;
   int blend = -1;
+  int mode = -1;
   GLuint bound = 0;
   bool any_bound = false;
-  for (const Run& run : runs_) {
+  for (std::size_t r = first; r < runs.size(); ++r) {
+    const Run& run = runs[r];
     if (run.clear) {
       glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
       ClearColor(run.clear_color);
-      GLbitfield bits = GL_COLOR_BUFFER_BIT;
-      if (zbuffer_) {
-        glDepthMask(GL_TRUE);
-        bits |= GL_DEPTH_BUFFER_BIT;
-      }
-      glClear(bits);
-      glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+      if (zbuffer_) glDepthMask(GL_TRUE);
+      glClear(clear_bits);
+      glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, write_alpha);
       blend = -1;  // the depth mask must be set again
       continue;
     }
@@ -350,7 +358,11 @@ void GlRenderer::DrawRuns() {
     if (run.blend != blend) {
       blend = run.blend;
       glBlendFunc(GL_SRC_ALPHA, (blend & BLEND_ALPHABLEND) ? GL_ONE_MINUS_SRC_ALPHA : GL_ONE);
-      glUniform1i(u_color_add_, (blend & BLEND_COLORADD) ? 1 : 0);
+      const int run_mode = (blend & BLEND_COLORADD) ? 1 : 0;
+      if (run_mode != mode) {
+        mode = run_mode;
+        glUseProgram(programs_[mode]);
+      }
       if (zbuffer_) glDepthMask((blend & BLEND_ZWRITE) ? GL_TRUE : GL_FALSE);
     }
     glDrawElements(GL_TRIANGLES, run.quad_count * 6, GL_UNSIGNED_INT,
@@ -359,7 +371,8 @@ void GlRenderer::DrawRuns() {
     ++draw_calls;
   }
   glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-  last_draw_calls_ = draw_calls;
+  glDisable(GL_SCISSOR_TEST);
+  return draw_calls;
 }
 
 void GlRenderer::AfterSwap(bool finish) {
@@ -460,18 +473,59 @@ void GlRenderer::UnlockTexture(HTEXTURE tex) {
   t.lock_writable = false;
 }
 
-bool GlRenderer::ReadCanvas(std::vector<std::uint32_t>* pixels) {
-  if (!initialised_) return false;
-  pixels->resize(static_cast<std::size_t>(canvas_width_) *
-                 static_cast<std::size_t>(canvas_height_));
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas_fbo_);
-  glReadBuffer(GL_COLOR_ATTACHMENT0);
+namespace {
+
+// glReadPixels of the bound read framebuffer, turned so that the first row is the picture's top.
+bool ReadRows(int width, int height, std::vector<std::uint32_t>* pixels) {
+  const std::size_t w = static_cast<std::size_t>(width), h = static_cast<std::size_t>(height);
+  pixels->resize(w * h);
   glPixelStorei(GL_PACK_ALIGNMENT, 4);
   glPixelStorei(GL_PACK_ROW_LENGTH, 0);
-  glReadPixels(0, 0, canvas_width_, canvas_height_, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV,
-               pixels->data());
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+  glReadPixels(0, 0, width, height, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, pixels->data());
+  for (std::size_t y = 0; y < h / 2; ++y)
+    std::swap_ranges(pixels->begin() + static_cast<std::ptrdiff_t>(y * w),
+                     pixels->begin() + static_cast<std::ptrdiff_t>((y + 1) * w),
+                     pixels->begin() + static_cast<std::ptrdiff_t>((h - 1 - y) * w));
   return glGetError() == GL_NO_ERROR;
+}
+
+}  // namespace
+
+bool GlRenderer::ReadCanvas(std::vector<std::uint32_t>* pixels) {
+  if (!initialised_) return false;
+  GLuint fbo = 0, buffers[2] = {0, 0};
+  glGenFramebuffers(1, &fbo);
+  glGenRenderbuffers(2, buffers);
+  glBindFramebuffer(GL_FRAMEBUFFER, fbo);
+  glBindRenderbuffer(GL_RENDERBUFFER, buffers[0]);
+  // No alpha, like the window: it reads back as opaque.
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGB8, canvas_width_, canvas_height_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, buffers[0]);
+  if (zbuffer_) {
+    glBindRenderbuffer(GL_RENDERBUFFER, buffers[1]);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, canvas_width_, canvas_height_);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, buffers[1]);
+  }
+  bool ok = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+  if (ok) {
+    DrawRuns(shown_runs_, Letterbox{0, 0, canvas_width_, canvas_height_}, canvas_width_,
+             canvas_height_, shown_linear_, false);
+    glReadBuffer(GL_COLOR_ATTACHMENT0);
+    ok = ReadRows(canvas_width_, canvas_height_, pixels);
+  }
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glDeleteRenderbuffers(2, buffers);
+  glDeleteFramebuffers(1, &fbo);
+  return ok;
+}
+
+bool GlRenderer::ReadWindow(std::vector<std::uint32_t>* pixels, int* width, int* height) {
+  *width = window_width_;
+  *height = window_height_;
+  if (!initialised_ || window_width_ <= 0 || window_height_ <= 0) return false;
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  glReadBuffer(GL_BACK);
+  return ReadRows(window_width_, window_height_, pixels);
 }
 
 }  // namespace platform::sdl_gl

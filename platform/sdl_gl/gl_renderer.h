@@ -1,10 +1,12 @@
 // The drawing half of the real back end: quads into one CPU-side vertex array per frame, one
-// upload, one draw call per run of equal texture and blend mode; textures with their pixel arrays;
-// the canvas.
+// upload, one draw call per run of equal texture and blend mode; textures with their pixel arrays.
 //
-// Everything is drawn into an offscreen canvas of the game's size, which Present() scales into the
-// window with black bars. A texture keeps its tight A8R8G8B8 array for Lock; the GL copy follows
-// only on Unlock of a writable lock. Needs a current OpenGL 3.3 core context for its whole life.
+// Frames are drawn straight into the window's framebuffer: the viewport scales the canvas into the
+// largest centred rectangle of the canvas' shape, and the bars around it are cleared black. Every
+// frame starts from black, whatever was in the back buffer. A program per colour mode (multiply,
+// add) is switched only where the mode changes. A texture keeps its tight A8R8G8B8 array for Lock;
+// the GL copy follows only on Unlock of a writable lock. Needs a current OpenGL 3.3 core context
+// for its whole life.
 #pragma once
 
 #include <epoxy/gl.h>
@@ -31,15 +33,15 @@ class GlRenderer {
   GlRenderer(const GlRenderer&) = delete;
   GlRenderer& operator=(const GlRenderer&) = delete;
 
-  // False with a reason when the shader, buffers or canvas cannot be made.
+  // False with a reason when the shaders or buffers cannot be made.
   bool Init(int canvas_width, int canvas_height, bool zbuffer, std::string* error);
   void Shutdown();
 
   void BeginFrame();
   void Clear(std::uint32_t color);
   void AddQuad(const hgeQuad& quad);
-  // Uploads the frame's vertices, draws its runs into the canvas and copies the canvas into the
-  // window's back buffer (drawable size in pixels).
+  // Uploads the frame's vertices and draws its runs into the window's back buffer (the bound
+  // default framebuffer, drawable size in pixels).
   void Flush(int drawable_width, int drawable_height);
   // After the swap: at most two frames stay queued on the GPU.
   void AfterSwap(bool finish);
@@ -55,8 +57,14 @@ class GlRenderer {
   void UnlockTexture(HTEXTURE tex);
   int live_textures() const { return static_cast<int>(textures_.size()); }
 
-  // The canvas as last drawn, 0xAARRGGBB rows top to bottom (always opaque, like the screen).
+  // The last flushed frame at the canvas' own size, 0xAARRGGBB rows top to bottom (always opaque,
+  // like the screen). The back buffer is undefined after a swap on most displays, so the frame is
+  // drawn again, unscaled, into a framebuffer made for the read: in a window of the canvas' size
+  // the pixels are the window's. Textures changed or freed since are drawn as they are now.
   bool ReadCanvas(std::vector<std::uint32_t>* pixels);
+  // The window's back buffer as it stands, rows top to bottom (for tests: the offscreen driver
+  // keeps it after the swap).
+  bool ReadWindow(std::vector<std::uint32_t>* pixels, int* width, int* height);
   int canvas_width() const { return canvas_width_; }
   int canvas_height() const { return canvas_height_; }
   int last_draw_calls() const { return last_draw_calls_; }
@@ -79,21 +87,24 @@ class GlRenderer {
     std::uint32_t clear_color = 0;
   };
 
-  bool MakeProgram(std::string* error);
-  bool MakeCanvas(std::string* error);
+  bool MakePrograms(std::string* error);
   void GrowIndexBuffer(int quads);
-  void DrawRuns();
+  // Draws `runs` (whose vertices are in the vertex buffer) into the bound framebuffer of the
+  // given size, the canvas in `box`; returns the draw calls.
+  int DrawRuns(const std::vector<Run>& runs, const Letterbox& box, int target_width,
+               int target_height, bool linear, bool target_alpha);
   GLuint GlTexture(HTEXTURE tex) const;
 
   int canvas_width_ = 0, canvas_height_ = 0;
   bool zbuffer_ = false;
   bool linear_filter_ = true;
+  bool window_alpha_ = false;  // the window's framebuffer has an alpha channel
   bool initialised_ = false;
 
-  GLuint program_ = 0, vao_ = 0, vbo_ = 0, ibo_ = 0;
-  GLint u_scale_ = -1, u_color_add_ = -1, u_tex_ = -1;
+  // [0] multiplies texel and vertex colour, [1] adds them.
+  GLuint programs_[2] = {0, 0};
+  GLuint vao_ = 0, vbo_ = 0, ibo_ = 0;
   GLuint sampler_linear_ = 0, sampler_nearest_ = 0;
-  GLuint canvas_fbo_ = 0, canvas_color_ = 0, canvas_depth_ = 0;
   GLuint white_ = 0;
   int index_capacity_quads_ = 0;
   std::size_t vbo_capacity_bytes_ = 0;
@@ -101,7 +112,11 @@ class GlRenderer {
   std::vector<hgeVertex> vertices_;
   std::vector<Run> runs_;
   int quads_ = 0;
+  // The last flushed frame's runs; its vertices stay in the vertex buffer until the next flush.
+  std::vector<Run> shown_runs_;
+  bool shown_linear_ = true;
   int last_draw_calls_ = 0, last_quads_ = 0;
+  int window_width_ = 0, window_height_ = 0;  // the drawable of the last flush
 
   GLsync fences_[2] = {nullptr, nullptr};
   int fence_slot_ = 0;

@@ -155,8 +155,8 @@ bool HgeImpl::OpenWindow() {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  // Depth lives in the canvas, not in the window.
-  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+  // Frames are drawn straight into the window, so its framebuffer has the depth the game asks for.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, zbuffer_ ? 24 : 0);
   SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
   if (!windowed_) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -487,7 +487,7 @@ bool HgeImpl::Input_GetEvent(hgeInputEvent* event) {
 }
 
 bool HgeImpl::Gfx_BeginScene(HTEXTURE target) {
-  // Render targets are not offered: everything is drawn into the canvas. A window nobody can see
+  // Render targets are not offered: everything is drawn into the window. A window nobody can see
   // is not drawn into.
   if (!initiated_ || in_scene_ || target != 0 || !WindowVisible()) return false;
   in_scene_ = true;

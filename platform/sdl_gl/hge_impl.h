@@ -81,6 +81,11 @@ class HgeImpl final : public HgeStates {
   // --- for tests and benchmarks ---
   // The canvas as last drawn: 0xAARRGGBB (always opaque), rows top to bottom.
   bool ReadCanvas(std::vector<std::uint32_t>* pixels) { return renderer_.ReadCanvas(pixels); }
+  // The whole window as the last frame left it, bars included (where the driver keeps the back
+  // buffer after the swap, as the offscreen one does).
+  bool ReadWindow(std::vector<std::uint32_t>* pixels, int* width, int* height) {
+    return renderer_.ReadWindow(pixels, width, height);
+  }
   int last_frame_draw_calls() const { return renderer_.last_draw_calls(); }
   int last_frame_quads() const { return renderer_.last_quads(); }
   // Main-thread CPU seconds from Gfx_BeginScene to just before the swap: building and submitting.

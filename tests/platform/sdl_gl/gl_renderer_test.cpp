@@ -241,6 +241,129 @@ TEST_F(GlRendererTest, TheSameFrameGivesTheSamePixels) {
   EXPECT_EQ(draw(), first) << "after a new window and context";
 }
 
+TEST_F(GlRendererTest, TheSnapshotIsWhatTheWindowShowsAndEveryFrameStartsFromBlack) {
+  const HTEXTURE tex = Solid(8, 8, 0xC0FF8020u);
+  auto frame = [&](bool clear) {
+    hge_->Gfx_BeginScene(0);
+    if (clear) hge_->Gfx_Clear(0xFF203040u);
+    for (int i = 0; i < 12; ++i) {
+      hgeQuad q = Quad(0, 0, 0, 0, 0x90FFFFFFu - static_cast<std::uint32_t>(i) * 0x0A1020u,
+                       i % 3 == 0 ? 0 : tex, i % 4);
+      const float cx = 8.0f + static_cast<float>(i) * 4.3f, cy = 10.0f + (i % 5) * 6.1f;
+      for (int k = 0; k < 4; ++k) {
+        const float a = static_cast<float>(i) * 0.41f + static_cast<float>(k) * 1.5707963f;
+        q.v[k].x = cx + 7.5f * std::cos(a);
+        q.v[k].y = cy + 7.5f * std::sin(a);
+      }
+      hge_->Gfx_RenderQuad(&q);
+    }
+    hge_->Gfx_EndScene();
+  };
+  for (const bool clear : {true, false}) {
+    frame(clear);
+    std::vector<std::uint32_t> window;
+    int w = 0, h = 0;
+    ASSERT_TRUE(hge_->ReadWindow(&window, &w, &h));
+    ASSERT_EQ(w, kWidth);
+    ASSERT_EQ(h, kHeight);
+    EXPECT_EQ(Canvas(), window) << "clear " << clear;
+    // The corner no quad reaches: the clear colour, or black where the frame has no clear (not
+    // what the frame before left).
+    EXPECT_EQ(window[(kHeight - 1) * kWidth + kWidth - 1], clear ? 0xFF203040u : 0xFF000000u);
+  }
+}
+
+// Canvases in a full-screen window: of another shape (bars) and of the window's own (scaled only).
+class FullScreenTest : public SdlGlTest {
+ protected:
+  static bool OneFrame() { return true; }
+  void Configure(HgeImpl* hge) override {
+    hge->System_SetStateBool(HGE_WINDOWED, false);
+    hge->System_SetStateFunc(HGE_FRAMEFUNC, OneFrame);
+    hge->System_SetStateBool(HGE_DONTSUSPEND, true);
+  }
+};
+
+TEST_F(FullScreenTest, TheCanvasSitsCentredBetweenClearedBarsAndTheMouseMapsIntoIt) {
+  const std::uint32_t black = 0xFF000000u, back = 0xFF336699u, red = 0xFFFF0000u;
+  const struct { int w, h; } canvases[] = {{96, 48}, {48, 64}, {64, 48}};
+  for (const auto& c : canvases) {
+    SCOPED_TRACE(std::to_string(c.w) + "x" + std::to_string(c.h));
+    hge_->System_Shutdown();
+    hge_->System_SetStateInt(HGE_SCREENWIDTH, c.w);
+    hge_->System_SetStateInt(HGE_SCREENHEIGHT, c.h);
+    ASSERT_TRUE(hge_->System_Initiate()) << hge_->System_GetErrorMessage();
+    int dw = 0, dh = 0;
+    SDL_GL_GetDrawableSize(hge_->sdl_window(), &dw, &dh);
+    const Letterbox box = FitCanvas(c.w, c.h, dw, dh);
+    ASSERT_GT(box.width, 2 * c.w) << "the desktop is larger than the canvas: it is scaled up";
+    // What an older frame left in the back buffer, bars included.
+    glClearColor(1.0f, 1.0f, 1.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    hge_->Gfx_BeginScene(0);
+    hge_->Gfx_Clear(back);
+    const hgeQuad q =
+        Quad(0, 0, static_cast<float>(c.w / 2), static_cast<float>(c.h / 2), red, 0, BLEND_DEFAULT);
+    hge_->Gfx_RenderQuad(&q);
+    hge_->Gfx_EndScene();
+
+    std::vector<std::uint32_t> window;
+    int w = 0, h = 0;
+    ASSERT_TRUE(hge_->ReadWindow(&window, &w, &h));
+    ASSERT_EQ(w, dw);
+    ASSERT_EQ(h, dh);
+    auto at = [&](int x, int y) { return window[static_cast<std::size_t>(y) * w + x]; };
+    int wrong_bar = 0, stale = 0;
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const bool inside =
+            x >= box.x && x < box.x + box.width && y >= box.y && y < box.y + box.height;
+        if (!inside && at(x, y) != black) ++wrong_bar;
+        if (inside && at(x, y) != back && at(x, y) != red) ++stale;
+      }
+    EXPECT_EQ(wrong_bar, 0) << "bar pixels that are not black";
+    EXPECT_EQ(stale, 0) << "canvas pixels of neither the clear nor the quad";
+    EXPECT_EQ(at(box.x, box.y), red) << "the canvas' top left";
+    EXPECT_EQ(at(box.x + box.width / 2 - 1, box.y + box.height / 2 - 1), red);
+    EXPECT_EQ(at(box.x + box.width / 2, box.y + box.height / 2), back);
+    EXPECT_EQ(at(box.x + box.width - 1, box.y + box.height - 1), back);
+
+    // The snapshot is the canvas at its own size.
+    std::vector<std::uint32_t> canvas;
+    ASSERT_TRUE(hge_->ReadCanvas(&canvas));
+    ASSERT_EQ(canvas.size(), static_cast<std::size_t>(c.w * c.h));
+    EXPECT_EQ(canvas[static_cast<std::size_t>(c.w / 2 - 1) + (c.h / 2 - 1) * c.w], red);
+    EXPECT_EQ(canvas[static_cast<std::size_t>(c.w / 2) + (c.h / 2) * c.w], back);
+
+    // Window points map to canvas pixels; the bars to the nearest edge.
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(hge_->sdl_window(), &ww, &wh);
+    const Letterbox wbox = FitCanvas(c.w, c.h, ww, wh);
+    const struct {
+      int x, y;
+      float want_x, want_y;
+    } points[] = {
+        {wbox.x + wbox.width * 3 / 4, wbox.y + wbox.height / 4, c.w * 0.75f, c.h * 0.25f},
+        {0, 0, 0.0f, 0.0f},
+        {ww - 1, wh - 1, c.w - 1.0f, c.h - 1.0f},
+    };
+    for (const auto& p : points) {
+      SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
+      SDL_Event e{};
+      e.type = SDL_MOUSEMOTION;
+      e.motion.x = p.x;
+      e.motion.y = p.y;
+      SDL_PushEvent(&e);
+      ASSERT_TRUE(hge_->System_Start());
+      float x = -1, y = -1;
+      hge_->Input_GetMousePos(&x, &y);
+      EXPECT_NEAR(x, p.want_x, 0.5f) << p.x << "," << p.y;
+      EXPECT_NEAR(y, p.want_y, 0.5f) << p.x << "," << p.y;
+    }
+  }
+}
+
 class ZBufferTest : public SdlGlTest {
   void Configure(HgeImpl* hge) override { hge->System_SetStateBool(HGE_ZBUFFER, true); }
 };
