@@ -107,4 +107,51 @@ TEST(ImageCodec, DamagedJpegHuffmanCodesAreDamageNotFaults) {
   }
 }
 
+// The size a JPEG's first frame header gives, written over it.
+void SetJpegSize(std::vector<unsigned char>* jpeg, int width, int height) {
+  for (std::size_t at = 2; at + 9 < jpeg->size();) {
+    ASSERT_EQ((*jpeg)[at], 0xFF);
+    const unsigned char marker = (*jpeg)[at + 1];
+    if (marker == 0xC0 || marker == 0xC2) {
+      (*jpeg)[at + 5] = static_cast<unsigned char>(height >> 8);
+      (*jpeg)[at + 6] = static_cast<unsigned char>(height);
+      (*jpeg)[at + 7] = static_cast<unsigned char>(width >> 8);
+      (*jpeg)[at + 8] = static_cast<unsigned char>(width);
+      return;
+    }
+    at += 2 + ((*jpeg)[at + 2] << 8 | (*jpeg)[at + 3]);
+  }
+  FAIL() << "no frame header";
+}
+
+TEST(ImageCodec, PicturesPastTheSizeLimitDoNotDecode) {
+  // Sides up to 16384, and at most 8192 x 8192 pixels in all. A JPEG's rows past its data decode
+  // as grey, so a few bytes whose header claims a huge picture would fill it all.
+  std::vector<unsigned char> rgb(8 * 8 * 3, 90), small;
+  ASSERT_NE(stbi_write_jpg_to_func(Append, &small, 8, 8, 3, rgb.data(), 80), 0);
+  struct Case {
+    int width, height;
+    bool decodes;
+  };
+  const Case cases[] = {
+      {16384, 8, true},    {16385, 8, false},     {8, 16385, false},
+      {8193, 8192, false}, {65535, 65535, false},
+  };
+  for (const Case& c : cases) {
+    std::vector<unsigned char> jpeg = small;
+    SetJpegSize(&jpeg, c.width, c.height);
+    int w = 0, h = 0;
+    EXPECT_EQ(Decodes(jpeg, &w, &h), c.decodes) << c.width << " x " << c.height;
+    if (c.decodes) {
+      EXPECT_EQ(w, c.width);
+    }
+  }
+  // A PNG of one row, whole and valid, at the widest side and one past it.
+  for (const int width : {16384, 16385}) {
+    std::vector<unsigned char> row(static_cast<std::size_t>(width) * 3, 7), png;
+    ASSERT_NE(stbi_write_png_to_func(Append, &png, width, 1, 3, row.data(), width * 3), 0);
+    EXPECT_EQ(Decodes(png), width == 16384) << width;
+  }
+}
+
 }  // namespace

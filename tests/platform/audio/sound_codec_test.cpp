@@ -186,12 +186,19 @@ TEST(SoundCodec, AFailedSetUpFreesASparseCodebookOnce) {
 }
 
 TEST(SoundCodec, VorbisSamplesFarOutOfRangeAreClamped) {
-  // Found by fuzzing: damaged audio packets that decode to samples of about 1e5.
-  const std::vector<unsigned char> ogg = Fixture("vorbis_loud_samples.ogg");
-  ASSERT_FALSE(ogg.empty());
+  // Samples of about 2^10 full scale: each side stops at the largest 16-bit value, none wraps.
+  const std::vector<unsigned char> loud =
+      audio_test::NoiseVorbis(1, 44100, 20, std::vector<unsigned char>(8, 0), 10);
   platform::SamplePcm pcm;
-  ASSERT_EQ(platform::DecodeSound(ogg.data(), ogg.size(), &pcm), platform::AUDIO_OK);
+  ASSERT_EQ(platform::DecodeSound(loud.data(), loud.size(), &pcm), platform::AUDIO_OK);
   EXPECT_EQ(*std::max_element(pcm.data.begin(), pcm.data.end()), 32767);
+  EXPECT_EQ(*std::min_element(pcm.data.begin(), pcm.data.end()), -32768);
+  // Found by fuzzing: damaged audio packets that decoded to samples of about 1e5. They are
+  // damage: what decodes of them is clamped too, or nothing decodes.
+  const std::vector<unsigned char> damaged = Fixture("vorbis_loud_samples.ogg");
+  ASSERT_FALSE(damaged.empty());
+  const platform::AudioError error = platform::DecodeSound(damaged.data(), damaged.size(), &pcm);
+  EXPECT_TRUE(error == platform::AUDIO_OK || error == platform::AUDIO_ERROR_FORMAT) << error;
 }
 
 // The largest block SDL asks for while it runs.
