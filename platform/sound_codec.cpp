@@ -116,8 +116,8 @@ std::size_t OggRead(void* out, std::size_t item, std::size_t count, void* source
   return items;
 }
 
-// The PCM of a stream, the link after link of it that share the first link's form. A link of
-// another form ends the sound there.
+// A chained stream is decoded link after link while each has the first link's channels and
+// rate; a link of another form ends the sound there.
 AudioError DecodeVorbis(const void* data, std::size_t size, SamplePcm* out) {
   OggSource source{static_cast<const unsigned char*>(data), size, 0};
   // Read front to back, never seeking: the sound is decoded whole, once.
