@@ -88,8 +88,8 @@ bool DecodePng(const unsigned char* bytes, std::size_t size, int* width, int* he
   }
   png_set_read_fn(png, &source, PngRead);
   png_set_user_limits(png, kMaxSide, kMaxSide);
-  // Damage the decoder before read through (checksums it never checked, a bad colour profile)
-  // is read through still: a file that opened before opens the same.
+  // Checksums that do not match and damage libpng counts as benign (a bad colour profile) do
+  // not stop the picture: such files have always opened, and their pixels are whole.
   png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_QUIET_USE);
   png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
   png_set_benign_errors(png, 1);
@@ -134,7 +134,8 @@ void JpegError(j_common_ptr jpeg) {
 }
 void JpegMessage(j_common_ptr) {}
 
-// libjpeg's rounding of a * b / 255, as CMYK pictures were shown before.
+// a * b / 255, rounded. CMYK JPEGs (Adobe's) store each ink inverted, as the light it leaves,
+// so a channel's light times the black channel's is the colour.
 unsigned MultiplyBy255ths(unsigned a, unsigned b) {
   const unsigned t = a * b + 128;
   return (t + (t >> 8)) >> 8;
