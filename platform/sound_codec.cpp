@@ -3,13 +3,14 @@
 #include <SDL.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
 
-#define STB_VORBIS_HEADER_ONLY
-#include <stb_vorbis.h>
+#define OV_EXCLUDE_STATIC_CALLBACKS
+#include <vorbis/vorbisfile.h>
 
 namespace platform {
 namespace {
@@ -100,73 +101,58 @@ AudioError DecodeWav(const void* data, std::size_t size, SamplePcm* out) {
   return error;
 }
 
-// The stream's second packet, the Vorbis comment header, gathered from the pages that hold it;
-// false when the bytes end before it does.
-bool OggSecondPacket(const unsigned char* bytes, std::size_t size,
-                     std::vector<unsigned char>* packet) {
-  packet->clear();
-  std::size_t at = 0;
-  int packets_done = 0;
-  for (;;) {
-    if (size - at < 27 || std::memcmp(bytes + at, "OggS", 4) != 0) return false;
-    const std::size_t segments = bytes[at + 26];
-    if (size - at - 27 < segments) return false;
-    const unsigned char* lacing = bytes + at + 27;
-    std::size_t body = at + 27 + segments;
-    for (std::size_t s = 0; s < segments; ++s) {
-      if (size - body < lacing[s]) return false;
-      if (packets_done == 1) packet->insert(packet->end(), bytes + body, bytes + body + lacing[s]);
-      body += lacing[s];
-      if (lacing[s] < 255 && ++packets_done == 2) return true;
-    }
-    at = body;
-  }
+struct OggSource {
+  const unsigned char* bytes;
+  std::size_t size;
+  std::size_t at;
+};
+
+std::size_t OggRead(void* out, std::size_t item, std::size_t count, void* source_ptr) {
+  auto* source = static_cast<OggSource*>(source_ptr);
+  if (item == 0) return 0;
+  const std::size_t items = std::min(count, (source->size - source->at) / item);
+  std::memcpy(out, source->bytes + source->at, items * item);
+  source->at += items * item;
+  return items;
 }
 
-// stb_vorbis allocates and fills the vendor text and each comment for the lengths the comment
-// header claims, and writes past its allocation for a length of 2^32 - 1: every length must fit
-// in the packet.
-bool CommentLengthsFit(const std::vector<unsigned char>& packet) {
-  std::size_t at = 7;  // the packet type and "vorbis"
-  const auto length = [&packet, &at](std::uint32_t* value) {
-    if (packet.size() < at || packet.size() - at < 4) return false;
-    *value = ReadLe32(&packet[at]);
-    at += 4;
-    return true;
-  };
-  const auto skip = [&packet, &at](std::uint32_t count) {
-    if (packet.size() - at < count) return false;
-    at += count;
-    return true;
-  };
-  std::uint32_t vendor = 0, comments = 0;
-  if (!length(&vendor) || !skip(vendor) || !length(&comments)) return false;
-  for (std::uint32_t i = 0; i < comments; ++i) {
-    std::uint32_t text = 0;
-    if (!length(&text) || !skip(text)) return false;
-  }
-  return true;
-}
-
+// A chained stream is decoded link after link while each has the first link's channels and
+// rate; a link of another form ends the sound there.
 AudioError DecodeVorbis(const void* data, std::size_t size, SamplePcm* out) {
-  if (size > static_cast<std::size_t>(INT_MAX)) return AUDIO_ERROR_FORMAT;
-  std::vector<unsigned char> comment;
-  if (!OggSecondPacket(static_cast<const unsigned char*>(data), size, &comment) ||
-      !CommentLengthsFit(comment))
-    return AUDIO_ERROR_FORMAT;
-  int channels = 0, rate = 0;
-  short* pcm = nullptr;
-  const int frames = stb_vorbis_decode_memory(static_cast<const unsigned char*>(data),
-                                              static_cast<int>(size), &channels, &rate, &pcm);
-  if (frames <= 0 || pcm == nullptr) {
-    std::free(pcm);
+  OggSource source{static_cast<const unsigned char*>(data), size, 0};
+  // Read front to back, never seeking: the sound is decoded whole, once.
+  const ov_callbacks callbacks = {OggRead, nullptr, nullptr, nullptr};
+  OggVorbis_File file;
+  if (ov_open_callbacks(&source, &file, nullptr, 0, callbacks) != 0) return AUDIO_ERROR_FORMAT;
+  const vorbis_info* first = ov_info(&file, -1);
+  const int channels = first != nullptr ? first->channels : 0;
+  const long rate = first != nullptr ? first->rate : 0;
+  if (rate > INT_MAX) {
+    ov_clear(&file);
     return AUDIO_ERROR_FORMAT;
   }
-  const std::size_t bytes =
-      static_cast<std::size_t>(frames) * static_cast<std::size_t>(channels) * sizeof(short);
-  const AudioError error = ConvertToOutput(pcm, bytes, AUDIO_S16SYS, channels, rate, out);
-  std::free(pcm);
-  return error;
+  std::vector<unsigned char> pcm;
+  AudioError error = AUDIO_OK;
+  constexpr int kBigEndian = SDL_BYTEORDER == SDL_BIG_ENDIAN ? 1 : 0;
+  for (;;) {
+    char chunk[4096];
+    int link = 0;
+    const long got = ov_read(&file, chunk, sizeof chunk, kBigEndian, 2, 1, &link);
+    if (got == OV_HOLE) continue;  // damaged pages skipped, the sound goes on after them
+    if (got <= 0) break;
+    const vorbis_info* info = ov_info(&file, -1);
+    if (info == nullptr || info->channels != channels || info->rate != rate) break;
+    // More than the conversion takes: refused here, before it is all held.
+    if (pcm.size() + static_cast<std::size_t>(got) > static_cast<std::size_t>(INT_MAX) / 16) {
+      error = AUDIO_ERROR_FORMAT;
+      break;
+    }
+    pcm.insert(pcm.end(), chunk, chunk + got);
+  }
+  ov_clear(&file);
+  if (error != AUDIO_OK) return error;
+  return ConvertToOutput(pcm.data(), pcm.size(), AUDIO_S16SYS, channels, static_cast<int>(rate),
+                         out);
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ struct SamplePcm {
   std::size_t frames = 0;
 };
 
-// WAV (through SDL) or OGG Vorbis (through stb_vorbis). AUDIO_ERROR_FORMAT when the bytes are
+// WAV (through SDL) or Ogg Vorbis (through libvorbisfile). AUDIO_ERROR_FORMAT when the bytes are
 // neither, do not decode, or hold no sound.
 AudioError DecodeSound(const void* data, std::size_t size, SamplePcm* out);
 

@@ -58,10 +58,12 @@ inline void AppendOggPage(std::vector<unsigned char>* out, int flags, std::uint6
 // blocks short blocks of 256 samples: the first only primes the overlap, each later one gives 128
 // frames per channel. At most 255 blocks (one page). comment_fields stands between the comment
 // header's "vorbis" and its framing bit (the vendor and the comments, each with its length); by
-// default no vendor and no comment.
+// default no vendor and no comment. Each coefficient of 1 stands for 2^level_exponent, which makes
+// samples well outside -1..1 from about 2^2 on.
 inline std::vector<unsigned char> NoiseVorbis(
     int channels, int rate, int blocks,
-    const std::vector<unsigned char>& comment_fields = std::vector<unsigned char>(8, 0)) {
+    const std::vector<unsigned char>& comment_fields = std::vector<unsigned char>(8, 0),
+    int level_exponent = 0) {
   BitWriter id;
   id.Put(1, 8);
   id.PutBytes("vorbis", 6);
@@ -91,12 +93,13 @@ inline std::vector<unsigned char> NoiseVorbis(
   setup.Put(0, 1);  // not sparse
   setup.Put(0, 5);
   setup.Put(0, 5);
-  setup.Put(1, 4);                   // lookup type 1
-  setup.Put(0, 32);                  // minimum 0
-  setup.Put(1u | (788u << 21), 32);  // delta 1.0 (mantissa 1, exponent 788)
-  setup.Put(0, 4);                   // one bit per value
-  setup.Put(0, 1);                   // not a sequence
-  setup.Put(0, 1);                   // the values: 0, 1
+  setup.Put(1, 4);   // lookup type 1
+  setup.Put(0, 32);  // minimum 0
+  setup.Put(1u | ((788u + static_cast<std::uint32_t>(level_exponent)) << 21),
+            32);    // delta 2^level_exponent (mantissa 1, exponent 788 + level_exponent)
+  setup.Put(0, 4);  // one bit per value
+  setup.Put(0, 1);  // not a sequence
+  setup.Put(0, 1);  // the values: 0, 1
   setup.Put(1, 1);
   setup.Put(0, 6);  // one time-domain placeholder
   setup.Put(0, 16);

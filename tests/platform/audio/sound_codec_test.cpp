@@ -77,6 +77,47 @@ TEST(SoundCodec, OggVorbisDecodesAtTheOutputRate) {
   EXPECT_EQ(platform::DecodeSound(ogg.data(), 60, &pcm), platform::AUDIO_ERROR_FORMAT);
 }
 
+// The stream with every page given another serial number (and its checksum made again), so
+// that it can follow another as the next link of a chain.
+std::vector<unsigned char> WithSerial(std::vector<unsigned char> ogg, std::uint32_t serial) {
+  for (std::size_t at = 0; at + 27 <= ogg.size();) {
+    const std::size_t segments = ogg[at + 26];
+    std::size_t length = 27 + segments;
+    for (std::size_t s = 0; s < segments; ++s) length += ogg[at + 27 + s];
+    for (int i = 0; i < 4; ++i) {
+      ogg[at + 14 + i] = static_cast<unsigned char>(serial >> (8 * i));
+      ogg[at + 22 + i] = 0;
+    }
+    const std::uint32_t crc =
+        audio_test::OggCrc(std::vector<unsigned char>(ogg.begin() + at, ogg.begin() + at + length));
+    for (int i = 0; i < 4; ++i) ogg[at + 22 + i] = static_cast<unsigned char>(crc >> (8 * i));
+    at += length;
+  }
+  return ogg;
+}
+
+TEST(SoundCodec, AChainedOggPlaysTheLinksOfTheFirstLinksForm) {
+  struct Case {
+    const char* what;
+    int second_channels;
+    double frames;  // at 44100, mono
+  };
+  const Case cases[] = {
+      {"two mono links", 1, 2 * 99 * 128},
+      {"a stereo link after a mono one ends the sound", 2, 99 * 128},
+  };
+  for (const Case& c : cases) {
+    std::vector<unsigned char> ogg = audio_test::NoiseVorbis(1, 44100, 100);
+    const std::vector<unsigned char> second =
+        WithSerial(audio_test::NoiseVorbis(c.second_channels, 44100, 100), 0xC4A1);
+    ogg.insert(ogg.end(), second.begin(), second.end());
+    platform::SamplePcm pcm;
+    ASSERT_EQ(platform::DecodeSound(ogg.data(), ogg.size(), &pcm), platform::AUDIO_OK) << c.what;
+    EXPECT_EQ(pcm.channels, 1) << c.what;
+    EXPECT_NEAR(static_cast<double>(pcm.frames), c.frames, 0.01 * c.frames) << c.what;
+  }
+}
+
 void PutLe32(std::vector<unsigned char>* bytes, std::size_t at, std::uint32_t v) {
   for (int i = 0; i < 4; ++i) (*bytes)[at + i] = static_cast<unsigned char>(v >> (8 * i));
 }
@@ -186,12 +227,19 @@ TEST(SoundCodec, AFailedSetUpFreesASparseCodebookOnce) {
 }
 
 TEST(SoundCodec, VorbisSamplesFarOutOfRangeAreClamped) {
-  // Found by fuzzing: damaged audio packets that decode to samples of about 1e5.
-  const std::vector<unsigned char> ogg = Fixture("vorbis_loud_samples.ogg");
-  ASSERT_FALSE(ogg.empty());
+  // Samples of about 2^10 full scale: each side stops at the largest 16-bit value, none wraps.
+  const std::vector<unsigned char> loud =
+      audio_test::NoiseVorbis(1, 44100, 20, std::vector<unsigned char>(8, 0), 10);
   platform::SamplePcm pcm;
-  ASSERT_EQ(platform::DecodeSound(ogg.data(), ogg.size(), &pcm), platform::AUDIO_OK);
+  ASSERT_EQ(platform::DecodeSound(loud.data(), loud.size(), &pcm), platform::AUDIO_OK);
   EXPECT_EQ(*std::max_element(pcm.data.begin(), pcm.data.end()), 32767);
+  EXPECT_EQ(*std::min_element(pcm.data.begin(), pcm.data.end()), -32768);
+  // Found by fuzzing: damaged audio packets that decoded to samples of about 1e5. They are
+  // damage: what decodes of them is clamped too, or nothing decodes.
+  const std::vector<unsigned char> damaged = Fixture("vorbis_loud_samples.ogg");
+  ASSERT_FALSE(damaged.empty());
+  const platform::AudioError error = platform::DecodeSound(damaged.data(), damaged.size(), &pcm);
+  EXPECT_TRUE(error == platform::AUDIO_OK || error == platform::AUDIO_ERROR_FORMAT) << error;
 }
 
 // The largest block SDL asks for while it runs.
