@@ -130,7 +130,7 @@ TEST_F(ExitDialogsTest, NoGivenWithinOneFrameClosesTheDialog) {
     hge_->KeyDown(q.key);
     hge_->KeyUp(q.key);
     Frames(2);
-    EXPECT_TRUE(w.window.closing);
+    EXPECT_TRUE(w.closing);
     Settle(w);
     EXPECT_FALSE(IsScreenOpen(ScreenId::Exit));
     EXPECT_FALSE(ModalFlag);
