@@ -53,6 +53,10 @@ class FieldView {
   // Starts a named FX on it; pause in ms before it plays; restart mode as the FX layer takes it.
   virtual void StartFx(int column, int row, FieldSlot slot, const std::string& fx, int pause = 0,
                        int restart_mode = 0) = 0;
+  // The same from one point to another.
+  virtual void StartFxBetween(int column, int row, FieldSlot slot, const std::string& fx,
+                              FieldPoint from, FieldPoint to, int pause = 0,
+                              int restart_mode = 0) = 0;
   virtual void StopFx(int column, int row, FieldSlot slot) = 0;
   // A node without an FX counts as finished.
   virtual bool FxFinished(int column, int row, FieldSlot slot) const = 0;
@@ -61,7 +65,15 @@ class FieldView {
   // Frees every slot of a pool, restarts its ids and gives it its scene layer.
   virtual void ResetPool(FieldPool pool, int layer) = 0;
   virtual void StopPool(FieldPool pool) = 0;
+  // A one-shot node with its FX started at (x, y) -> its id, -1 when the pool is full.
+  virtual int AddToPool(FieldPool pool, const std::string& node, const std::string& fx, float x,
+                        float y) = 0;
+  // True when no slot of the pool holds the id any more.
+  virtual bool PoolDone(FieldPool pool, int id) const = 0;
   virtual void PlaySound(const std::string& name) = 0;
+  // A one-shot effect queued on the level's delayed calls, shown after delay_ms.
+  virtual void QueueEffect(const std::string& node, const std::string& fx, float x, float y,
+                           int delay_ms) = 0;
 };
 
 // Draws nothing and remembers nothing: every FX has finished at once.
@@ -70,13 +82,20 @@ class NullFieldView : public FieldView {
   void LoadNode(int, int, FieldSlot, const std::string&) override {}
   void PlaceNode(int, int, FieldSlot, float, float, bool) override {}
   void StartFx(int, int, FieldSlot, const std::string&, int, int) override {}
+  void StartFxBetween(int, int, FieldSlot, const std::string&, FieldPoint, FieldPoint, int,
+                      int) override {}
   void StopFx(int, int, FieldSlot) override {}
   bool FxFinished(int, int, FieldSlot) const override { return true; }
   FieldPoint Position(int, int, FieldSlot) const override { return {}; }
   FieldPoint Velocity(int, int, FieldSlot) const override { return {}; }
   void ResetPool(FieldPool, int) override {}
   void StopPool(FieldPool) override {}
+  int AddToPool(FieldPool, const std::string&, const std::string&, float, float) override {
+    return -1;
+  }
+  bool PoolDone(FieldPool, int) const override { return true; }
   void PlaySound(const std::string&) override {}
+  void QueueEffect(const std::string&, const std::string&, float, float, int) override {}
 };
 
 // What the field asks of level play and its HUD.

@@ -50,6 +50,10 @@ class RecorderView : public tolvarin::FieldView {
     calls.push_back("fx " + Cell(column, row, slot) + " " + fx);
     running.insert(Cell(column, row, slot));
   }
+  void StartFxBetween(int column, int row, FieldSlot slot, const std::string& fx, FieldPoint,
+                      FieldPoint, int pause, int restart) override {
+    StartFx(column, row, slot, fx, pause, restart);
+  }
   void StopFx(int column, int row, FieldSlot slot) override {
     calls.push_back("stop " + Cell(column, row, slot));
     running.erase(Cell(column, row, slot));
@@ -65,10 +69,24 @@ class RecorderView : public tolvarin::FieldView {
   void StopPool(FieldPool pool) override {
     calls.push_back("stop pool " + std::to_string(int(pool)));
   }
+  int AddToPool(FieldPool pool, const std::string& node, const std::string& fx, float,
+                float) override {
+    calls.push_back("pool " + std::to_string(int(pool)) + " " + node + " " + fx);
+    pool_ids.insert(next_id);
+    return next_id++;
+  }
+  bool PoolDone(FieldPool, int id) const override { return pool_ids.count(id) == 0; }
   void PlaySound(const std::string& name) override { calls.push_back("sound " + name); }
+  void QueueEffect(const std::string& node, const std::string& fx, float, float,
+                   int delay) override {
+    calls.push_back("queue " + node + " " + fx + " " + std::to_string(delay));
+  }
 
-  // Finishes every FX started so far.
-  void FinishAll() { running.clear(); }
+  // Finishes every FX started so far, pool nodes too.
+  void FinishAll() {
+    running.clear();
+    pool_ids.clear();
+  }
   int Count(const std::string& prefix) const {
     int n = 0;
     for (const std::string& c : calls) n += c.rfind(prefix, 0) == 0 ? 1 : 0;
@@ -77,6 +95,8 @@ class RecorderView : public tolvarin::FieldView {
 
   std::vector<std::string> calls;
   std::set<std::string> running;
+  std::set<int> pool_ids;
+  int next_id = 0;
 };
 
 class TestHud : public tolvarin::FieldHud {

@@ -240,5 +240,13 @@ TEST(FieldOperations, BlastSlotsTakeTheFirstFreeColumnAndClearCountsWhatWasUsed)
   EXPECT_EQ(field->freeBlastSlot, 0) << "all in use: column 0 is shared";
 }
 
+TEST(FieldOperations, StopAllEffectsEmptiesThePoolsInItsOrder) {
+  FieldRig field;
+  field->StopAllEffects();
+  EXPECT_EQ(field.view.calls,
+            (std::vector<std::string>{"stop pool 1", "stop pool 2", "stop pool 0", "stop pool 3",
+                                      "stop pool 4", "stop pool 6", "stop pool 5"}));
+}
+
 }  // namespace
 }  // namespace tolvarin
