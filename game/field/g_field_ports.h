@@ -68,6 +68,8 @@ class FieldView {
   // A one-shot node with its FX started at (x, y) -> its id, -1 when the pool is full.
   virtual int AddToPool(FieldPool pool, const std::string& node, const std::string& fx, float x,
                         float y) = 0;
+  // Moves a pool node to (x, y) without restarting its FX.
+  virtual void MovePoolNode(FieldPool pool, int id, float x, float y) = 0;
   // True when no slot of the pool holds the id any more.
   virtual bool PoolDone(FieldPool pool, int id) const = 0;
   virtual void PlaySound(const std::string& name) = 0;
@@ -93,6 +95,7 @@ class NullFieldView : public FieldView {
   int AddToPool(FieldPool, const std::string&, const std::string&, float, float) override {
     return -1;
   }
+  void MovePoolNode(FieldPool, int, float, float) override {}
   bool PoolDone(FieldPool, int) const override { return true; }
   void PlaySound(const std::string&) override {}
   void QueueEffect(const std::string&, const std::string&, float, float, int) override {}

@@ -173,6 +173,20 @@ void _G_GAMEFIELD::ClearBlinkMarks() {
   blinksStopped = true;
 }
 
+void _G_GAMEFIELD::FollowAttachedEffects() {
+  for (AttachedEffect& a : attachedEffects) {
+    if (!a.active) continue;
+    if (view_->PoolDone(FieldPool::kEffect, a.poolId) || !OnGrid(a.column, a.row)) {
+      a.active = false;
+      continue;
+    }
+    // Once the element's FX has ended the effect stays where it is, still attached.
+    if (view_->FxFinished(a.column, a.row, FieldSlot::kElement)) continue;
+    const FieldPoint p = view_->Position(a.column, a.row, FieldSlot::kElement);
+    view_->MovePoolNode(FieldPool::kEffect, a.poolId, p.x, p.y);
+  }
+}
+
 _G_GAMEFIELD& GameField() {
   static _G_GAMEFIELD field;
   return field;

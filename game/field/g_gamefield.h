@@ -264,6 +264,8 @@ class _G_GAMEFIELD {
   bool HasBlackChipTarget() const;
   void StartChipWave();
   void ClearBlinkMarks();
+  // Once a frame: the effects attached to a cell's element follow it while its FX runs.
+  void FollowAttachedEffects();
 
   // --- level set-up
   // False, with one Error line, when the level has no layout; the level is then not started.

@@ -61,7 +61,9 @@ class RecorderView : public tolvarin::FieldView {
   bool FxFinished(int column, int row, FieldSlot slot) const override {
     return running.count(Cell(column, row, slot)) == 0;
   }
-  FieldPoint Position(int, int, FieldSlot) const override { return {}; }
+  FieldPoint Position(int column, int row, FieldSlot) const override {
+    return {float(column * 10), float(row * 10)};
+  }
   FieldPoint Velocity(int, int, FieldSlot) const override { return {}; }
   void ResetPool(FieldPool pool, int layer) override {
     calls.push_back("reset pool " + std::to_string(int(pool)) + " layer " + std::to_string(layer));
@@ -74,6 +76,10 @@ class RecorderView : public tolvarin::FieldView {
     calls.push_back("pool " + std::to_string(int(pool)) + " " + node + " " + fx);
     pool_ids.insert(next_id);
     return next_id++;
+  }
+  void MovePoolNode(FieldPool pool, int id, float x, float y) override {
+    calls.push_back("move pool " + std::to_string(int(pool)) + " " + std::to_string(id) + " " +
+                    std::to_string(int(x)) + " " + std::to_string(int(y)));
   }
   bool PoolDone(FieldPool, int id) const override { return pool_ids.count(id) == 0; }
   void PlaySound(const std::string& name) override { calls.push_back("sound " + name); }

@@ -248,5 +248,27 @@ TEST(FieldOperations, StopAllEffectsEmptiesThePoolsInItsOrder) {
                                       "stop pool 4", "stop pool 6", "stop pool 5"}));
 }
 
+TEST(FieldOperations, AttachedEffectsFollowTheirElementWhileItsFxRuns) {
+  FieldRig field;
+  ASSERT_TRUE(field->StartLevel(Picture({"aaa"})));
+  const int moving = field.view.AddToPool(FieldPool::kEffect, "spark", "fly", 0, 0);
+  const int resting = field.view.AddToPool(FieldPool::kEffect, "spark", "fly", 0, 0);
+  const int gone = field.view.AddToPool(FieldPool::kEffect, "spark", "fly", 0, 0);
+  field.view.pool_ids.erase(gone);
+  field.view.running.clear();
+  field.view.StartFx(1, 0, FieldSlot::kElement, "fall", 0, 0);
+  field->attachedEffects[0] = AttachedEffect{true, moving, 1, 0};
+  field->attachedEffects[1] = AttachedEffect{true, resting, 2, 0};
+  field->attachedEffects[2] = AttachedEffect{true, gone, 1, 0};
+  field->attachedEffects[3] = AttachedEffect{true, moving, 16, 0};
+  field.view.calls.clear();
+  field->FollowAttachedEffects();
+  EXPECT_EQ(field.view.calls, (std::vector<std::string>{"move pool 0 0 10 0"}));
+  EXPECT_TRUE(field->attachedEffects[0].active);
+  EXPECT_TRUE(field->attachedEffects[1].active) << "its element's FX has finished: it stays";
+  EXPECT_FALSE(field->attachedEffects[2].active) << "its effect has ended";
+  EXPECT_FALSE(field->attachedEffects[3].active) << "off the field";
+}
+
 }  // namespace
 }  // namespace tolvarin
