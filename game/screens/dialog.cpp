@@ -1,5 +1,6 @@
 #include "game/screens/dialog.h"
 
+#include "game/shell/data_reader.h"
 #include "game/shell/key_bindings.h"
 #include "game/shell/screens.h"
 #include "qelt_engine/core/qelt_lookups.h"
@@ -14,12 +15,10 @@ namespace {
 constexpr int kDefaultFade = -1000;
 
 bool IsFxDescribed(const std::string& name) {
-  try {
-    const qelt_engine::Lua::StackValue fx = qelt_engine::Lua::State::Instance().GetGlobal("FX");
-    return fx.IsTable() && fx[name].IsTable();
-  } catch (const qelt_engine::Lua::Error&) {
-    return false;
-  }
+  return DataReader::Global(qelt_engine::Lua::State::Instance(), "FX", kEngineDataFile)
+      .Quiet()
+      .Sub(name)
+      .Exists();
 }
 
 }  // namespace

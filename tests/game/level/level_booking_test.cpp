@@ -496,8 +496,8 @@ TEST_F(LevelBookingTest, FinishChapterSkipsABuildingNameTheListLacks) {
   EXPECT_TRUE(CurrentProfile.is_map_build[_M_BUILD_LIST::IndexOf("build_house1")]);
   EXPECT_TRUE(CurrentProfile.is_map_build[_M_BUILD_LIST::IndexOf("build_mill")]);
   EXPECT_FALSE(CurrentProfile.is_map_build[0]) << "the first building stays a ruin";
-  EXPECT_EQ(CountLogLines("build_open[2] = [build_castle] is no building: skipped"), 1);
-  EXPECT_EQ(CountLogLines("build_open[4] = [] is no building: skipped"), 1);
+  EXPECT_EQ(CountLogLines("build_open[2]: [build_castle] is no building, skipped"), 1);
+  EXPECT_EQ(CountLogLines("build_open[4]: [] is no building, skipped"), 1);
   EXPECT_EQ(CurrentProfile.chapter, 1);
 }
 
