@@ -14,6 +14,7 @@
 #include "game/shell/key_bindings.h"
 #include "game/shell/player_profile.h"
 #include "game/shell/screens.h"
+#include "game/shell/unset.h"
 #include "game/story/m_crash.h"
 #include "game/story/m_edip.h"
 #include "game/story/m_man_list.h"
@@ -36,7 +37,6 @@ const char* const kWindLoop = "m_ambient_wind_loop";
 constexpr int kRiverPan = 70;
 constexpr int kLoopFadeMs = 2000;
 constexpr int kDefaultFade = -1;
-constexpr int kUnchanged = -1000;
 
 const char* const kGameFile = "qelt_game.lua";
 
@@ -142,7 +142,7 @@ class GamePorts final : public city_map::RandomSource,
   void PlayAmbient(const std::string& name) override { Sound::Play(name, kDefaultFade); }
   void StartLoop(city_map::Loop loop) override {
     if (loop == city_map::Loop::kRiver)
-      Sound::PlayEx(kRiverLoop, kUnchanged, kRiverPan, kUnchanged);
+      Sound::PlayEx(kRiverLoop, kUnset, kRiverPan, kUnset);
     else
       Sound::Play(kWindLoop, kLoopFadeMs);
   }

@@ -9,6 +9,7 @@
 #include "game/shell/game_start.h"
 #include "game/shell/options.h"
 #include "game/shell/player_profile.h"
+#include "game/shell/unset.h"
 #include "qelt_engine/core/qelt_log.h"
 #include "qelt_engine/sound/qelt_sound.h"
 
@@ -181,10 +182,10 @@ void PlayLevelMusic() {
                                 .Sub(CurrentLevel.file)
                                 .Text("name");
   CurrentLevel.music = music;
-  qelt_engine::Sound::PlayMusic(music, -1000, -1000);
+  qelt_engine::Sound::PlayMusic(music, kUnset, kUnset);
   // The map's music must not go on under a level whose own is missing.
   if (!HasSound(music)) {
-    qelt_engine::Sound::StopMusic(-1000);
+    qelt_engine::Sound::StopMusic(kUnset);
     return;
   }
   if (CurrentLevel.castle && Options.music_volume > 0) {

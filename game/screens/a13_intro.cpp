@@ -13,6 +13,7 @@
 #include "game/shell/player_list.h"
 #include "game/shell/screens.h"
 #include "game/shell/transitions.h"
+#include "game/shell/unset.h"
 #include "qelt_engine/core/qelt_log.h"
 #include "qelt_engine/core/qelt_lookups.h"
 #include "qelt_engine/core/qelt_utils.h"
@@ -36,7 +37,6 @@ using qelt_engine::NodeHandle;
 
 constexpr int kMaxLogos = 5;
 constexpr int kLoadingFull = 100;
-constexpr float kUnset = -1000.0f;
 // A skip holds the logo effect for its first second only.
 constexpr float kSkipHoldMs = 1000.0f;
 const char* const kGroups[] = {"13", "9901", "9902", "9903", "9904", "9905"};

@@ -21,6 +21,7 @@
 #include "game/shell/player_profile.h"
 #include "game/shell/screens.h"
 #include "game/shell/transitions.h"
+#include "game/shell/unset.h"
 #include "game/story/m_edip.h"
 #include "qelt_engine/core/qelt_input.h"
 #include "qelt_engine/core/qelt_log.h"
@@ -47,8 +48,6 @@ const char* const kModule = "a2_mainmenu";
 const char* const kGroup = "2";
 // The hit areas of intersects.lua.
 const char* const kAreas = "a2_mainmenu";
-// The sound service's default fade.
-constexpr int kDefaultFade = -1000;
 constexpr int kSparkPairs = 4;
 
 struct PanelPlace {
@@ -99,7 +98,7 @@ void SlidePanels(bool show) {
   slide(n.exit, "a2_show_exit", "a2_hide_exit", p.exit);
   slide(n.view, "a2_show_view", "a2_hide_view", p.view);
   if (n.logo) n.logo->StartFx(show ? "a2_show_logo" : "a2_hide_logo");
-  qelt_engine::Sound::Play(show ? "menu_show" : "menu_hide", kDefaultFade);
+  qelt_engine::Sound::Play(show ? "menu_show" : "menu_hide", kUnset);
 }
 
 std::string SparkName(int row, int i) {
@@ -169,7 +168,7 @@ void Open(int origin) {
   if (origin == static_cast<int>(ScreenId::Logo))
     _M_EDIP::OnMapEvent("welcome", false);
   else
-    qelt_engine::Sound::PlayMusic("music_menu", kDefaultFade, kDefaultFade);
+    qelt_engine::Sound::PlayMusic("music_menu", kUnset, kUnset);
   blocked = false;
   ShowPanels();
   if (!g_state.castleTipShown) _M_MAIN.Enable();

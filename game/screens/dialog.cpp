@@ -3,6 +3,7 @@
 #include "game/shell/data_reader.h"
 #include "game/shell/key_bindings.h"
 #include "game/shell/screens.h"
+#include "game/shell/unset.h"
 #include "qelt_engine/core/qelt_lookups.h"
 #include "qelt_engine/lua/qelt_lua.h"
 #include "qelt_engine/nodes/qelt_node_factory.h"
@@ -10,9 +11,6 @@
 
 namespace tolvarin {
 namespace {
-
-// The sound service's default fade.
-constexpr int kDefaultFade = -1000;
 
 bool IsFxDescribed(const std::string& name) {
   return DataReader::Global(qelt_engine::Lua::State::Instance(), "FX", kEngineDataFile)
@@ -48,14 +46,14 @@ void DialogWindow::Appear() {
   appearing = true;
   closing = false;
   HoldModal();
-  qelt_engine::Sound::Play(look.appear_sound, kDefaultFade);
+  qelt_engine::Sound::Play(look.appear_sound, kUnset);
 }
 
 void DialogWindow::Close() {
   closing = true;
   StartWindowFx(frame, look.disappear_fx);
   StartWindowFx(shadow, look.shadow_disappear_fx);
-  qelt_engine::Sound::Play(look.disappear_sound, kDefaultFade);
+  qelt_engine::Sound::Play(look.disappear_sound, kUnset);
 }
 
 void DialogWindow::Input(void (*on_cancel)()) {

@@ -6,6 +6,7 @@
 
 #include "game/shell/data_reader.h"
 #include "game/shell/intersects.h"
+#include "game/shell/unset.h"
 #include "qelt_engine/core/qelt_core.h"
 #include "qelt_engine/core/qelt_input.h"
 #include "qelt_engine/core/qelt_log.h"
@@ -188,13 +189,13 @@ void CoverNode::Show(bool open) {
     window_->AddChild(spare_, false);
     frame_->AddChild(window_, false);
     frame_->StartFx(fx_app_);
-    qelt_engine::Sound::Play(sound_app_name_, -1000);
+    qelt_engine::Sound::Play(sound_app_name_, kUnset);
     return;
   }
   if (!shown_) return;
   frame_->StartFx(fx_dis_);
   shown_ = waiting_ = false;
-  qelt_engine::Sound::Play(sound_dis_name_, -1000);
+  qelt_engine::Sound::Play(sound_dis_name_, kUnset);
 }
 
 void CoverNode::Render() {
