@@ -42,18 +42,18 @@ void DialogWindow::HoldModal() {
 }
 
 void DialogWindow::Appear() {
-  StartWindowFx(frame, look.appear_fx);
+  StartWindowFx(frame, look.appearFx);
   appearing = true;
   closing = false;
   HoldModal();
-  qelt_engine::Sound::Play(look.appear_sound, kUnset);
+  qelt_engine::Sound::Play(look.appearSound, kUnset);
 }
 
 void DialogWindow::Close() {
   closing = true;
-  StartWindowFx(frame, look.disappear_fx);
-  StartWindowFx(shadow, look.shadow_disappear_fx);
-  qelt_engine::Sound::Play(look.disappear_sound, kUnset);
+  StartWindowFx(frame, look.disappearFx);
+  StartWindowFx(shadow, look.shadowDisappearFx);
+  qelt_engine::Sound::Play(look.disappearSound, kUnset);
 }
 
 void DialogWindow::Input(void (*on_cancel)()) {
@@ -88,7 +88,7 @@ bool DialogWindow::Update() {
 void DialogWindow::RestoreModal() const { ModalFlag = savedModal; }
 
 void DialogWindow::Render() const {
-  if ((look.always_dims || !savedModal) && shadow) qelt_engine::UpdateAndDrawTree(shadow);
+  if ((look.alwaysDims || !savedModal) && shadow) qelt_engine::UpdateAndDrawTree(shadow);
   if (frame) qelt_engine::UpdateAndDrawTree(frame);
 }
 
