@@ -38,9 +38,7 @@ constexpr int kRiverPan = 70;
 constexpr int kLoopFadeMs = 2000;
 constexpr int kDefaultFade = -1;
 
-const char* const kGameFile = "qelt_game.lua";
-
-DataReader Common() { return DataReader::Global(GameLua(), "m_common", kGameFile); }
+DataReader Common() { return DataReader::Global(GameLua(), "m_common", kGameDataFile); }
 
 Range ModelRange(IntRange r) { return Range{r.min, r.max}; }
 
@@ -80,7 +78,7 @@ city_map::MapSettings ReadSettings(const DataReader& common) {
   for (const IntSetting& s : kCommonInts) settings.*s.field = common.Int(s.key);
   settings.manClickModeDtextWtype = common.Text("man_click_mode_dtext_wtype");
   settings.swinMaxSizes =
-      DataReader::Require(GameLua(), "m_man_swin", kGameFile).Int("swin_max_sizes");
+      DataReader::Require(GameLua(), "m_man_swin", kGameDataFile).Int("swin_max_sizes");
   return settings;
 }
 
@@ -163,7 +161,7 @@ bool MapView::Init() {
   lowEffects.Reset(kLowEffectsLayer);
   highEffects.Reset(kHighEffectsLayer);
 
-  const DataReader common = DataReader::Require(GameLua(), "m_common", kGameFile);
+  const DataReader common = DataReader::Require(GameLua(), "m_common", kGameDataFile);
   state.settings = ReadSettings(common);
 
   state.shownManIcons = 0;

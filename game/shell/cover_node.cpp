@@ -52,7 +52,7 @@ void ResetCoverNodesForTests() { g_lua.reset(); }
 void LoadCoverNodes() {
   try {
     const std::string folder =
-        DataReader::Globals(qelt_engine::Lua::State::Instance(), "qelt_engine.lua")
+        DataReader::Globals(qelt_engine::Lua::State::Instance(), kEngineDataFile)
             .Text("shared_config_dir");
     CoverNodesLua().DoFile(folder + kFile);
   } catch (const qelt_engine::Lua::Error&) {
