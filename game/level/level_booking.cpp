@@ -208,10 +208,16 @@ void StartLevel() {
     level.bonus_chest_count = 1;
     level.bonus_chest_prizes[0] = 0;
     if (level.mode == "bonus") ReadBonusChestPrizes();
-    level.back_name = Entry("levels_back", level.file).Text("name");
+    int scenario = 0;
+    {
+      // Read once, so that an entry of the wrong type is said once.
+      const DataReader back = Entry("levels_back", level.file);
+      level.back_name = back.Text("name");
+      scenario = back.Int("scenario");
+    }
     _G_GAME::Init();
     _G_GAMEFIELD::StartLevel(level.mode);
-    _G_BACK::Load(level.back_name, Entry("levels_back", level.file).Int("scenario"));
+    _G_BACK::Load(level.back_name, scenario);
     _G_INT_TASK::Load();
   } else if (level.mode == "med") {
     _G_GAME_ISPY::Start();
