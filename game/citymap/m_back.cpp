@@ -27,7 +27,7 @@ void MapWater::Init() {
   seaNode = factory.LoadNamedNode("m_back_sea_main");
 
   // A missing m_common is the map's to say (MapView::Init); here it only leaves the water still.
-  const DataReader common = DataReader::Global(GameLua(), "m_common", "qelt_game.lua");
+  const DataReader common = DataReader::Global(GameLua(), "m_common", kGameDataFile);
   for (int i = 0; i < kRipples; ++i) {
     // Each table serves two effects at most; say it once. A missing table leaves them still.
     const bool say = common.Exists() && (i == 0 || kTables[i - 1] != kTables[i]);

@@ -14,6 +14,7 @@
 #include "game/shell/key_bindings.h"
 #include "game/shell/player_profile.h"
 #include "game/shell/screens.h"
+#include "game/shell/unset.h"
 #include "game/story/m_crash.h"
 #include "game/story/m_edip.h"
 #include "game/story/m_man_list.h"
@@ -36,11 +37,8 @@ const char* const kWindLoop = "m_ambient_wind_loop";
 constexpr int kRiverPan = 70;
 constexpr int kLoopFadeMs = 2000;
 constexpr int kDefaultFade = -1;
-constexpr int kUnchanged = -1000;
 
-const char* const kGameFile = "qelt_game.lua";
-
-DataReader Common() { return DataReader::Global(GameLua(), "m_common", kGameFile); }
+DataReader Common() { return DataReader::Global(GameLua(), "m_common", kGameDataFile); }
 
 Range ModelRange(IntRange r) { return Range{r.min, r.max}; }
 
@@ -80,7 +78,7 @@ city_map::MapSettings ReadSettings(const DataReader& common) {
   for (const IntSetting& s : kCommonInts) settings.*s.field = common.Int(s.key);
   settings.manClickModeDtextWtype = common.Text("man_click_mode_dtext_wtype");
   settings.swinMaxSizes =
-      DataReader::Require(GameLua(), "m_man_swin", kGameFile).Int("swin_max_sizes");
+      DataReader::Require(GameLua(), "m_man_swin", kGameDataFile).Int("swin_max_sizes");
   return settings;
 }
 
@@ -142,7 +140,7 @@ class GamePorts final : public city_map::RandomSource,
   void PlayAmbient(const std::string& name) override { Sound::Play(name, kDefaultFade); }
   void StartLoop(city_map::Loop loop) override {
     if (loop == city_map::Loop::kRiver)
-      Sound::PlayEx(kRiverLoop, kUnchanged, kRiverPan, kUnchanged);
+      Sound::PlayEx(kRiverLoop, kUnset, kRiverPan, kUnset);
     else
       Sound::Play(kWindLoop, kLoopFadeMs);
   }
@@ -163,7 +161,7 @@ bool MapView::Init() {
   lowEffects.Reset(kLowEffectsLayer);
   highEffects.Reset(kHighEffectsLayer);
 
-  const DataReader common = DataReader::Require(GameLua(), "m_common", kGameFile);
+  const DataReader common = DataReader::Require(GameLua(), "m_common", kGameDataFile);
   state.settings = ReadSettings(common);
 
   state.shownManIcons = 0;

@@ -5,9 +5,11 @@
 #include <set>
 
 #include "game/shell/call_log.h"
+#include "game/shell/data_reader.h"
 #include "game/shell/game_start.h"
 #include "game/shell/options.h"
 #include "game/shell/player_profile.h"
+#include "game/shell/unset.h"
 #include "qelt_engine/core/qelt_log.h"
 #include "qelt_engine/sound/qelt_sound.h"
 
@@ -18,7 +20,6 @@ CurrentLevelRecord CurrentLevel;
 namespace {
 
 using qelt_engine::LogLevel;
-using qelt_engine::Lua::StackValue;
 
 const char* const kModule = "current_level";
 constexpr int kDuckFadeMs = 300;
@@ -41,48 +42,30 @@ bool IsKnownMode(const std::string& mode) {
 bool ReadProgressRow(std::string* file, int* value) {
   const PlayerProfile& p = CurrentProfile;
   const std::string chapter_key = (boost::format("chapter_%1%") % (p.chapter + 1)).str();
-  try {
-    const StackValue levels = GameLua().GetGlobal("levels_levels");
-    if (!levels.IsTable()) {
-      LogError(__LINE__, boost::format("table [levels_levels] not found: no level to play"));
+  const DataReader levels = DataReader::Global(GameLua(), "levels_levels", kGameDataFile);
+  const DataReader chapter = levels.Sub(chapter_key);
+  const DataReader list = chapter.Sub(p.level_type);
+  for (const DataReader* table : {&levels, &chapter, &list}) {
+    if (!table->Exists()) {
+      LogDataError(kGameDataFile, table->path(), "table not found: no level to play");
       return false;
     }
-    const StackValue chapter = levels[chapter_key];
-    if (!chapter.IsTable()) {
-      LogError(__LINE__, boost::format("table [levels_levels.%1%] not found: no level to play") %
-                             chapter_key);
-      return false;
-    }
-    const StackValue list = chapter[p.level_type];
-    if (!list.IsTable()) {
-      LogError(__LINE__,
-               boost::format("table [levels_levels.%1%.%2%] not found: no level to play") %
-                   chapter_key % p.level_type);
-      return false;
-    }
-    const StackValue row = list[p.level_num + 1];
-    if (!row.IsTable() || row[1].Type() != qelt_engine::Lua::kString) {
-      LogError(__LINE__,
-               boost::format("row [%3%] of [levels_levels.%1%.%2%] not found: no level to play") %
-                   chapter_key % p.level_type % (p.level_num + 1));
-      return false;
-    }
-    *file = row[1].ToString();
-    *value = row[2].ToInt();
-    return true;
-  } catch (const qelt_engine::Lua::Error&) {
-    LogError(__LINE__, boost::format("table [levels_levels.%1%] could not be read") % chapter_key);
+  }
+  const DataReader row = list.Sub(p.level_num + 1);
+  // The file must be a text: a number there is a row written wrong, not a file name.
+  if (!row.Exists() || row.value()[1].Type() != qelt_engine::Lua::kString) {
+    LogDataError(kGameDataFile, row.path(), "row with a level file not found: no level to play");
     return false;
   }
+  *file = row.Text(1);
+  *value = row.Int(2);
+  return true;
 }
 
 // Runs the level file into CurrentLevel.lua with the layout keys cleared first.
 bool RunLevelFile(const std::string& file) {
-  std::string dir;
-  try {
-    dir = qelt_engine::Lua::State::Instance().GetGlobal("dir_leveldata").ToString();
-  } catch (const qelt_engine::Lua::Error&) {
-  }
+  const std::string dir = DataReader::Globals(qelt_engine::Lua::State::Instance(), kEngineDataFile)
+                              .Text("dir_leveldata");
   qelt_engine::Lua::State& lua = LevelLua();
   lua.DoString("tiles = nil predefined_element = nil");
   const std::string path = dir + file + ".lua";
@@ -95,36 +78,32 @@ bool RunLevelFile(const std::string& file) {
 }
 
 bool ReadMode(const std::string& file, std::string* mode) {
-  mode->clear();
-  try {
-    const StackValue modes = GameLua().GetGlobal("levels_mode");
-    if (!modes.IsTable()) {
-      LogError(__LINE__,
-               boost::format("table [levels_mode] not found: level [%1%] has no mode") % file);
-      return false;
-    }
-    const StackValue entry = modes[file];
-    if (entry.IsTable()) *mode = entry["name"].ToString();
-  } catch (const qelt_engine::Lua::Error&) {
+  const DataReader modes = DataReader::Global(GameLua(), "levels_mode", kGameDataFile);
+  if (!modes.Exists()) {
+    LogDataError(kGameDataFile, modes.path(),
+                 (boost::format("table not found: level [%1%] has no mode") % file).str());
+    mode->clear();
+    return false;
   }
+  const DataReader entry = modes.Sub(file);
+  *mode = entry.Text("name");
   if (mode->empty()) {
-    LogError(__LINE__, boost::format("levels_mode[%1%] not found: the level has no mode") % file);
+    LogDataError(kGameDataFile, entry.path() + ".name", "mode not found: the level has no mode");
     return false;
   }
   if (!IsKnownMode(*mode)) {
-    LogError(__LINE__, boost::format("levels_mode[%1%] is the unknown mode [%2%]") % file % *mode);
+    LogDataError(kGameDataFile, entry.path() + ".name",
+                 (boost::format("the unknown mode [%1%]") % *mode).str());
     return false;
   }
   return true;
 }
 
 bool HasSound(const std::string& name) {
-  try {
-    const StackValue sounds = qelt_engine::Lua::State::Instance().GetGlobal("SOUNDS");
-    return sounds.IsTable() && sounds[name].IsTable();
-  } catch (const qelt_engine::Lua::Error&) {
-    return false;
-  }
+  return DataReader::Global(qelt_engine::Lua::State::Instance(), "SOUNDS", kEngineDataFile)
+      .Quiet()
+      .Sub(name)
+      .Exists();
 }
 
 int AtLeastZero(int n) { return n > 0 ? n : 0; }
@@ -201,17 +180,14 @@ void UpdateLevelType() {
 void PlayLevelMusic() {
   CallLog::Scope log("PlayLevelMusic");
   CurrentLevel.screen_active = true;
-  std::string music;
-  try {
-    const StackValue entry = GameLua().GetGlobal("levels_music")[CurrentLevel.file];
-    if (entry.IsTable()) music = entry["name"].ToString();
-  } catch (const qelt_engine::Lua::Error&) {
-  }
+  const std::string music = DataReader::Global(GameLua(), "levels_music", kGameDataFile)
+                                .Sub(CurrentLevel.file)
+                                .Text("name");
   CurrentLevel.music = music;
-  qelt_engine::Sound::PlayMusic(music, -1000, -1000);
+  qelt_engine::Sound::PlayMusic(music, kUnset, kUnset);
   // The map's music must not go on under a level whose own is missing.
   if (!HasSound(music)) {
-    qelt_engine::Sound::StopMusic(-1000);
+    qelt_engine::Sound::StopMusic(kUnset);
     return;
   }
   if (CurrentLevel.castle && Options.music_volume > 0) {

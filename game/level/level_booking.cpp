@@ -19,6 +19,7 @@
 #include "game/scenery/g_back.h"
 #include "game/screens/trophy_agent.h"
 #include "game/shell/call_log.h"
+#include "game/shell/data_reader.h"
 #include "game/shell/game_log.h"
 #include "game/shell/game_start.h"
 #include "game/shell/player_list.h"
@@ -32,7 +33,6 @@ namespace tolvarin {
 namespace {
 
 using qelt_engine::LogLevel;
-using qelt_engine::Lua::StackValue;
 
 const char* const kModule = "level_booking";
 constexpr int kFinalChapter = kChapters - 1;
@@ -44,45 +44,30 @@ bool IsMatch3(const std::string& mode) {
 
 std::string ChapterKey(int chapter) { return (boost::format("chapter_%1%") % (chapter + 1)).str(); }
 
-// read(table[file]) of GameLua; an entry that is no table, or a missing table, reads as the
-// result's default (0, empty), as the level data's missing values do.
-template <typename Read>
-auto ReadEntry(const char* table, const std::string& file, Read read)
-    -> decltype(read(std::declval<const StackValue&>())) {
-  try {
-    const StackValue entry = GameLua().GetGlobal(table)[file];
-    if (entry.IsTable()) return read(entry);
-  } catch (const qelt_engine::Lua::Error&) {
-  }
-  return decltype(read(std::declval<const StackValue&>()))();
+// table[file] of GameLua; a missing table or entry reads as empty, so its keys read as their
+// defaults (0, empty), as the level data's missing values do.
+DataReader Entry(const char* table, const std::string& file) {
+  return DataReader::Global(GameLua(), table, kGameDataFile).Sub(file);
 }
 
-std::string EntryText(const char* table, const std::string& file, const char* key) {
-  return ReadEntry(table, file, [key](const StackValue& e) { return e[key].ToString(); });
-}
-
-int EntryInt(const char* table, const std::string& file, const char* key) {
-  return ReadEntry(table, file, [key](const StackValue& e) { return e[key].ToInt(); });
+DataReader ChapterTable(int chapter) {
+  return DataReader::Global(GameLua(), "levels_levels", kGameDataFile).Sub(ChapterKey(chapter));
 }
 
 void ReadBonusChestPrizes() {
   CurrentLevelRecord& level = CurrentLevel;
-  const std::string& file = level.file;
-  const int length =
-      ReadEntry("levels_bonus_chest", file, [](const StackValue& e) { return e.Length(); });
+  const DataReader prizes = Entry("levels_bonus_chest", level.file);
+  const int length = prizes.Length();
   int count = length;
   if (count > kBonusChestPrizes) {
-    qelt_engine::LogF(LogLevel::Error, kModule, __LINE__,
-                      boost::format("levels_bonus_chest[%1%] has %2% prizes: only the first %3% "
-                                    "are given") %
-                          file % length % kBonusChestPrizes);
+    LogDataError(
+        kGameDataFile, prizes.path(),
+        (boost::format("%1% prizes, only the first %2% are given") % length % kBonusChestPrizes)
+            .str());
     count = kBonusChestPrizes;
   }
   level.bonus_chest_count = count;
-  ReadEntry("levels_bonus_chest", file, [count, &level](const StackValue& e) {
-    for (int i = 0; i < count; ++i) level.bonus_chest_prizes[i] = e[i + 1].ToInt();
-    return 0;
-  });
+  for (int i = 0; i < count; ++i) level.bonus_chest_prizes[i] = prizes.Int(i + 1);
 }
 
 std::string TwoDigits(int n) { return (boost::format(n < 10 ? "0%1%" : "%1%") % n).str(); }
@@ -223,7 +208,13 @@ void StartLevel() {
     level.bonus_chest_count = 1;
     level.bonus_chest_prizes[0] = 0;
     if (level.mode == "bonus") ReadBonusChestPrizes();
-    level.back_name = EntryText("levels_back", level.file, "name");
+    int scenario = 0;
+    {
+      // Read once, so that an entry of the wrong type is said once.
+      const DataReader back = Entry("levels_back", level.file);
+      level.back_name = back.Text("name");
+      scenario = back.Int("scenario");
+    }
     _G_GAME::Init();
     if (!GameField().StartLevel(level.mode)) {
       // A level without its layout is refused the same way as one that did not load.
@@ -232,7 +223,7 @@ void StartLevel() {
       if (level.castle) level.screen_active = true;
       return;
     }
-    _G_BACK::Load(level.back_name, EntryInt("levels_back", level.file, "scenario"));
+    _G_BACK::Load(level.back_name, scenario);
     _G_INT_TASK::Load();
   } else if (level.mode == "med") {
     _G_GAME_ISPY::Start();
@@ -253,7 +244,7 @@ void WinLevel() {
   CurrentLevelRecord& level = CurrentLevel;
   PlayerProfile& p = CurrentProfile;
   level.snapshot_armed = false;
-  if (level.mode == "crash") p.run_minigame = EntryText("levels_crash", level.file, "minigame");
+  if (level.mode == "crash") p.run_minigame = Entry("levels_crash", level.file).Text("minigame");
   if (!level.castle) {
     if (p.level_type == "level_final") {
       p.level_common = 0;
@@ -325,19 +316,13 @@ void FinishChapter() {
     RestoreProgress(saved);
     return;
   }
-  const std::string key = ChapterKey(p.chapter);
+  const DataReader build_open = ChapterTable(p.chapter).Sub("build_open");
   for (int n = 1; n <= kBuildOpenNames; ++n) {
-    std::string name;
-    try {
-      name = GameLua().GetGlobal("levels_levels")[key]["build_open"][n].ToString();
-    } catch (const qelt_engine::Lua::Error&) {
-    }
+    const std::string name = build_open.Text(n);
     // IndexOf gives 0 for a name the list lacks: that would restore the first building instead.
     if (_M_BUILD_LIST::PositionOf(name) < 0) {
-      qelt_engine::LogF(LogLevel::Error, kModule, __LINE__,
-                        boost::format("levels_levels.%1%.build_open[%2%] = [%3%] is no building: "
-                                      "skipped") %
-                            key % n % name);
+      LogDataError(kGameDataFile, build_open.path() + "[" + std::to_string(n) + "]",
+                   "[" + name + "] is no building, skipped");
       continue;
     }
     const int i = _M_BUILD_LIST::IndexOf(name);
@@ -346,11 +331,8 @@ void FinishChapter() {
   }
   _M_MAIN.Reset();
   WinLevel();
-  try {
-    p.gold = GameLua().GetGlobal("levels_levels")[ChapterKey(p.chapter)]["gold_nominal"].ToInt();
-  } catch (const qelt_engine::Lua::Error&) {
-    p.gold = 0;
-  }
+  // The win has moved the profile on: the gold is the next chapter's.
+  p.gold = ChapterTable(p.chapter).Int("gold_nominal");
 }
 
 void FinishGame() {

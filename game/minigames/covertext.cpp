@@ -18,7 +18,7 @@ qelt_engine::Lua::State& CoverTextLua() {
 
 void LoadCoverTextConfig() {
   const std::string folder =
-      DataReader::Globals(qelt_engine::Lua::State::Instance(), "qelt_engine.lua")
+      DataReader::Globals(qelt_engine::Lua::State::Instance(), kEngineDataFile)
           .Text("shared_config_dir");
   CoverTextLua().DoFile(folder + "covertext.lua");
 }

@@ -29,12 +29,12 @@ void Open() {
   OpenScreen(ScreenId::Exit);
   qelt_engine::ResourceManager::LoadGroup(kGroup);
   ExitCallbacks callbacks;
-  callbacks.on_yes = OnYes;
-  callbacks.on_no = OnNo;
-  callbacks.on_yes_enter = OnYesEnter;
-  callbacks.on_yes_leave = OnYesLeave;
-  callbacks.on_no_enter = OnNoEnter;
-  callbacks.on_no_leave = OnNoLeave;
+  callbacks.onYes = OnYes;
+  callbacks.onNo = OnNo;
+  callbacks.onYesEnter = OnYesEnter;
+  callbacks.onYesLeave = OnYesLeave;
+  callbacks.onNoEnter = OnNoEnter;
+  callbacks.onNoLeave = OnNoLeave;
   g.Build("a10_win", callbacks);
   g.Appear();
   _M_MAIN.Disable();

@@ -75,12 +75,12 @@ bool& BlockedFlag(Below below) {
 
 DialogLook LookFor(bool small) {
   DialogLook look;
-  look.appear_fx = "win_modal_app_norm";
-  look.always_dims = small;
+  look.appearFx = "win_modal_app_norm";
+  look.alwaysDims = small;
   if (small) {
-    look.disappear_fx = "win_modal_dis_norm";
-    look.appear_sound = "win_small_app";
-    look.disappear_sound = "win_small_dis";
+    look.disappearFx = "win_modal_dis_norm";
+    look.appearSound = "win_small_app";
+    look.disappearSound = "win_small_dis";
   }
   return look;
 }

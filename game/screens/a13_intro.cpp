@@ -7,17 +7,18 @@
 #include <string>
 
 #include "game/screens/screen_lookups.h"
+#include "game/shell/data_reader.h"
 #include "game/shell/game_start.h"
 #include "game/shell/key_bindings.h"
 #include "game/shell/player_list.h"
 #include "game/shell/screens.h"
 #include "game/shell/transitions.h"
+#include "game/shell/unset.h"
 #include "qelt_engine/core/qelt_log.h"
 #include "qelt_engine/core/qelt_lookups.h"
 #include "qelt_engine/core/qelt_utils.h"
 #include "qelt_engine/fx/qelt_fx.h"
 #include "qelt_engine/lua/qelt_lua.h"
-#include "qelt_engine/lua/qelt_lua_readers.h"
 #include "qelt_engine/nodes/qelt_image_node.h"
 #include "qelt_engine/nodes/qelt_node_factory.h"
 #include "qelt_engine/nodes/qelt_text_node.h"
@@ -34,10 +35,8 @@ namespace {
 
 using qelt_engine::NodeHandle;
 
-const char* const kModule = "a13_intro";
 constexpr int kMaxLogos = 5;
 constexpr int kLoadingFull = 100;
-constexpr float kUnset = -1000.0f;
 // A skip holds the logo effect for its first second only.
 constexpr float kSkipHoldMs = 1000.0f;
 const char* const kGroups[] = {"13", "9901", "9902", "9903", "9904", "9905"};
@@ -77,18 +76,12 @@ const NodeHandle& LogoNode(int n) {
 }
 
 void ReadSettings() {
-  g.timeGo = 0;
-  g.endX = g.endY = 0.0f;
-  try {
-    const qelt_engine::Lua::StackValue intro = GameLua().GetGlobal("a13_intro");
-    g.timeGo = intro["time_go"].ToInt();
-    const auto end = qelt_engine::ReadLuaVector(intro["loading_end_pos"]);
-    g.endX = end.x;
-    g.endY = end.y;
-  } catch (const qelt_engine::Lua::Error&) {
-    qelt_engine::Log(qelt_engine::LogLevel::Error, kModule, __LINE__,
-                     "table [a13_intro] or its loading_end_pos not found in qelt_game.lua");
-  }
+  const DataReader intro = DataReader::Require(GameLua(), "a13_intro", kGameDataFile);
+  g.timeGo = intro.Int("time_go");
+  // Past a missing table the place would say it again.
+  const DataReader end = intro.Exists() ? intro.RequireSub("loading_end_pos") : intro.Quiet();
+  g.endX = end.Float(1);
+  g.endY = end.Float(2);
 }
 
 void RenderLogos() {

@@ -13,6 +13,7 @@
 #include "game/screens/a5_options.h"
 #include "game/screens/a9_players.h"
 #include "game/screens/dialog.h"
+#include "game/shell/data_reader.h"
 #include "game/shell/game_start.h"
 #include "game/shell/intersects.h"
 #include "game/shell/key_bindings.h"
@@ -20,6 +21,7 @@
 #include "game/shell/player_profile.h"
 #include "game/shell/screens.h"
 #include "game/shell/transitions.h"
+#include "game/shell/unset.h"
 #include "game/story/m_edip.h"
 #include "qelt_engine/core/qelt_input.h"
 #include "qelt_engine/core/qelt_log.h"
@@ -27,7 +29,6 @@
 #include "qelt_engine/core/qelt_utils.h"
 #include "qelt_engine/fx/qelt_fx.h"
 #include "qelt_engine/lua/qelt_lua.h"
-#include "qelt_engine/lua/qelt_lua_readers.h"
 #include "qelt_engine/nodes/qelt_node_factory.h"
 #include "qelt_engine/resources/qelt_resource_manager.h"
 #include "qelt_engine/scene/qelt_scene.h"
@@ -42,14 +43,11 @@ namespace {
 
 using qelt_engine::hgeVector;
 using qelt_engine::NodeHandle;
-using qelt_engine::Lua::StackValue;
 
 const char* const kModule = "a2_mainmenu";
 const char* const kGroup = "2";
 // The hit areas of intersects.lua.
 const char* const kAreas = "a2_mainmenu";
-// The sound service's default fade.
-constexpr int kDefaultFade = -1000;
 constexpr int kSparkPairs = 4;
 
 struct PanelPlace {
@@ -65,45 +63,6 @@ MenuNodes g_nodes;
 Places g_places;
 // a2_mainmenu.idle_time as the last build read it.
 int g_idleTimeRead = 0;
-
-void LogMissing(int line, const std::string& what) {
-  qelt_engine::Log(qelt_engine::LogLevel::Error, kModule, line,
-                   what + " not found in qelt_game.lua: the main menu reads it as empty");
-}
-
-// The table a2_mainmenu of the game's Lua state. A missing table, or a missing entry that would
-// have to be indexed, reads as empty (0) with one Error line.
-class MenuTable {
- public:
-  MenuTable() : table_(GameLua().GetGlobal("a2_mainmenu")) {
-    if (!table_.IsTable()) LogMissing(__LINE__, "table [a2_mainmenu]");
-  }
-  hgeVector Vector(const char* key) const {
-    if (!table_.IsTable()) return hgeVector(0.0f, 0.0f);
-    try {
-      return qelt_engine::ReadLuaVector(table_[key]);
-    } catch (const qelt_engine::Lua::Error&) {
-      LogMissing(__LINE__, std::string("table [a2_mainmenu.") + key + "]");
-      return hgeVector(0.0f, 0.0f);
-    }
-  }
-  int Int(const char* key) const { return table_.IsTable() ? table_[key].ToInt() : 0; }
-  // Entries 1 .. n of an array.
-  template <std::size_t N>
-  void Ints(const char* key, std::array<int, N>* out) const {
-    out->fill(0);
-    if (!table_.IsTable()) return;
-    const StackValue array = table_[key];
-    if (!array.IsTable()) {
-      LogMissing(__LINE__, std::string("table [a2_mainmenu.") + key + "]");
-      return;
-    }
-    for (std::size_t i = 0; i < N; ++i) (*out)[i] = array[static_cast<int>(i) + 1].ToInt();
-  }
-
- private:
-  StackValue table_;
-};
 
 NodeHandle LoadNode(const std::string& name) {
   return qelt_engine::NodeFactory::Instance().LoadNamedNode(name);
@@ -139,7 +98,7 @@ void SlidePanels(bool show) {
   slide(n.exit, "a2_show_exit", "a2_hide_exit", p.exit);
   slide(n.view, "a2_show_view", "a2_hide_view", p.view);
   if (n.logo) n.logo->StartFx(show ? "a2_show_logo" : "a2_hide_logo");
-  qelt_engine::Sound::Play(show ? "menu_show" : "menu_hide", kDefaultFade);
+  qelt_engine::Sound::Play(show ? "menu_show" : "menu_hide", kUnset);
 }
 
 std::string SparkName(int row, int i) {
@@ -209,7 +168,7 @@ void Open(int origin) {
   if (origin == static_cast<int>(ScreenId::Logo))
     _M_EDIP::OnMapEvent("welcome", false);
   else
-    qelt_engine::Sound::PlayMusic("music_menu", kDefaultFade, kDefaultFade);
+    qelt_engine::Sound::PlayMusic("music_menu", kUnset, kUnset);
   blocked = false;
   ShowPanels();
   if (!g_state.castleTipShown) _M_MAIN.Enable();
@@ -224,12 +183,18 @@ void Open(int origin) {
 
 void Build() {
   qelt_engine::ResourceManager::LoadGroup(kGroup);
-  const MenuTable table;
+  const DataReader table = DataReader::Require(GameLua(), "a2_mainmenu", kGameDataFile);
+  // The places and the spark times must be there; past a missing table each would say it again.
+  const DataReader required = table.Exists() ? table : table.Quiet();
+  const auto place = [&required](const char* key) {
+    const DataReader point = required.RequireSub(key);
+    return hgeVector(point.Float(1), point.Float(2));
+  };
   Places& p = g_places;
-  p.main = {table.Vector("main_show_pos"), table.Vector("main_hide_pos")};
-  p.player = {table.Vector("player_show_pos"), table.Vector("player_hide_pos")};
-  p.exit = {table.Vector("exit_show_pos"), table.Vector("exit_hide_pos")};
-  p.view = {table.Vector("view_show_pos"), table.Vector("view_hide_pos")};
+  p.main = {place("main_show_pos"), place("main_hide_pos")};
+  p.player = {place("player_show_pos"), place("player_hide_pos")};
+  p.exit = {place("exit_show_pos"), place("exit_hide_pos")};
+  p.view = {place("view_show_pos"), place("view_hide_pos")};
 
   MenuNodes& n = g_nodes;
   n = MenuNodes();
@@ -239,17 +204,18 @@ void Build() {
   n.view = LoadNode("a2_view");
   n.logo = LoadNode("a2_logo");
 
-  table.Ints("cascade_spark_pause", &g_state.sparkPause);
+  const DataReader pause = required.RequireSub("cascade_spark_pause");
+  for (std::size_t i = 0; i < g_state.sparkPause.size(); ++i)
+    g_state.sparkPause[i] = pause.Int(static_cast<int>(i) + 1);
   for (int i = 0; i < kSparkPairs; ++i) {
     for (int row = 0; row < 2; ++row) {
       n.sparks[row][i] = LoadNode(SparkName(row, i));
       n.sparks[row][i]->StartFx("noalpha");
     }
   }
-  std::array<int, 2> spark_time{};
-  table.Ints("cascade_spark_time", &spark_time);
-  g_state.sparkTimeMin = spark_time[0];
-  g_state.sparkTimeMax = spark_time[1];
+  const DataReader spark_time = required.RequireSub("cascade_spark_time");
+  g_state.sparkTimeMin = spark_time.Int(1);
+  g_state.sparkTimeMax = spark_time.Int(2);
   g_state.sparkWaitMs = 2000;
   g_state.sparkElapsedMs = 0;
 
@@ -300,17 +266,16 @@ void UpdatePlayerText() {
   if (!g_nodes.playerText) return;
   const int active = ProfileList.active_num;
   std::string text;
-  try {
-    const StackValue texts = qelt_engine::Lua::State::Instance().GetGlobal("texts")["a2_mainmenu"];
-    if (active >= 0 && active < kProfileEntries)
-      text = FormatName(texts["player_change"].ToString(),
-                        ProfileList.name[static_cast<std::size_t>(active)]);
-    else
-      text = texts["player_create"].ToString();
-  } catch (const qelt_engine::Lua::Error&) {
-    qelt_engine::Log(qelt_engine::LogLevel::Error, kModule, __LINE__,
-                     "table [texts.a2_mainmenu] not found: the player panel shows no text");
-  }
+  const DataReader texts =
+      DataReader::Global(qelt_engine::Lua::State::Instance(), "texts", kEngineDataFile)
+          .Sub("a2_mainmenu");
+  if (!texts.Exists())
+    LogDataError(kEngineDataFile, texts.path(), "table not found: the player panel shows no text");
+  else if (active >= 0 && active < kProfileEntries)
+    text =
+        FormatName(texts.Text("player_change"), ProfileList.name[static_cast<std::size_t>(active)]);
+  else
+    text = texts.Text("player_create");
   g_nodes.playerText->SetText(text);
 }
 

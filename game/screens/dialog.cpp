@@ -1,7 +1,9 @@
 #include "game/screens/dialog.h"
 
+#include "game/shell/data_reader.h"
 #include "game/shell/key_bindings.h"
 #include "game/shell/screens.h"
+#include "game/shell/unset.h"
 #include "qelt_engine/core/qelt_lookups.h"
 #include "qelt_engine/lua/qelt_lua.h"
 #include "qelt_engine/nodes/qelt_node_factory.h"
@@ -10,16 +12,11 @@
 namespace tolvarin {
 namespace {
 
-// The sound service's default fade.
-constexpr int kDefaultFade = -1000;
-
 bool IsFxDescribed(const std::string& name) {
-  try {
-    const qelt_engine::Lua::StackValue fx = qelt_engine::Lua::State::Instance().GetGlobal("FX");
-    return fx.IsTable() && fx[name].IsTable();
-  } catch (const qelt_engine::Lua::Error&) {
-    return false;
-  }
+  return DataReader::Global(qelt_engine::Lua::State::Instance(), "FX", kEngineDataFile)
+      .Quiet()
+      .Sub(name)
+      .Exists();
 }
 
 }  // namespace
@@ -45,18 +42,18 @@ void DialogWindow::HoldModal() {
 }
 
 void DialogWindow::Appear() {
-  StartWindowFx(frame, look.appear_fx);
+  StartWindowFx(frame, look.appearFx);
   appearing = true;
   closing = false;
   HoldModal();
-  qelt_engine::Sound::Play(look.appear_sound, kDefaultFade);
+  qelt_engine::Sound::Play(look.appearSound, kUnset);
 }
 
 void DialogWindow::Close() {
   closing = true;
-  StartWindowFx(frame, look.disappear_fx);
-  StartWindowFx(shadow, look.shadow_disappear_fx);
-  qelt_engine::Sound::Play(look.disappear_sound, kDefaultFade);
+  StartWindowFx(frame, look.disappearFx);
+  StartWindowFx(shadow, look.shadowDisappearFx);
+  qelt_engine::Sound::Play(look.disappearSound, kUnset);
 }
 
 void DialogWindow::Input(void (*on_cancel)()) {
@@ -91,7 +88,7 @@ bool DialogWindow::Update() {
 void DialogWindow::RestoreModal() const { ModalFlag = savedModal; }
 
 void DialogWindow::Render() const {
-  if ((look.always_dims || !savedModal) && shadow) qelt_engine::UpdateAndDrawTree(shadow);
+  if ((look.alwaysDims || !savedModal) && shadow) qelt_engine::UpdateAndDrawTree(shadow);
   if (frame) qelt_engine::UpdateAndDrawTree(frame);
 }
 

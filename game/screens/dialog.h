@@ -25,13 +25,13 @@ namespace tolvarin {
 
 // The effects and sounds of a window's appearing and closing; the standard ones by default.
 struct DialogLook {
-  std::string appear_fx = "win_cloud_app_norm";
-  std::string disappear_fx = "win_cloud_dis_norm";
-  std::string shadow_disappear_fx = "windows_shadow_disappear_normal";
-  std::string appear_sound = "win_normal_app";
-  std::string disappear_sound = "win_normal_dis";
+  std::string appearFx = "win_cloud_app_norm";
+  std::string disappearFx = "win_cloud_dis_norm";
+  std::string shadowDisappearFx = "windows_shadow_disappear_normal";
+  std::string appearSound = "win_normal_app";
+  std::string disappearSound = "win_normal_dis";
   // The shadow even over a window that dims already.
-  bool always_dims = false;
+  bool alwaysDims = false;
 };
 
 // The dimming picture laid over everything behind a window.

@@ -12,25 +12,25 @@ void ExitWindow::Build(const std::string& content_name, const ExitCallbacks& cal
   frame->AddChild(content, false);
   LoadShadow();
 
-  face_normal = factory.LoadNamedNode("a10_zeus_normal");
-  face_yes = factory.LoadNamedNode("a10_zeus_yes");
-  face_no = factory.LoadNamedNode("a10_zeus_no");
-  frame->AddChild(face_normal, false);
-  frame->AddChild(face_yes, false);
-  frame->AddChild(face_no, false);
+  faceNormal = factory.LoadNamedNode("a10_zeus_normal");
+  faceYes = factory.LoadNamedNode("a10_zeus_yes");
+  faceNo = factory.LoadNamedNode("a10_zeus_no");
+  frame->AddChild(faceNormal, false);
+  frame->AddChild(faceYes, false);
+  frame->AddChild(faceNo, false);
   ShowFace(ExitFace::Normal);
 
   menu = qelt_engine::GetMenu("a10_exit");
-  BindButton("a10_yes", callbacks.on_yes, callbacks.on_yes_enter, callbacks.on_yes_leave);
-  BindButton("a10_no", callbacks.on_no, callbacks.on_no_enter, callbacks.on_no_leave);
+  BindButton("a10_yes", callbacks.onYes, callbacks.onYesEnter, callbacks.onYesLeave);
+  BindButton("a10_no", callbacks.onNo, callbacks.onNoEnter, callbacks.onNoLeave);
   // Last, so that the buttons are drawn over the content.
   if (menu) frame->AddChild(menu, false);
 }
 
 void ExitWindow::ShowFace(ExitFace face) const {
-  if (face_normal) face_normal->SetVisible(face == ExitFace::Normal);
-  if (face_yes) face_yes->SetVisible(face == ExitFace::Yes);
-  if (face_no) face_no->SetVisible(face == ExitFace::No);
+  if (faceNormal) faceNormal->SetVisible(face == ExitFace::Normal);
+  if (faceYes) faceYes->SetVisible(face == ExitFace::Yes);
+  if (faceNo) faceNo->SetVisible(face == ExitFace::No);
 }
 
 }  // namespace tolvarin

@@ -12,19 +12,19 @@
 namespace tolvarin {
 
 struct ExitCallbacks {
-  void (*on_yes)() = nullptr;
-  void (*on_no)() = nullptr;
-  void (*on_yes_enter)() = nullptr;
-  void (*on_yes_leave)() = nullptr;
-  void (*on_no_enter)() = nullptr;
-  void (*on_no_leave)() = nullptr;
+  void (*onYes)() = nullptr;
+  void (*onNo)() = nullptr;
+  void (*onYesEnter)() = nullptr;
+  void (*onYesLeave)() = nullptr;
+  void (*onNoEnter)() = nullptr;
+  void (*onNoLeave)() = nullptr;
 };
 
 enum class ExitFace { Normal, Yes, No };
 
 struct ExitWindow : DialogWindow {
   qelt_engine::NodeHandle content;
-  qelt_engine::NodeHandle face_normal, face_yes, face_no;
+  qelt_engine::NodeHandle faceNormal, faceYes, faceNo;
 
   // The frame with the content node, the shadow, the faces (the normal one showing) and the menu
   // with the callbacks bound, in this order; everything but the shadow hangs under the frame.

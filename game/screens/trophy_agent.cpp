@@ -1,6 +1,7 @@
 #include "game/screens/trophy_agent.h"
 
 #include "game/shell/call_log.h"
+#include "game/shell/data_reader.h"
 #include "game/shell/game_start.h"
 #include "qelt_engine/core/qelt_log.h"
 #include "qelt_engine/lua/qelt_lua.h"
@@ -31,22 +32,12 @@ void ClearNew() { g_queue.count = 0; }
 void Load() {
   for (auto& table : g_thresholds)
     for (int& value : table) value = 0;
-  const qelt_engine::Lua::StackValue treasures = GameLua().GetGlobal("a25_treasures");
-  if (!treasures.IsTable()) {
-    qelt_engine::Log(qelt_engine::LogLevel::Error, "trophy_agent", __LINE__,
-                     "table [a25_treasures] not found: every trophy threshold is 0");
-    return;
-  }
+  const DataReader treasures = DataReader::Require(GameLua(), "a25_treasures", kGameDataFile);
+  // Without the table every threshold stays 0, said once.
+  if (!treasures.Exists()) return;
   for (int t = 0; t < kThresholdTables; ++t) {
-    try {
-      const qelt_engine::Lua::StackValue table = treasures[kThresholdTableNames[t]];
-      for (int star = 0; star < kStars; ++star) g_thresholds[t][star] = table[star + 1].ToInt();
-    } catch (const qelt_engine::Lua::Error&) {
-      for (int& value : g_thresholds[t]) value = 0;
-      qelt_engine::LogF(qelt_engine::LogLevel::Error, "trophy_agent", __LINE__,
-                        boost::format("table [a25_treasures.%1%] not found: its thresholds are 0") %
-                            kThresholdTableNames[t]);
-    }
+    const DataReader table = treasures.RequireSub(kThresholdTableNames[t]);
+    for (int star = 0; star < kStars; ++star) g_thresholds[t][star] = table.Int(star + 1);
   }
 }
 

@@ -6,6 +6,7 @@
 
 #include "game/shell/data_reader.h"
 #include "game/shell/intersects.h"
+#include "game/shell/unset.h"
 #include "qelt_engine/core/qelt_core.h"
 #include "qelt_engine/core/qelt_input.h"
 #include "qelt_engine/core/qelt_log.h"
@@ -51,7 +52,7 @@ void ResetCoverNodesForTests() { g_lua.reset(); }
 void LoadCoverNodes() {
   try {
     const std::string folder =
-        DataReader::Globals(qelt_engine::Lua::State::Instance(), "qelt_engine.lua")
+        DataReader::Globals(qelt_engine::Lua::State::Instance(), kEngineDataFile)
             .Text("shared_config_dir");
     CoverNodesLua().DoFile(folder + kFile);
   } catch (const qelt_engine::Lua::Error&) {
@@ -126,7 +127,7 @@ bool CoverNode::Load(const std::string& group, const std::string& name) {
   node_ = node;
   fx_app_ = fx_app;
   fx_dis_ = fx_dis;
-  window_names_ = window_names;
+  windowNames_ = window_names;
   hotspots_ = hotspots;
   sound_app_name_ = sound_app;
   sound_dis_name_ = sound_dis;
@@ -134,7 +135,7 @@ bool CoverNode::Load(const std::string& group, const std::string& name) {
   NodeFactory& factory = NodeFactory::Instance();
   root_ = factory.LoadNamedNode("noimage");
   frame_ = factory.LoadNamedNode("noimage");
-  window_ = factory.LoadNamedNode(window_names_[kCoverLeftUp]);
+  window_ = factory.LoadNamedNode(windowNames_[kCoverLeftUp]);
   content_ = factory.LoadNamedNode(node_);
   spare_ = factory.LoadNamedNode("noimage");
   window_->AddChild(content_, false);
@@ -142,7 +143,7 @@ bool CoverNode::Load(const std::string& group, const std::string& name) {
   frame_->AddChild(window_, false);
   root_->AddChild(frame_, false);
 
-  rest_timer_ = 0;
+  restTimer_ = 0;
   enabled_ = true;
   shown_ = waiting_ = drawn_ = false;
   return true;
@@ -154,7 +155,7 @@ bool CoverNode::Update() {
   if (inside) {
     if (!shown_ && !waiting_) {
       waiting_ = true;
-      rest_timer_ = 0;
+      restTimer_ = 0;
     }
   } else {
     if (shown_) Show(false);
@@ -162,8 +163,8 @@ bool CoverNode::Update() {
   }
   if (drawn_ && !shown_ && ClosingOver(*frame_)) waiting_ = shown_ = drawn_ = false;
   if (waiting_) {
-    rest_timer_ += qelt_engine::GetFrameDeltaMs();
-    if (rest_timer_ > ttime_) Show(true);
+    restTimer_ += qelt_engine::GetFrameDeltaMs();
+    if (restTimer_ > ttime_) Show(true);
   }
   return inside;
 }
@@ -182,19 +183,19 @@ void CoverNode::Show(bool open) {
         ChooseCoverQuadrant(mouse.x, mouse.y, qelt_engine::EngineSettings.screen_width,
                             qelt_engine::EngineSettings.screen_heigth);
     const std::size_t i = static_cast<std::size_t>(q);
-    window_ = NodeFactory::Instance().LoadNamedNode(window_names_[i]);
+    window_ = NodeFactory::Instance().LoadNamedNode(windowNames_[i]);
     window_->SetPosition(hotspots_[i].x, hotspots_[i].y, true);
     window_->AddChild(content_, false);
     window_->AddChild(spare_, false);
     frame_->AddChild(window_, false);
     frame_->StartFx(fx_app_);
-    qelt_engine::Sound::Play(sound_app_name_, -1000);
+    qelt_engine::Sound::Play(sound_app_name_, kUnset);
     return;
   }
   if (!shown_) return;
   frame_->StartFx(fx_dis_);
   shown_ = waiting_ = false;
-  qelt_engine::Sound::Play(sound_dis_name_, -1000);
+  qelt_engine::Sound::Play(sound_dis_name_, kUnset);
 }
 
 void CoverNode::Render() {

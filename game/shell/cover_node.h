@@ -60,7 +60,7 @@ class CoverNode {
   const std::string& GetIntersectGroup() const { return intersect_group_; }
   const std::string& GetIntersect() const { return intersect_; }
   int GetTtime() const { return ttime_; }
-  int GetRestTimer() const { return rest_timer_; }
+  int GetRestTimer() const { return restTimer_; }
   bool IsShown() const { return shown_; }
   bool IsEnabled() const { return enabled_; }
   bool IsWaiting() const { return waiting_; }
@@ -84,10 +84,10 @@ class CoverNode {
   std::string win_;
   std::string node_;
   std::string fx_app_, fx_dis_;
-  std::array<std::string, kCoverQuadrants> window_names_;
+  std::array<std::string, kCoverQuadrants> windowNames_;
   std::array<qelt_engine::hgeVector, kCoverQuadrants> hotspots_;
   qelt_engine::NodeHandle root_, frame_, window_;
-  int rest_timer_ = 0;
+  int restTimer_ = 0;
   std::string sound_app_name_, sound_dis_name_;
 };
 

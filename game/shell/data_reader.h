@@ -19,6 +19,10 @@
 
 namespace tolvarin {
 
+// The names the log lines give the game's and the engine's Lua states.
+inline constexpr const char* kGameDataFile = "qelt_game.lua";
+inline constexpr const char* kEngineDataFile = "qelt_engine.lua";
+
 // A pair {min, max} as the data writes bounds and random ranges.
 struct IntRange {
   int min = 0;

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "game/shell/timers.h"
+#include "game/shell/unset.h"
 
 namespace tolvarin {
 
@@ -80,7 +81,7 @@ int IntDistanceF(float x1, float y1, float x2, float y2) {
 }
 
 hgeVector NearestPointOnRect(float px, float py, float left, float top, float right, float bottom) {
-  if (left <= px && px <= right && top <= py && py <= bottom) return hgeVector(-1000.0f, -1000.0f);
+  if (left <= px && px <= right && top <= py && py <= bottom) return hgeVector(kUnset, kUnset);
   const float x = px < left ? left : (px > right ? right : px);
   const float y = py < top ? top : (py > bottom ? bottom : py);
   return hgeVector(x, y);

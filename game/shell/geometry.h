@@ -42,7 +42,7 @@ bool PointInPolygon(float px, float py, const qelt_engine::hgeVector* v, int n);
 int IntDistance(int x1, int y1, int x2, int y2);
 int IntDistanceF(float x1, float y1, float x2, float y2);
 
-// (-1000, -1000) when the point lies in the rectangle (edges included); else the point clamped to
+// (kUnset, kUnset) when the point lies in the rectangle (edges included); else the point clamped to
 // it.
 qelt_engine::hgeVector NearestPointOnRect(float px, float py, float left, float top, float right,
                                           float bottom);

@@ -96,7 +96,7 @@ void ResetIntersectsForTests() { g_lua.reset(); }
 void LoadIntersects() {
   try {
     const std::string folder =
-        DataReader::Globals(qelt_engine::Lua::State::Instance(), "qelt_engine.lua")
+        DataReader::Globals(qelt_engine::Lua::State::Instance(), kEngineDataFile)
             .Text("shared_config_dir");
     qelt_engine::Lua::State& lua = Intersects();
     const std::vector<std::string> before = DataReader::Globals(lua, kFile).Keys();

@@ -17,7 +17,7 @@ int NextPoolId(int last) { return last >= kLastPoolId ? 0 : last + 1; }
 
 void NodePool::Clear() {
   used_.fill(false);
-  id_counter_ = 0;
+  idCounter_ = 0;
 }
 
 int NodePool::FirstFree() const {
@@ -29,9 +29,9 @@ int NodePool::FirstFree() const {
 int NodePool::Take(int slot, NodeHandle node) {
   nodes_[slot] = std::move(node);  // releases the node a finished add left here
   used_[slot] = true;
-  id_counter_ = NextPoolId(id_counter_);
-  ids_[slot] = id_counter_;
-  return id_counter_;
+  idCounter_ = NextPoolId(idCounter_);
+  ids_[slot] = idCounter_;
+  return idCounter_;
 }
 
 int NodePool::Add(const std::string& name) {
@@ -58,7 +58,7 @@ void NodePool::Render() {
 
 void LayerNodePool::Reset(int layer) {
   used_.fill(false);
-  id_counter_ = 0;
+  idCounter_ = 0;
   layer_ = layer;
 }
 
@@ -94,16 +94,16 @@ int LayerNodePool::Place(int slot, NodeHandle node, const std::string& fx_name, 
   nodes_[slot] = std::move(node);  // releases the node a finished add left here
   Node& n = *nodes_[slot];
   used_[slot] = true;
-  id_counter_ = NextPoolId(id_counter_);
-  const int id = id_counter_;
+  idCounter_ = NextPoolId(idCounter_);
+  const int id = idCounter_;
   ids_[slot] = id;
 
   // Later adds draw over earlier ones within the layer, until the ids wrap.
   n.SetLayer(layer_, true);
   n.SetZ(static_cast<float>(id));
 
-  fx_driven_[slot] = !fx_name.empty();
-  if (fx_driven_[slot]) {
+  fxDriven_[slot] = !fx_name.empty();
+  if (fxDriven_[slot]) {
     n.StartFx(fx_name);
     if (has_start) n.GetFx()->RestartFrom(x0, y0, has_end ? x1 : 0.0f, has_end ? y1 : 0.0f, 1);
   } else if (has_start) {
@@ -127,14 +127,14 @@ void LayerNodePool::StopAll() {
     used_[i] = false;
     qelt_engine::RemoveFromScene(nodes_[i], true, true);
   }
-  id_counter_ = 0;
+  idCounter_ = 0;
 }
 
 void LayerNodePool::Update() {
   for (int i = 0; i < kSlots; ++i) {
     if (!used_[i]) continue;
     Node& n = *nodes_[i];
-    if (fx_driven_[i]) {
+    if (fxDriven_[i]) {
       // The slot lasts as long as the FX it was given, whatever the node's alive flag says. A
       // node whose FX has since been taken away counts as finished, so that the slot is not held
       // for ever.

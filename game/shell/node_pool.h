@@ -47,7 +47,7 @@ class NodePool {
 
   std::array<bool, kSlots> used_{};
   std::array<int, kSlots> ids_{};
-  int id_counter_ = 0;
+  int idCounter_ = 0;
   std::array<qelt_engine::NodeHandle, kSlots> nodes_;
 };
 
@@ -110,9 +110,9 @@ class LayerNodePool {
 
   std::array<bool, kSlots> used_{};
   std::array<int, kSlots> ids_{};
-  int id_counter_ = 0;
+  int idCounter_ = 0;
   int layer_ = kDefaultLayer;
-  std::array<bool, kSlots> fx_driven_{};
+  std::array<bool, kSlots> fxDriven_{};
   std::array<qelt_engine::NodeHandle, kSlots> nodes_;
 };
 

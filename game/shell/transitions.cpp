@@ -32,6 +32,7 @@
 #include "game/shell/player_list.h"
 #include "game/shell/player_profile.h"
 #include "game/shell/screens.h"
+#include "game/shell/unset.h"
 #include "game/story/save_points.h"
 #include "qelt_engine/core/qelt_core.h"
 #include "qelt_engine/core/qelt_cursor.h"
@@ -50,7 +51,6 @@ using T = TransitionId;
 const char* const kModule = "transitions";
 constexpr int kTransitionCount = 52;
 // The sound calls' default fade.
-constexpr int kDefaultFade = -1000;
 
 enum class Kind { StartUp, Quit, Cloud, CloudLoading, MenuMap, Fade };
 
@@ -135,11 +135,11 @@ NodeHandle LoadTransitionNode(const char* name) {
 // The engine calls of the transitions, each with its entry in the call log.
 void PlaySound(const char* name) {
   if (CallLog::IsOn()) CallLog::Record("Sound::Play", name);
-  qelt_engine::Sound::Play(name, kDefaultFade);
+  qelt_engine::Sound::Play(name, kUnset);
 }
 void PlayMusic(const char* name) {
   if (CallLog::IsOn()) CallLog::Record("Sound::PlayMusic", name);
-  qelt_engine::Sound::PlayMusic(name, kDefaultFade, kDefaultFade);
+  qelt_engine::Sound::PlayMusic(name, kUnset, kUnset);
 }
 void SetVolume(int kind, int value) {
   if (CallLog::IsOn())

@@ -165,7 +165,7 @@ TEST(GameStart, MissingTablesLeaveTheirValuesEmptyAndStartUpGoesOn) {
   EXPECT_EQ(game.CountLogLines("table [debug] not found"), 1);
   EXPECT_EQ(game.CountLogLines("table [texts_format]"), 1);
   EXPECT_EQ(game.CountLogLines("table [levels_levels.chapter_"), 8);
-  EXPECT_EQ(game.CountLogLines("table [a25_treasures] not found"), 1);
+  EXPECT_EQ(game.CountLogLines("a25_treasures: table not found"), 1);
   EXPECT_EQ(game.CountLogLines("can't do lua file [gamedata\\m_map\\m_event_main.lua]"), 1);
   EXPECT_EQ(MaxCastleUpgrades, 0);
   EXPECT_FALSE(DebugFlags.is_gamelog);

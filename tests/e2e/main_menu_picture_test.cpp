@@ -5,7 +5,6 @@
 // $QELT_SNAPSHOT_DIR when that is set, for a person to look at.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include "game/shell/screens.h"
 #include "game/shell/transitions.h"
 #include "platform/hge.h"
+#include "platform/sdl_gl/hge_impl.h"
 #include "qelt_engine/core/qelt_core.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/picture.h"
@@ -23,13 +23,16 @@ namespace tolvarin {
 namespace {
 
 using qelt_test::GameHarness;
-using Clock = std::chrono::steady_clock;
+// Every frame is this long whatever the clock says, so that the picture is of the same moment on
+// every run and on any machine.
+constexpr float kFrameDelta = 1.0f / 60.0f;
+constexpr int FramesOf(int ms) { return static_cast<int>(ms / 1000.0f / kFrameDelta + 0.5f); }
 
 // What the scripted run has reached.
 struct Script {
   bool left_loading = false;
   bool in_menu = false;
-  Clock::time_point menu_since;
+  int menu_since = 0;
   bool shot = false;
   std::string path;
   int frames = 0;
@@ -48,10 +51,10 @@ bool ScriptedFrame() {
   }
   if (s.left_loading && !s.in_menu && IsScreenOpen(ScreenId::MainMenu) && !IsTransitionRunning()) {
     s.in_menu = true;
-    s.menu_since = Clock::now();
+    s.menu_since = s.frames;
   }
   // The panels take about 0.7 s to settle.
-  if (s.in_menu && !s.shot && Clock::now() - s.menu_since > std::chrono::milliseconds(1300)) {
+  if (s.in_menu && !s.shot && s.frames - s.menu_since > FramesOf(1300)) {
     s.shot = qelt_engine::Core::GetHge()->System_Snapshot(s.path.c_str());
     qelt_engine::Core::Quit();
   }
@@ -84,6 +87,8 @@ TEST(MainMenuPicture, TheMenuSlidesInOverTheMapOnTheRealBackEnd) {
   g_script = Script();
   g_script.path = game.UserPath("main_menu.png");
   if (!game.Start()) GTEST_SKIP() << "no OpenGL context on this machine";
+  platform::sdl_gl::Current()->SetFixedFrameDelta(kFrameDelta);
+  platform::sdl_gl::Current()->SetFramePacing(false);
   qelt_engine::Core::SetFrameFunc(ScriptedFrame);
   RunGame();
   ASSERT_TRUE(g_script.shot) << "frames run: " << g_script.frames;

@@ -5,7 +5,6 @@
 // $QELT_SNAPSHOT_DIR when that is set, for a person to look at.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +15,7 @@
 #include "game/shell/screens.h"
 #include "game/shell/transitions.h"
 #include "platform/hge.h"
+#include "platform/sdl_gl/hge_impl.h"
 #include "qelt_engine/core/qelt_core.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/picture.h"
@@ -24,14 +24,17 @@ namespace tolvarin {
 namespace {
 
 using qelt_test::GameHarness;
-using Clock = std::chrono::steady_clock;
+// Every frame is this long whatever the clock says, so that each picture is of the same moment on
+// every run and on any machine.
+constexpr float kFrameDelta = 1.0f / 60.0f;
+constexpr int FramesOf(int ms) { return static_cast<int>(ms / 1000.0f / kFrameDelta + 0.5f); }
 
 struct Script {
   void (*open)() = nullptr;
   ScreenId screen = ScreenId::Options;
   bool left_loading = false;
   bool in_menu = false, opened = false, shown = false;
-  Clock::time_point since;
+  int since = 0;  // the frame the last step was reached in
   bool shot = false;
   std::string path;
   int frames = 0;
@@ -48,18 +51,18 @@ bool ScriptedFrame() {
   }
   if (s.left_loading && !s.in_menu && IsScreenOpen(ScreenId::MainMenu) && !IsTransitionRunning()) {
     s.in_menu = true;
-    s.since = Clock::now();
+    s.since = s.frames;
   }
   // The panels take about 0.7 s to settle.
-  if (s.in_menu && !s.opened && Clock::now() - s.since > std::chrono::milliseconds(1000)) {
+  if (s.in_menu && !s.opened && s.frames - s.since > FramesOf(1000)) {
     s.open();
     s.opened = true;
   }
   if (s.opened && !s.shown && IsScreenOpen(s.screen) && !IsTransitionRunning()) {
     s.shown = true;
-    s.since = Clock::now();
+    s.since = s.frames;
   }
-  if (s.shown && !s.shot && Clock::now() - s.since > std::chrono::milliseconds(700)) {
+  if (s.shown && !s.shot && s.frames - s.since > FramesOf(700)) {
     s.shot = qelt_engine::Core::GetHge()->System_Snapshot(s.path.c_str());
     qelt_engine::Core::Quit();
   }
@@ -95,6 +98,8 @@ class StandInPicture : public ::testing::Test {
     g_script.screen = screen;
     g_script.path = game_.UserPath(name);
     if (!game_.Start()) return false;
+    platform::sdl_gl::Current()->SetFixedFrameDelta(kFrameDelta);
+    platform::sdl_gl::Current()->SetFramePacing(false);
     qelt_engine::Core::SetFrameFunc(ScriptedFrame);
     RunGame();
     EXPECT_TRUE(g_script.shot) << "frames run: " << g_script.frames;

@@ -1,7 +1,7 @@
 // Ways for end-to-end tests to reach the main menu of the real game on the default data, and to
 // act on it as a player does: the logos skipped, the loading done, the prompt clicked away, and
-// the menu's panels settled; clicks and key presses over whole frames; the quads drawn with a
-// texture; the error lines but the logo count's end.
+// the menu's panels settled; the number of quads drawn with a texture; the error lines but the
+// logo count's end. Clicks and key presses are player_input.h's.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -16,8 +16,8 @@
 #include "game/shell/transitions.h"
 #include "platform/hge.h"
 #include "qelt_engine/core/qelt_lookups.h"
-#include "qelt_engine/resources/qelt_resource_manager.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/player_input.h"
 
 namespace qelt_test {
 
@@ -53,28 +53,8 @@ inline void StartToTheMenu(GameHarness& game) {
   ASSERT_TRUE(IsMainMenuSettled());
 }
 
-inline void ClickAt(GameHarness& game, float x, float y) {
-  game.hge()->MoveMouse(x, y);
-  game.Frames(2);
-  game.hge()->KeyDown(platform::HGEK_LBUTTON);
-  game.Frames(1);
-  game.hge()->KeyUp(platform::HGEK_LBUTTON);
-  game.Frames(1);
-}
-
-inline void Press(GameHarness& game, int key) {
-  game.hge()->KeyDown(key);
-  game.Frames(1);
-  game.hge()->KeyUp(key);
-  game.Frames(1);
-}
-
 inline int QuadsOf(const GameHarness& game, const char* texture) {
-  const qelt_engine::TextureHandle t = qelt_engine::ResourceManager::FindTexture(texture);
-  int n = 0;
-  for (const platform::hgeQuad& q : game.hge()->last_frame_quads())
-    if (t && t->GetHandle() != 0 && q.tex == t->GetHandle()) ++n;
-  return n;
+  return static_cast<int>(TexturedQuads(game, texture).size());
 }
 
 // The error lines but the one of the logo count's end (the data has three logos).

@@ -6,6 +6,7 @@
 
 #include "game/shell/geometry.h"
 #include "game/shell/timers.h"
+#include "game/shell/unset.h"
 #include "qelt_engine/core/qelt_utils.h"
 #include "qelt_engine/nodes/qelt_node_factory.h"
 
@@ -14,8 +15,6 @@ namespace {
 
 using qelt_engine::hgeVector;
 using qelt_engine::LuaRect;
-
-constexpr float kUnset = -1000.0f;
 
 SurfCircle ReadCircle(const DataReader& form, const char* key) {
   const std::vector<int> xyr = form.Ints(key, 3);

@@ -74,14 +74,14 @@ class RecorderView : public tolvarin::FieldView {
   int AddToPool(FieldPool pool, const std::string& node, const std::string& fx, float,
                 float) override {
     calls.push_back("pool " + std::to_string(int(pool)) + " " + node + " " + fx);
-    pool_ids.insert(next_id);
-    return next_id++;
+    poolIds.insert(nextId);
+    return nextId++;
   }
   void MovePoolNode(FieldPool pool, int id, float x, float y) override {
     calls.push_back("move pool " + std::to_string(int(pool)) + " " + std::to_string(id) + " " +
                     std::to_string(int(x)) + " " + std::to_string(int(y)));
   }
-  bool PoolDone(FieldPool, int id) const override { return pool_ids.count(id) == 0; }
+  bool PoolDone(FieldPool, int id) const override { return poolIds.count(id) == 0; }
   void PlaySound(const std::string& name) override { calls.push_back("sound " + name); }
   void QueueEffect(const std::string& node, const std::string& fx, float, float,
                    int delay) override {
@@ -91,7 +91,7 @@ class RecorderView : public tolvarin::FieldView {
   // Finishes every FX started so far, pool nodes too.
   void FinishAll() {
     running.clear();
-    pool_ids.clear();
+    poolIds.clear();
   }
   int Count(const std::string& prefix) const {
     int n = 0;
@@ -101,8 +101,8 @@ class RecorderView : public tolvarin::FieldView {
 
   std::vector<std::string> calls;
   std::set<std::string> running;
-  std::set<int> pool_ids;
-  int next_id = 0;
+  std::set<int> poolIds;
+  int nextId = 0;
 };
 
 class TestHud : public tolvarin::FieldHud {
@@ -112,10 +112,10 @@ class TestHud : public tolvarin::FieldHud {
   void AddTime(int, int, int, int) override {}
   void AddProgress(int, int, int) override {}
   bool HasOpenTask(int, int) const override { return false; }
-  bool AllTasksComplete() const override { return tasks_done; }
+  bool AllTasksComplete() const override { return tasksDone; }
   bool CollectChip(int, int, int) override { return false; }
   void SetFieldIdle(bool) override {}
-  int TurnsLeft() const override { return turns_left; }
+  int TurnsLeft() const override { return turnsLeft; }
   bool ViewOn() const override { return false; }
   std::string LevelFile() const override { return file; }
   std::string LevelMode() const override { return mode; }
@@ -123,8 +123,8 @@ class TestHud : public tolvarin::FieldHud {
 
   std::string file = "t";
   std::string mode = "normal";
-  bool tasks_done = false;
-  int turns_left = 5;
+  bool tasksDone = false;
+  int turnsLeft = 5;
   bool collapse = false;
 };
 

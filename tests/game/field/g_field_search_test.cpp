@@ -107,8 +107,8 @@ TEST(FieldSearch, NoMoveRaisesTheNoMovesStateOutsideAFinishedPuzzle) {
   struct Case {
     const char* what;
     const char* mode;
-    bool tasks_done;
-    int turns_left;
+    bool tasksDone;
+    int turnsLeft;
     bool chest;
     int state;
   };
@@ -125,8 +125,8 @@ TEST(FieldSearch, NoMoveRaisesTheNoMovesStateOutsideAFinishedPuzzle) {
     SCOPED_TRACE(c.what);
     FieldRig field;
     field.hud.mode = c.mode;
-    field.hud.tasks_done = c.tasks_done;
-    field.hud.turns_left = c.turns_left;
+    field.hud.tasksDone = c.tasksDone;
+    field.hud.turnsLeft = c.turnsLeft;
     Start(field, Picture({"aa.bb"}));
     field->chestOpening = c.chest;
     field->noMovesClock = 40;

@@ -254,7 +254,7 @@ TEST(FieldOperations, AttachedEffectsFollowTheirElementWhileItsFxRuns) {
   const int moving = field.view.AddToPool(FieldPool::kEffect, "spark", "fly", 0, 0);
   const int resting = field.view.AddToPool(FieldPool::kEffect, "spark", "fly", 0, 0);
   const int gone = field.view.AddToPool(FieldPool::kEffect, "spark", "fly", 0, 0);
-  field.view.pool_ids.erase(gone);
+  field.view.poolIds.erase(gone);
   field.view.running.clear();
   field.view.StartFx(1, 0, FieldSlot::kElement, "fall", 0, 0);
   field->attachedEffects[0] = AttachedEffect{true, moving, 1, 0};

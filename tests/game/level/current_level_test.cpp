@@ -135,24 +135,24 @@ struct RefusalCase {
 TEST_F(LevelTest, ALevelThatCannotBePlayedIsRefusedWithALineThatNamesWhatIsMissing) {
   const RefusalCase cases[] = {
       {"no chapter table", "levels_levels.chapter_3 = nil", 2, "level_basic", 0,
-       "table [levels_levels.chapter_3] not found"},
+       "levels_levels.chapter_3: table not found"},
       {"no levels_levels", "levels_levels = nil", 0, "level_basic", 0,
-       "table [levels_levels] not found"},
+       "levels_levels: table not found"},
       {"no list of that type", "", 0, "level_bogus", 0,
-       "table [levels_levels.chapter_1.level_bogus] not found"},
+       "levels_levels.chapter_1.level_bogus: table not found"},
       {"a row past the list", "", 0, "level_basic", 2,
-       "row [3] of [levels_levels.chapter_1.level_basic] not found"},
+       "levels_levels.chapter_1.level_basic[3]: row with a level file not found"},
       {"a row without a file", "levels_levels.chapter_1.level_basic[1] = { 5, 6 }", 0,
-       "level_basic", 0, "row [1] of [levels_levels.chapter_1.level_basic] not found"},
+       "level_basic", 0, "levels_levels.chapter_1.level_basic[1]: row with a level file not found"},
       {"a file that fails", "levels_levels.chapter_1.level_basic[1][1] = 'lv_broken'", 0,
        "level_basic", 0, "level file [leveldata\\lv_broken.lua] could not be run"},
       {"a file that is not there", "levels_levels.chapter_1.level_basic[1][1] = 'lv_gone'", 0,
        "level_basic", 0, "level file [leveldata\\lv_gone.lua] could not be run"},
       {"no mode", "levels_levels.chapter_1.level_basic[1][1] = 'lv_nomode'", 0, "level_basic", 0,
-       "levels_mode[lv_nomode] not found"},
+       "levels_mode.lv_nomode.name: mode not found"},
       {"an unknown mode", "levels_levels.chapter_1.level_basic[1][1] = 'lv_oddmode'", 0,
-       "level_basic", 0, "levels_mode[lv_oddmode] is the unknown mode [arcade]"},
-      {"no levels_mode", "levels_mode = nil", 0, "level_basic", 0, "table [levels_mode] not found"},
+       "level_basic", 0, "levels_mode.lv_oddmode.name: the unknown mode [arcade]"},
+      {"no levels_mode", "levels_mode = nil", 0, "level_basic", 0, "levels_mode: table not found"},
   };
   for (const RefusalCase& c : cases) {
     SCOPED_TRACE(c.what);

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,38 @@ TEST_F(LevelBookingTest, StartLevelSetsUpEachModeAndWritesItsStartLine) {
     std::string expected = c.log;
     if (!expected.empty()) expected = "\r" + expected + "\r\n";
     EXPECT_EQ(written, expected);
+  }
+}
+
+struct MistypedCase {
+  const char* spoil;  // Lua run into the game's tables first
+  const char* back;   // the background load the start makes
+  const char* line;   // the one Warning, naming the value's path and what it reads as
+};
+
+TEST_F(LevelBookingTest, ALevelEntryOfTheWrongTypeReadsAsItsDefaultWithOneWarning) {
+  const MistypedCase cases[] = {
+      {"levels_back.lv_basic_1 = 'g_back_sea_boats'", "_G_BACK::Load(, 0)",
+       "[qelt_game.lua] levels_back.lv_basic_1: a table expected, read as empty"},
+      {"levels_back.lv_basic_1.scenario = 'two'", "_G_BACK::Load(g_back_sea_boats, 0)",
+       "[qelt_game.lua] levels_back.lv_basic_1.scenario: a number expected, read as 0"},
+      {"levels_back.lv_basic_1.name = {}", "_G_BACK::Load(, 1)",
+       "[qelt_game.lua] levels_back.lv_basic_1.name: a text expected, read as \"\""},
+  };
+  for (const MistypedCase& c : cases) {
+    SCOPED_TRACE(c.spoil);
+    ASSERT_EQ(GameLua().DoFile("levels.lua"), 0);
+    Game(c.spoil);
+    Progress(0, "level_basic", 0, 0);
+    hge_->ClearLogLines();
+    CallLog::Start();
+    StartLevel();
+    CallLog::Stop();
+    const Calls calls = RecordedCalls();
+    EXPECT_NE(std::find(calls.begin(), calls.end(), c.back), calls.end());
+    EXPECT_EQ(CountLogLines(c.line), 1);
+    EXPECT_EQ(CountLogLines("| Warning"), 1);
+    EXPECT_EQ(ErrorLines(), 0);
   }
 }
 
@@ -496,8 +529,8 @@ TEST_F(LevelBookingTest, FinishChapterSkipsABuildingNameTheListLacks) {
   EXPECT_TRUE(CurrentProfile.is_map_build[_M_BUILD_LIST::IndexOf("build_house1")]);
   EXPECT_TRUE(CurrentProfile.is_map_build[_M_BUILD_LIST::IndexOf("build_mill")]);
   EXPECT_FALSE(CurrentProfile.is_map_build[0]) << "the first building stays a ruin";
-  EXPECT_EQ(CountLogLines("build_open[2] = [build_castle] is no building: skipped"), 1);
-  EXPECT_EQ(CountLogLines("build_open[4] = [] is no building: skipped"), 1);
+  EXPECT_EQ(CountLogLines("build_open[2]: [build_castle] is no building, skipped"), 1);
+  EXPECT_EQ(CountLogLines("build_open[4]: [] is no building, skipped"), 1);
   EXPECT_EQ(CurrentProfile.chapter, 1);
 }
 

@@ -143,8 +143,8 @@ TEST_F(ExitDialogsTest, ZeusAnswersTheMouseOverTheButtons) {
   _A10_EXIT::Open();
   Settle(w);
   const auto shown = [&w]() {
-    return std::vector<bool>{w.face_normal->IsVisible(), w.face_yes->IsVisible(),
-                             w.face_no->IsVisible()};
+    return std::vector<bool>{w.faceNormal->IsVisible(), w.faceYes->IsVisible(),
+                             w.faceNo->IsVisible()};
   };
   EXPECT_EQ(shown(), (std::vector<bool>{true, false, false}));
   hge_->MoveMouse(kYesX, kButtonY);

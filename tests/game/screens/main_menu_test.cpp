@@ -361,8 +361,8 @@ TEST(MainMenuData, AMenuWithoutItsTablesIsLoggedAndStillOpens) {
   _M_MAIN.Open();
   _A2_MAINMENU::Open(13);
   EXPECT_TRUE(IsScreenOpen(ScreenId::MainMenu));
-  EXPECT_EQ(game.CountLogLines("table [a2_mainmenu] not found"), 1);
-  EXPECT_EQ(game.CountLogLines("table [texts.a2_mainmenu] not found"), 1);
+  EXPECT_EQ(game.CountLogLines("[qelt_game.lua] a2_mainmenu: table not found"), 1);
+  EXPECT_EQ(game.CountLogLines("texts.a2_mainmenu: table not found"), 1);
   // Drawn where the empty table puts it, and still usable: Esc asks whether to leave.
   game.Frames(60);
   EXPECT_NE(_A2_MAINMENU::NodesForTests().main, nullptr);

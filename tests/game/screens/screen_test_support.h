@@ -1,6 +1,6 @@
 // A fixture for the menu and dialog screens: the real game started in-process on the default data
 // (GameHarness), with what a player sees and hears read back: the quads of a texture drawn in the
-// last frame, the sounds played, and keys and clicks given as a player gives them.
+// last frame, the sounds played, and keys and clicks given as a player gives them (player_input.h).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,8 +12,8 @@
 
 #include "platform/headless/audio_impl.h"
 #include "platform/headless/hge_impl.h"
-#include "qelt_engine/resources/qelt_resource_manager.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/player_input.h"
 
 namespace tolvarin_test {
 
@@ -27,27 +27,10 @@ class GameScreenTest : public ::testing::Test {
 
   void Frames(int n) { game_.Frames(n); }
   // A key pressed in one frame and released in the next (where the game sees the release).
-  void Release(int key) {
-    hge_->KeyDown(key);
-    Frames(1);
-    hge_->KeyUp(key);
-    Frames(1);
-  }
-  // The mouse rests on (x, y) for a frame, so that the elements under it place their hit areas,
-  // then the left button goes down and up.
-  void ClickAt(float x, float y) {
-    hge_->MoveMouse(x, y);
-    Frames(2);
-    Release(platform::HGEK_LBUTTON);
-  }
-
+  void Release(int key) { qelt_test::Press(game_, key); }
+  void ClickAt(float x, float y) { qelt_test::ClickAt(game_, x, y); }
   std::vector<platform::hgeQuad> QuadsOf(const std::string& texture) const {
-    std::vector<platform::hgeQuad> out;
-    const qelt_engine::TextureHandle t = qelt_engine::ResourceManager::FindTexture(texture);
-    if (!t || t->GetHandle() == 0) return out;
-    for (const platform::hgeQuad& q : hge_->last_frame_quads())
-      if (q.tex == t->GetHandle()) out.push_back(q);
-    return out;
+    return qelt_test::TexturedQuads(game_, texture);
   }
   // How often a sound file has been started so far.
   int Plays(const std::string& file) const {
