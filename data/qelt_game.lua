@@ -22,6 +22,7 @@ a26_castle = {
 -- The level set: levels_levels (the chapters' lists) and the other levels_ tables, written by
 -- scripts/make-levels from the level generator's plan.
 dofile("gamedata/levels.lua")
+dofile("gamedata/g_interface.lua")
 
 -- The city map. A new game: gold and level skips to start with. Times are in milliseconds; a pair
 -- {min, max} is drawn anew each time (max itself is never drawn).

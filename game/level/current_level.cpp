@@ -146,6 +146,8 @@ bool LoadLevelData() {
 
 bool LevelDataLoaded() { return g_loaded; }
 
+void DropLevelData() { g_loaded = false; }
+
 void UpdateLevelType() {
   PlayerProfile& p = CurrentProfile;
   const int chapter = std::clamp(p.chapter, 0, kChapters - 1);

@@ -59,6 +59,9 @@ qelt_engine::Lua::State& LevelLua();
 bool LoadLevelData();
 // Whether the last LoadLevelData gave a level that can be played.
 bool LevelDataLoaded();
+// The level loaded cannot be played after all (its field has no layout): LevelDataLoaded() is
+// false until the next LoadLevelData succeeds.
+void DropLevelData();
 
 // The profile's level_type and level_num from its level_common and the chapter's counts. A chapter
 // whose extra list is empty repeats its last reserve level (its last basic one without reserve

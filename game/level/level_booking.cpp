@@ -216,7 +216,13 @@ void StartLevel() {
       scenario = back.Int("scenario");
     }
     _G_GAME::Init();
-    _G_GAMEFIELD::StartLevel(level.mode);
+    if (!GameField().StartLevel(level.mode)) {
+      // A level without its layout is refused the same way as one that did not load.
+      DropLevelData();
+      level.snapshot_armed = false;
+      if (level.castle) level.screen_active = true;
+      return;
+    }
     _G_BACK::Load(level.back_name, scenario);
     _G_INT_TASK::Load();
   } else if (level.mode == "med") {

@@ -47,3 +47,13 @@ levels_bonus_chest = {
 levels_crash = {
   lv_reserve = { minigame = "crash_1" },
 }
+
+-- The field of the match-3 levels: the centre of cell (0, 0), the chip colours, what the refill
+-- drops. lv_basic_2 sets no layout keys of its own, so its field is refused.
+levels_startxy, levels_chips, levels_ver = {}, {}, {}
+for _, file in ipairs({ "lv_basic_1", "lv_basic_2", "lv_reserve", "lv_extra_1", "lv_extra_2",
+                        "lv_final", "lv_broken", "castle_normal", "castle_puzzle" }) do
+  levels_startxy[file] = { 100, 50 }
+  levels_chips[file] = { num = 4, skin = { 0, 1, 2, 3 } }
+  levels_ver[file] = {}
+end

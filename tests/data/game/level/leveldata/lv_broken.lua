@@ -1,3 +1,3 @@
 -- A level file that fails while it runs.
-tiles = { yy_0 = "lv_broken" }
+tiles = { yy_0 = { 1, 1, 1 } }
 error("broken level")

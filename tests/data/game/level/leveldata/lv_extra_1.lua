@@ -1,4 +1,4 @@
 -- A level file: its layout keys and a global of its own.
-tiles = { yy_0 = "lv_extra_1" }
+tiles = { yy_0 = { 1, 1, 1 } }
 predefined_element = {}
 last_file = "lv_extra_1"

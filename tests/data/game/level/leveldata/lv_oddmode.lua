@@ -1,4 +1,4 @@
 -- A level file: its layout keys and a global of its own.
-tiles = { yy_0 = "lv_oddmode" }
+tiles = { yy_0 = { 1, 1, 1 } }
 predefined_element = {}
 last_file = "lv_oddmode"

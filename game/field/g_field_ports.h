@@ -1,0 +1,158 @@
+// What the field's rules ask of the world around them: the view that holds its nodes, effects,
+// pools and sounds; the level play and HUD that it pays and asks; the random numbers it draws.
+//
+// The rules hold only logic fields, so that tests run them without nodes: a test gives a recorder
+// view whose FX finish on command, a HUD of its own and a scripted random. The game gives the null
+// view (until the cell nodes come), the level's HUD and the shared generator.
+#pragma once
+
+#include <string>
+
+namespace tolvarin {
+
+// The per-cell nodes a view keeps; the six borders follow in HexDirection order.
+enum class FieldSlot : int {
+  kElement,
+  kFeather,
+  kTile,
+  kSelected,
+  kMonolith,
+  kLock,
+  kBlastHighlight,
+  kTarget,
+  kArrow,
+  kBorder0,
+};
+constexpr int kFieldSlots = static_cast<int>(FieldSlot::kBorder0) + 6;
+
+// The field's one-shot effect pools and their scene layers.
+enum class FieldPool : int {
+  kEffect,
+  kPickup,
+  kHero,
+  kTrigger,
+  kBorder,
+  kTip,
+  kBlink,
+};
+constexpr int kFieldPools = 7;
+
+struct FieldPoint {
+  float x = 0.0f;
+  float y = 0.0f;
+};
+
+class FieldView {
+ public:
+  virtual ~FieldView() = default;
+  // Loads (replaces) the node of a cell's slot by its name; "" drops it.
+  virtual void LoadNode(int column, int row, FieldSlot slot, const std::string& name) = 0;
+  // Puts it at (x, y); with restart_fx its FX starts again from there.
+  virtual void PlaceNode(int column, int row, FieldSlot slot, float x, float y,
+                         bool restart_fx) = 0;
+  // Starts a named FX on it; pause in ms before it plays; restart mode as the FX layer takes it.
+  virtual void StartFx(int column, int row, FieldSlot slot, const std::string& fx, int pause = 0,
+                       int restart_mode = 0) = 0;
+  // The same from one point to another.
+  virtual void StartFxBetween(int column, int row, FieldSlot slot, const std::string& fx,
+                              FieldPoint from, FieldPoint to, int pause = 0,
+                              int restart_mode = 0) = 0;
+  virtual void StopFx(int column, int row, FieldSlot slot) = 0;
+  // A node without an FX counts as finished.
+  virtual bool FxFinished(int column, int row, FieldSlot slot) const = 0;
+  virtual FieldPoint Position(int column, int row, FieldSlot slot) const = 0;
+  virtual FieldPoint Velocity(int column, int row, FieldSlot slot) const = 0;
+  // Frees every slot of a pool, restarts its ids and gives it its scene layer.
+  virtual void ResetPool(FieldPool pool, int layer) = 0;
+  virtual void StopPool(FieldPool pool) = 0;
+  // A one-shot node with its FX started at (x, y) -> its id, -1 when the pool is full.
+  virtual int AddToPool(FieldPool pool, const std::string& node, const std::string& fx, float x,
+                        float y) = 0;
+  // Moves a pool node to (x, y) without restarting its FX.
+  virtual void MovePoolNode(FieldPool pool, int id, float x, float y) = 0;
+  // True when no slot of the pool holds the id any more.
+  virtual bool PoolDone(FieldPool pool, int id) const = 0;
+  virtual void PlaySound(const std::string& name) = 0;
+  // A one-shot effect queued on the level's delayed calls, shown after delay_ms.
+  virtual void QueueEffect(const std::string& node, const std::string& fx, float x, float y,
+                           int delay_ms) = 0;
+};
+
+// Draws nothing and remembers nothing: every FX has finished at once.
+class NullFieldView : public FieldView {
+ public:
+  void LoadNode(int, int, FieldSlot, const std::string&) override {}
+  void PlaceNode(int, int, FieldSlot, float, float, bool) override {}
+  void StartFx(int, int, FieldSlot, const std::string&, int, int) override {}
+  void StartFxBetween(int, int, FieldSlot, const std::string&, FieldPoint, FieldPoint, int,
+                      int) override {}
+  void StopFx(int, int, FieldSlot) override {}
+  bool FxFinished(int, int, FieldSlot) const override { return true; }
+  FieldPoint Position(int, int, FieldSlot) const override { return {}; }
+  FieldPoint Velocity(int, int, FieldSlot) const override { return {}; }
+  void ResetPool(FieldPool, int) override {}
+  void StopPool(FieldPool) override {}
+  int AddToPool(FieldPool, const std::string&, const std::string&, float, float) override {
+    return -1;
+  }
+  void MovePoolNode(FieldPool, int, float, float) override {}
+  bool PoolDone(FieldPool, int) const override { return true; }
+  void PlaySound(const std::string&) override {}
+  void QueueEffect(const std::string&, const std::string&, float, float, int) override {}
+};
+
+// What the field asks of level play and its HUD.
+class FieldHud {
+ public:
+  virtual ~FieldHud() = default;
+  virtual void AddScore(int kind, int amount, int x, int y) = 0;
+  virtual void AddGold(int source, int value, int x, int y) = 0;
+  virtual void AddTime(int source, int amount, int x, int y) = 0;
+  virtual void AddProgress(int task_type, int amount, int param) = 0;
+  virtual bool HasOpenTask(int task_type, int param) const = 0;
+  virtual bool AllTasksComplete() const = 0;
+  // True when a hero slot takes the chip.
+  virtual bool CollectChip(int skin, int x, int y) = 0;
+  virtual void SetFieldIdle(bool idle) = 0;
+  virtual int TurnsLeft() const = 0;
+  virtual bool ViewOn() const = 0;
+  // CurrentLevel's file and mode.
+  virtual std::string LevelFile() const = 0;
+  virtual std::string LevelMode() const = 0;
+  // debug.is_bonus_level_collapse.
+  virtual bool BonusLevelCollapse() const = 0;
+};
+
+// The level's HUD as it stands: the current level and the debug flags are real; the panels that
+// pay and count come with the level scene, so awards go nowhere and no task is open.
+class GameFieldHud : public FieldHud {
+ public:
+  void AddScore(int, int, int, int) override {}
+  void AddGold(int, int, int, int) override {}
+  void AddTime(int, int, int, int) override {}
+  void AddProgress(int, int, int) override {}
+  bool HasOpenTask(int, int) const override { return false; }
+  bool AllTasksComplete() const override { return false; }
+  bool CollectChip(int, int, int) override { return false; }
+  void SetFieldIdle(bool) override {}
+  int TurnsLeft() const override;
+  bool ViewOn() const override { return false; }
+  std::string LevelFile() const override;
+  std::string LevelMode() const override;
+  bool BonusLevelCollapse() const override;
+};
+
+class FieldRandom {
+ public:
+  virtual ~FieldRandom() = default;
+  // An integer in [a, b-1]; the field never asks when b - a < 2.
+  virtual int RandomBelow(int a, int b) = 0;
+};
+
+// The shared generator of the game.
+class GameFieldRandom : public FieldRandom {
+ public:
+  int RandomBelow(int a, int b) override;
+};
+
+}  // namespace tolvarin

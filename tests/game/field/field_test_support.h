@@ -1,0 +1,221 @@
+// The field's rules on their own: a recorder view whose FX finish on command, a HUD the test sets
+// and a scripted random, on a field of the test's own; layouts drawn as small pictures.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "game/field/g_gamefield.h"
+
+namespace tolvarin_test {
+
+using tolvarin::FieldPoint;
+using tolvarin::FieldPool;
+using tolvarin::FieldSlot;
+
+// Every call as one line: "load 3 4 element element_0_7", "fx 3 4 element g_tip", "sound g_hint".
+class RecorderView : public tolvarin::FieldView {
+ public:
+  static const char* SlotName(FieldSlot slot) {
+    switch (slot) {
+      case FieldSlot::kElement: return "element";
+      case FieldSlot::kFeather: return "feather";
+      case FieldSlot::kTile: return "tile";
+      case FieldSlot::kSelected: return "selected";
+      case FieldSlot::kMonolith: return "monolith";
+      case FieldSlot::kLock: return "lock";
+      case FieldSlot::kBlastHighlight: return "blast";
+      case FieldSlot::kTarget: return "target";
+      case FieldSlot::kArrow: return "arrow";
+      default: return "border";
+    }
+  }
+  static std::string Cell(int column, int row, FieldSlot slot) {
+    return std::to_string(column) + " " + std::to_string(row) + " " + SlotName(slot);
+  }
+  void LoadNode(int column, int row, FieldSlot slot, const std::string& name) override {
+    calls.push_back("load " + Cell(column, row, slot) + " " + name);
+  }
+  void PlaceNode(int column, int row, FieldSlot slot, float x, float y, bool restart) override {
+    calls.push_back("place " + Cell(column, row, slot) + " " + std::to_string(int(x)) + " " +
+                    std::to_string(int(y)) + (restart ? " restart" : ""));
+  }
+  void StartFx(int column, int row, FieldSlot slot, const std::string& fx, int, int) override {
+    calls.push_back("fx " + Cell(column, row, slot) + " " + fx);
+    running.insert(Cell(column, row, slot));
+  }
+  void StartFxBetween(int column, int row, FieldSlot slot, const std::string& fx, FieldPoint,
+                      FieldPoint, int pause, int restart) override {
+    StartFx(column, row, slot, fx, pause, restart);
+  }
+  void StopFx(int column, int row, FieldSlot slot) override {
+    calls.push_back("stop " + Cell(column, row, slot));
+    running.erase(Cell(column, row, slot));
+  }
+  bool FxFinished(int column, int row, FieldSlot slot) const override {
+    return running.count(Cell(column, row, slot)) == 0;
+  }
+  FieldPoint Position(int column, int row, FieldSlot) const override {
+    return {float(column * 10), float(row * 10)};
+  }
+  FieldPoint Velocity(int, int, FieldSlot) const override { return {}; }
+  void ResetPool(FieldPool pool, int layer) override {
+    calls.push_back("reset pool " + std::to_string(int(pool)) + " layer " + std::to_string(layer));
+  }
+  void StopPool(FieldPool pool) override {
+    calls.push_back("stop pool " + std::to_string(int(pool)));
+  }
+  int AddToPool(FieldPool pool, const std::string& node, const std::string& fx, float,
+                float) override {
+    calls.push_back("pool " + std::to_string(int(pool)) + " " + node + " " + fx);
+    poolIds.insert(nextId);
+    return nextId++;
+  }
+  void MovePoolNode(FieldPool pool, int id, float x, float y) override {
+    calls.push_back("move pool " + std::to_string(int(pool)) + " " + std::to_string(id) + " " +
+                    std::to_string(int(x)) + " " + std::to_string(int(y)));
+  }
+  bool PoolDone(FieldPool, int id) const override { return poolIds.count(id) == 0; }
+  void PlaySound(const std::string& name) override { calls.push_back("sound " + name); }
+  void QueueEffect(const std::string& node, const std::string& fx, float, float,
+                   int delay) override {
+    calls.push_back("queue " + node + " " + fx + " " + std::to_string(delay));
+  }
+
+  // Finishes every FX started so far, pool nodes too.
+  void FinishAll() {
+    running.clear();
+    poolIds.clear();
+  }
+  int Count(const std::string& prefix) const {
+    int n = 0;
+    for (const std::string& c : calls) n += c.rfind(prefix, 0) == 0 ? 1 : 0;
+    return n;
+  }
+
+  std::vector<std::string> calls;
+  std::set<std::string> running;
+  std::set<int> poolIds;
+  int nextId = 0;
+};
+
+class TestHud : public tolvarin::FieldHud {
+ public:
+  void AddScore(int, int, int, int) override {}
+  void AddGold(int, int, int, int) override {}
+  void AddTime(int, int, int, int) override {}
+  void AddProgress(int, int, int) override {}
+  bool HasOpenTask(int, int) const override { return false; }
+  bool AllTasksComplete() const override { return tasksDone; }
+  bool CollectChip(int, int, int) override { return false; }
+  void SetFieldIdle(bool) override {}
+  int TurnsLeft() const override { return turnsLeft; }
+  bool ViewOn() const override { return false; }
+  std::string LevelFile() const override { return file; }
+  std::string LevelMode() const override { return mode; }
+  bool BonusLevelCollapse() const override { return collapse; }
+
+  std::string file = "t";
+  std::string mode = "normal";
+  bool tasksDone = false;
+  int turnsLeft = 5;
+  bool collapse = false;
+};
+
+// Gives the queued values in turn, then `fallback` clamped to the range asked; records each ask.
+class ScriptedRandom : public tolvarin::FieldRandom {
+ public:
+  int RandomBelow(int a, int b) override {
+    asked.push_back({a, b});
+    int v = fallback;
+    if (!queue.empty()) {
+      v = queue.front();
+      queue.pop_front();
+    }
+    return v < a ? a : v >= b ? b - 1 : v;
+  }
+  std::deque<int> queue;
+  int fallback = 0;
+  std::vector<std::pair<int, int>> asked;
+};
+
+// A small LCG, so that a fill is the same on every run.
+class SeededRandom : public tolvarin::FieldRandom {
+ public:
+  explicit SeededRandom(unsigned seed) : state_(seed) {}
+  int RandomBelow(int a, int b) override {
+    state_ = state_ * 1664525u + 1013904223u;
+    return a + static_cast<int>((state_ >> 8) % static_cast<unsigned>(b - a));
+  }
+
+ private:
+  unsigned state_;
+};
+
+// A layout drawn as text: one string a row from row 0, one character a column from column 0.
+// '.' or ' ' no cell, 'o' an empty cell (filled at set-up), 'a'..'g' a chip of colour 0..6
+// (skins 0..6), 'B' a black chip of colour 0, 'S' a stone, 'K' a key, 'L' a line bonus,
+// 'T' a trigger of colour 0, 'M' an ordinary monolith, 'F' a chip of colour 0 with a feather,
+// 'X' a chip of colour 0 under a lock.
+inline tolvarin::LevelLayout Picture(const std::vector<std::string>& rows, int colours = 4) {
+  tolvarin::LevelLayout layout;
+  layout.file = "t";
+  layout.startX = 100;
+  layout.startY = 50;
+  layout.chipNum = colours;
+  for (int i = 0; i < colours; ++i) layout.skins[i] = i;
+  auto add = [&layout](int code, int column, int row) {
+    tolvarin::LayoutElement e;
+    e.code = code;
+    e.column = column;
+    e.row = row;
+    layout.elements.push_back(e);
+    return &layout.elements.back();
+  };
+  for (int row = 0; row < static_cast<int>(rows.size()); ++row) {
+    for (int column = 0; column < static_cast<int>(rows[row].size()); ++column) {
+      const char ch = rows[row][column];
+      if (ch == '.' || ch == ' ') continue;
+      layout.tiles[row][column] = 1;
+      if (ch >= 'a' && ch <= 'g') add(ch - 'a', column, row);
+      if (ch == 'B') add(200, column, row);
+      if (ch == 'S') add(19, column, row);
+      if (ch == 'K') add(43, column, row)->tipDver = 1;
+      if (ch == 'L') add(26, column, row);
+      if (ch == 'T') add(46, column, row)->cvet = 0;
+      if (ch == 'M') add(82, column, row);
+      if (ch == 'F') {
+        add(0, column, row);
+        add(99, column, row);
+      }
+      if (ch == 'X') {
+        add(0, column, row);
+        add(91, column, row);
+      }
+    }
+  }
+  return layout;
+}
+
+// A field of its own with the three test ports.
+struct FieldRig {
+  FieldRig() : field(std::make_unique<tolvarin::_G_GAMEFIELD>()) {
+    field->SetPorts(&view, &hud, &random);
+  }
+  ~FieldRig() { field->SetPorts(nullptr, nullptr, nullptr); }
+  tolvarin::_G_GAMEFIELD& operator*() { return *field; }
+  tolvarin::_G_GAMEFIELD* operator->() { return field.get(); }
+
+  RecorderView view;
+  TestHud hud;
+  ScriptedRandom random;
+  std::unique_ptr<tolvarin::_G_GAMEFIELD> field;
+};
+
+}  // namespace tolvarin_test
