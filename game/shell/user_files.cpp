@@ -2,9 +2,9 @@
 
 #include <boost/format.hpp>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
+#include "platform/os.h"
 #include "qelt_engine/core/qelt_core.h"
 #include "qelt_engine/core/qelt_log.h"
 #include "qelt_engine/core/qelt_utils.h"
@@ -68,7 +68,7 @@ bool RemoveUserFile(const std::wstring& name) {
   FileSystem* files = qelt_engine::Core::GetUserFileSystem();
   if (files == nullptr) return false;
   const std::string path = qelt_engine::NativePath(FileSystem::MakePath(files->root(), name));
-  if (std::remove(path.c_str()) == 0) return true;
+  if (platform::os::RemoveFile(path)) return true;
   qelt_engine::LogF(qelt_engine::LogLevel::Error, kModule, __LINE__,
                     boost::format("can't remove file [%1%]: %2%") % path % std::strerror(errno));
   return false;
