@@ -7,6 +7,7 @@
 #include "game/shell/user_files.h"
 #include "qelt_engine/core/qelt_log.h"
 #include "qelt_engine/lua/qelt_lua.h"
+#include "qelt_engine/lua/qelt_lua_writers.h"
 
 namespace tolvarin {
 namespace {
@@ -219,7 +220,7 @@ std::string ProfileListText(const ProfileListRecord& list) {
   }
   t += "name = { ";
   for (int i = 0; i < kProfileEntries; ++i) {
-    t += QuoteLuaText(list.name[i]);
+    t += qelt_engine::Lua::QuoteString(list.name[i]);
     t += i + 1 < kProfileEntries ? "," : " };\n";
   }
   t += "slot = { ";

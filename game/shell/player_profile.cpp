@@ -11,6 +11,7 @@
 #include "qelt_engine/core/qelt_log.h"
 #include "qelt_engine/core/qelt_utils.h"
 #include "qelt_engine/lua/qelt_lua.h"
+#include "qelt_engine/lua/qelt_lua_writers.h"
 
 namespace tolvarin {
 namespace {
@@ -81,7 +82,7 @@ void Flag(std::string* t, const char* key, bool v) { Number(t, key, v ? 1 : 0); 
 void Text(std::string* t, const char* key, const std::string& v) {
   *t += key;
   *t += " = ";
-  *t += QuoteLuaText(v);
+  *t += qelt_engine::Lua::QuoteString(v);
   *t += ";\n";
 }
 
@@ -359,7 +360,7 @@ std::string ProfileText(const PlayerProfile& p, const OptionsRecord& options,
   Number(&t, "castle_coins_draw", p.castle_coins_draw);
   t += "castle_name = { ";
   for (int i = 0; i < kCastleNames; ++i) {
-    t += QuoteLuaText(p.castle_name[i]);
+    t += qelt_engine::Lua::QuoteString(p.castle_name[i]);
     t += i + 1 < kCastleNames ? "," : " };\n";
   }
   NumberList(&t, "extra_levels", p.extra_levels);

@@ -21,29 +21,6 @@ const char* const kModule = "user_files";
 
 }  // namespace
 
-std::string QuoteLuaText(const std::string& v) {
-  std::string out;
-  out.reserve(v.size() + 2);
-  out += '"';
-  for (const char ch : v) {
-    const unsigned char c = static_cast<unsigned char>(ch);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += ch;
-    } else if (c < 32 || c == 127) {
-      // Always three digits, so that a digit after it cannot join the escape.
-      out += '\\';
-      out += static_cast<char>('0' + c / 100);
-      out += static_cast<char>('0' + c / 10 % 10);
-      out += static_cast<char>('0' + c % 10);
-    } else {
-      out += ch;
-    }
-  }
-  out += '"';
-  return out;
-}
-
 bool WriteUserFile(const std::wstring& name, const std::string& text) {
   FileSystem* files = qelt_engine::Core::GetUserFileSystem();
   if (files == nullptr) return false;
