@@ -320,7 +320,8 @@ TEST_F(PlayerProfileTest, ANewGameWithoutItsGameDataStartsEmptyHanded) {
   EXPECT_EQ(CurrentProfile.gold, 0);
   EXPECT_EQ(CurrentProfile.skips, 0);
   EXPECT_EQ(CurrentProfile.is_gamehelp, decltype(CurrentProfile.is_gamehelp){});
-  EXPECT_EQ(CountLogLines("table [m_common] not found"), 1);
+  EXPECT_EQ(CountLogLines("[qelt_game.lua] m_common: not found, a new game starts without gold"),
+            1);
 }
 
 TEST_F(PlayerProfileTest, HeroNamesAndIndices) {
