@@ -143,11 +143,12 @@ TEST(OsFiles, RemoveFileTakesAFileButNeverAFolder) {
 TEST(OsFiles, ChangeFolderMovesTheCurrentFolder) {
   qelt_test::TempDir dir;
   const std::string before = GetCurrentFolder();
+  const qelt_test::ScopedCurrentDir restore(before);  // also when a check below fails
   ASSERT_TRUE(ChangeFolder(dir.path()));
   EXPECT_EQ(fs::path(GetCurrentFolder()), fs::canonical(dir.path()));
   EXPECT_FALSE(ChangeFolder(dir / "missing"));
   EXPECT_EQ(fs::path(GetCurrentFolder()), fs::canonical(dir.path()));
-  ASSERT_TRUE(ChangeFolder(before));
+  EXPECT_TRUE(ChangeFolder(before));
 }
 
 }  // namespace
