@@ -2,8 +2,6 @@
 // colour affector) updated and drawn every frame through the engine on the headless back end,
 // which records every quad. Prints the time per particle (update and draw, and each alone) and the
 // heap allocations per frame once the pools are full.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -91,7 +89,7 @@ std::string MakeTempDir(const char* what) {
 int main() {
   const std::string data = QELT_SOURCE_DIR "/data";
   const std::string home = MakeTempDir("home"), runtime = MakeTempDir("run");
-  if (home.empty() || runtime.empty() || chdir(data.c_str()) != 0) {
+  if (home.empty() || runtime.empty() || !platform::os::ChangeFolder(data)) {
     std::fprintf(stderr, "bench particles: no folders\n");
     return 1;
   }

@@ -280,6 +280,64 @@ int CreateFreshFile(const std::string& path) {
   return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
 }
 
+bool IsRegularFile(const std::string& path) {
+  struct stat st {};
+  return stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+std::FILE* OpenStreamForReading(const std::string& path, std::int64_t* size) {
+  const int fd = OpenFileForReading(path);
+  if (fd < 0) return nullptr;
+  struct stat st {};
+  if (fstat(fd, &st) != 0) {
+    const int error = errno;
+    close(fd);
+    errno = error;
+    return nullptr;
+  }
+  std::FILE* file = fdopen(fd, "rb");
+  if (file == nullptr) {
+    const int error = errno;
+    close(fd);
+    errno = error;
+    return nullptr;
+  }
+  *size = static_cast<std::int64_t>(st.st_size);
+  return file;
+}
+
+std::FILE* CreateUniqueStream(const std::string& base, std::string* path) {
+  const int fd = CreateUniqueFile(base, path);
+  if (fd < 0) return nullptr;
+  std::FILE* file = fdopen(fd, "wb");
+  if (file == nullptr) {
+    const int error = errno;
+    close(fd);
+    unlink(path->c_str());
+    errno = error;
+  }
+  return file;
+}
+
+bool SyncStream(std::FILE* file) { return std::fflush(file) == 0 && fsync(fileno(file)) == 0; }
+
+bool RenameFile(const std::string& from, const std::string& to) {
+  if (std::rename(from.c_str(), to.c_str()) != 0) return false;
+  const std::string::size_type cut = to.find_last_of('/');
+  const std::string folder = cut == std::string::npos ? "." : (cut == 0 ? "/" : to.substr(0, cut));
+  // A folder that cannot be synced changes nothing else.
+  const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    fsync(fd);
+    close(fd);
+  }
+  return true;
+}
+
+bool RemoveFile(const std::string& path) { return unlink(path.c_str()) == 0; }
+
+bool ChangeFolder(const std::string& path) { return chdir(path.c_str()) == 0; }
+
 std::string GetCurrentFolder() {
   char buffer[4096];
   if (getcwd(buffer, sizeof buffer) == nullptr) return std::string();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -52,8 +53,23 @@ void RemoveUniqueFiles(const std::string& base);
 int CreateFreshFile(const std::string& path);
 // Unlinks what is at the path unless it is a folder; true when nothing is there afterwards.
 bool RemoveNonFolder(const std::string& path);
+// A regular file at the path, or a link to one.
+bool IsRegularFile(const std::string& path);
+// The same openings as buffered C streams, for the engine's file streams; nullptr with errno set.
+// The file's size in bytes goes to *size.
+std::FILE* OpenStreamForReading(const std::string& path, std::int64_t* size);
+std::FILE* CreateUniqueStream(const std::string& base, std::string* path);
+// Flushes the stream and waits until its bytes are on the disk; false with errno set.
+bool SyncStream(std::FILE* file);
+// Renames from over to, then syncs the folder of to so that the rename itself survives a crash;
+// false with errno set when the rename failed.
+bool RenameFile(const std::string& from, const std::string& to);
+// Unlinks a file (never a folder); false with errno set.
+bool RemoveFile(const std::string& path);
 // The folder the process runs in (empty when it cannot be found).
 std::string GetCurrentFolder();
+// Makes the folder the one the process runs in; false with errno set.
+bool ChangeFolder(const std::string& path);
 
 // One running instance per name: a lock file held with flock, and a local socket on which the
 // running instance hears "raise" requests from later starts.

@@ -109,6 +109,10 @@ void DataReader::Mistyped(const Key& key, const char* what, const std::string& f
 
 bool DataReader::Has(const std::string& key) const { return !Get(key).IsNil(); }
 bool DataReader::Has(int index) const { return !Get(index).IsNil(); }
+Lua::LuaType DataReader::TypeOf(const std::string& key) const {
+  const Lua::LuaType type = Get(key).Type();
+  return type == Lua::kNone ? Lua::kNil : type;
+}
 int DataReader::Length() const { return table_.IsTable() ? table_.Length() : 0; }
 std::vector<std::string> DataReader::Keys() const { return table_.GetKeys(); }
 

@@ -48,6 +48,9 @@ class DataReader {
   bool Exists() const { return table_.IsTable(); }
   bool Has(const std::string& key) const;
   bool Has(int index) const;
+  // The Lua type of the value at the key (kNil when missing), for the files that take a value only
+  // in the type they write it.
+  qelt_engine::Lua::LuaType TypeOf(const std::string& key) const;
   // The array length (the # operator); 0 when not a table.
   int Length() const;
   // The string keys in `next` order; other keys are skipped.

@@ -13,6 +13,7 @@
 #include "game/screens/a2_mainmenu.h"
 #include "game/screens/trophy_agent.h"
 #include "game/shell/cover_node.h"
+#include "game/shell/data_reader.h"
 #include "game/shell/game_log.h"
 #include "game/shell/intersects.h"
 #include "game/shell/key_bindings.h"
@@ -49,7 +50,6 @@ std::shared_ptr<qelt_engine::TextNode> FpsTextNode;
 namespace {
 
 using qelt_engine::LogLevel;
-using qelt_engine::Lua::StackValue;
 
 const char* const kModule = "game_start";
 constexpr int kScreenWidth = 1024;
@@ -74,66 +74,43 @@ struct StartState {
 };
 StartState g;
 
-void LogMissing(int line, const std::string& text) {
+void LogError(int line, const std::string& text) {
   qelt_engine::Log(LogLevel::Error, kModule, line, text);
 }
 
 // Steps 5 to 9 of InitGame: each table that is missing leaves its values at 0 or false.
 void ReadStartupTables() {
+  const std::string file = "qelt_game.lua";
   qelt_engine::Lua::State& game = GameLua();
-  try {
-    MaxCastleUpgrades = game.GetGlobal("a26_castle")["max_upgrades"].ToInt();
-  } catch (const qelt_engine::Lua::Error&) {
-    MaxCastleUpgrades = 0;
-    LogMissing(__LINE__, "table [a26_castle] not found in qelt_game.lua: no castle upgrades");
-  }
-  try {
-    const StackValue debug = game.GetGlobal("debug");
-    DebugFlagsRecord flags;
-    flags.is_gamelog = debug["is_gamelog"].ToBool();
-    flags.is_bonus_level_collapse = debug["is_bonus_level_collapse"].ToBool();
-    flags.is_collapse_coins = debug["is_collapse_coins"].ToBool();
-    flags.is_task_prize = debug["is_task_prize"].ToBool();
-    flags.is_cheats = debug["is_cheats"].ToBool();
-    flags.is_dbg_timer = debug["is_dbg_timer"].ToBool();
-    flags.is_show_fps = debug["is_show_fps"].ToBool();
-    DebugFlags = flags;
-  } catch (const qelt_engine::Lua::Error&) {
-    DebugFlags = DebugFlagsRecord();
-    LogMissing(__LINE__, "table [debug] not found in qelt_game.lua: every debug flag is off");
-  }
-  try {
-    const StackValue format = qelt_engine::Lua::State::Instance().GetGlobal("texts_format");
-    std::array<int, 3> rules{};
-    rules[0] = format["nums_rule_1"][1].ToInt();
-    rules[1] = format["nums_rule_1"][2].ToInt();
-    rules[2] = format["nums_rule_2"][1].ToInt();
-    TextNumberRules = rules;
-  } catch (const qelt_engine::Lua::Error&) {
-    TextNumberRules = {};
-    LogMissing(__LINE__, "table [texts_format] or its number rules not found: the rules are 0");
-  }
+  MaxCastleUpgrades = DataReader::Require(game, "a26_castle", file).Int("max_upgrades");
+  const DataReader debug = DataReader::Require(game, "debug", file);
+  DebugFlagsRecord flags;
+  flags.is_gamelog = debug.Bool("is_gamelog");
+  flags.is_bonus_level_collapse = debug.Bool("is_bonus_level_collapse");
+  flags.is_collapse_coins = debug.Bool("is_collapse_coins");
+  flags.is_task_prize = debug.Bool("is_task_prize");
+  flags.is_cheats = debug.Bool("is_cheats");
+  flags.is_dbg_timer = debug.Bool("is_dbg_timer");
+  flags.is_show_fps = debug.Bool("is_show_fps");
+  DebugFlags = flags;
+  const DataReader format =
+      DataReader::Require(qelt_engine::Lua::State::Instance(), "texts_format", "texts_format.lua");
+  // A missing table is one line, not one more for each of its rules.
+  const DataReader rule_1 = format.Exists() ? format.RequireSub("nums_rule_1") : format;
+  const DataReader rule_2 = format.Exists() ? format.RequireSub("nums_rule_2") : format;
+  TextNumberRules = {rule_1.Int(1), rule_1.Int(2), rule_2.Int(1)};
   _A30_REEL::pending = false;
   _A3_MAP::reel_controls_hud = false;
   _A3_MAP::reel_hud_flag = false;
   _A3_MAP::reel_button.clear();
   _A2_MAINMENU::clickSequenceStep = 0;
+  const DataReader levels = DataReader::Global(game, "levels_levels", file);
   for (int n = 1; n <= kChapters; ++n) {
+    const DataReader chapter = levels.RequireSub((boost::format("chapter_%1%") % n).str());
     ChapterLevelCount& counts = ChapterLevelCounts[n - 1];
-    counts = ChapterLevelCount();
-    const std::string key = (boost::format("chapter_%1%") % n).str();
-    try {
-      const StackValue chapter = game.GetGlobal("levels_levels")[key];
-      counts.basic = chapter["num_levels_basic"].ToInt();
-      counts.reserve = chapter["num_levels_reserve"].ToInt();
-      counts.extra = chapter["num_levels_extra"].ToInt();
-    } catch (const qelt_engine::Lua::Error&) {
-      counts = ChapterLevelCount();
-      LogMissing(__LINE__, (boost::format("table [levels_levels.%1%] not found in qelt_game.lua: "
-                                          "the chapter has no levels") %
-                            key)
-                               .str());
-    }
+    counts.basic = chapter.Int("num_levels_basic");
+    counts.reserve = chapter.Int("num_levels_reserve");
+    counts.extra = chapter.Int("num_levels_extra");
   }
 }
 
@@ -142,7 +119,7 @@ void RunDataFile(qelt_engine::Lua::State& lua, const std::string& path) {
   try {
     lua.DoFile(path);
   } catch (const qelt_engine::Lua::Error&) {
-    LogMissing(__LINE__, (boost::format("lua file [%1%] could not be run") % path).str());
+    LogError(__LINE__, (boost::format("lua file [%1%] could not be run") % path).str());
   }
 }
 
@@ -261,7 +238,7 @@ bool PreInitGame() {
     LoadCoverTextConfig();
     LoadCoverNodes();
   } catch (const qelt_engine::Lua::Error&) {
-    LogMissing(__LINE__, "shared_config_dir could not be read: no hit areas or hints");
+    LogError(__LINE__, "shared_config_dir could not be read: no hit areas or hints");
   }
   return true;
 }
@@ -270,11 +247,8 @@ bool InitGame() {
   using namespace qelt_engine;
   SeedRandom(0);
   std::string dir_gamedata;
-  try {
-    dir_gamedata = Lua::State::Instance().GetGlobal("dir_gamedata").ToString();
-  } catch (const Lua::Error&) {
-    LogMissing(__LINE__, "dir_gamedata could not be read");
-  }
+  dir_gamedata =
+      DataReader::Globals(Lua::State::Instance(), "qelt_engine.lua").Text("dir_gamedata");
   RunDataFile(GameLua(), "qelt_game.lua");
   for (int i = 0; i < kMapFileCount; ++i) {
     const MapFile file = static_cast<MapFile>(i);

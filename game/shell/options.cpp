@@ -1,5 +1,6 @@
 #include "game/shell/options.h"
 
+#include "game/shell/data_reader.h"
 #include "game/shell/user_files.h"
 #include "qelt_engine/core/qelt_log.h"
 #include "qelt_engine/lua/qelt_lua.h"
@@ -12,14 +13,6 @@ const wchar_t* const kFileName = L"options.lua";
 
 const float kMouseSpeeds[kMouseLevels] = {0.6f, 0.8f, 1.1f, 1.4f, 1.7f,
                                           2.0f, 2.3f, 2.6f, 2.9f, 3.2f};
-
-// A missing volume keeps its value (it would read as 0, a valid volume); any other value reads as
-// ToInt reads it, so numeric text is its number.
-void ReadVolume(const qelt_engine::Lua::StackValue& value, int* into) {
-  if (value.IsNil()) return;
-  const int v = value.ToInt();
-  if (v >= 0 && v <= 100) *into = v;
-}
 
 }  // namespace
 
@@ -46,12 +39,22 @@ void LoadOptions() {
     KeepUserFileAside(kFileName, "damaged");
     return;
   }
-  const int level = lua.GetGlobal("mouse_sen").ToInt();
+  const DataReader file = DataReader::Globals(lua, "options.lua");
+  const int level = file.Int("mouse_sen");
   if (level >= 1 && level <= kMouseLevels) Options.mouse_speed = MouseSpeedOfLevel(level);
-  ReadVolume(lua.GetGlobal("sound_volume"), &Options.sound_volume);
-  ReadVolume(lua.GetGlobal("music_volume"), &Options.music_volume);
+  // A missing volume keeps its value (it would read as 0, a valid volume); any other value reads
+  // as a number, what is none as 0.
+  const struct {
+    const char* key;
+    int* into;
+  } volumes[] = {{"sound_volume", &Options.sound_volume}, {"music_volume", &Options.music_volume}};
+  for (const auto& volume : volumes) {
+    if (!file.Has(volume.key)) continue;
+    const int v = file.Int(volume.key);
+    if (v >= 0 && v <= 100) *volume.into = v;
+  }
   // Without the key the system cursor is off: files have always been read that way.
-  Options.is_cursor_system = lua.GetGlobal("is_cursor_system").ToBool();
+  Options.is_cursor_system = file.Bool("is_cursor_system");
 }
 
 std::string OptionsText(const OptionsRecord& options) {

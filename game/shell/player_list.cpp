@@ -2,17 +2,18 @@
 
 #include <boost/format.hpp>
 
+#include "game/shell/data_reader.h"
 #include "game/shell/options.h"
 #include "game/shell/player_profile.h"
 #include "game/shell/user_files.h"
 #include "qelt_engine/core/qelt_log.h"
 #include "qelt_engine/lua/qelt_lua.h"
+#include "qelt_engine/lua/qelt_lua_writers.h"
 
 namespace tolvarin {
 namespace {
 
 using qelt_engine::LogLevel;
-using qelt_engine::Lua::StackValue;
 
 const char* const kModule = "player_list";
 const wchar_t* const kFileName = L"profile_list.lua";
@@ -29,18 +30,19 @@ int LowestLive(const ProfileListRecord& list) {
 
 // False when a table the writer always writes is missing (the file was cut short or edited).
 bool ReadList(qelt_engine::Lua::State* lua, ProfileListRecord* list) {
-  const StackValue live = lua->GetGlobal("is_live");
-  const StackValue names = lua->GetGlobal("name");
-  const StackValue slots = lua->GetGlobal("slot");
-  if (!live.IsTable() || !names.IsTable() || !slots.IsTable()) return false;
-  int v = lua->GetGlobal("next_uin").ToInt();
+  const DataReader file = DataReader::Globals(*lua, "profile_list.lua");
+  const DataReader live = file.Sub("is_live");
+  const DataReader names = file.Sub("name");
+  const DataReader slots = file.Sub("slot");
+  if (!live.Exists() || !names.Exists() || !slots.Exists()) return false;
+  int v = file.Int("next_uin");
   if (v >= 0 && v < kUinLimit) list->next_uin = v;
-  v = lua->GetGlobal("active_num").ToInt();
+  v = file.Int("active_num");
   if (v >= 0 && v < kProfileEntries) list->active_num = v;
   for (int i = 0; i < kProfileEntries; ++i) {
-    list->name[i] = names[i + 1].ToString();
-    list->is_live[i] = live[i + 1].ToBool();
-    list->slot[i] = slots[i + 1].ToInt();
+    list->name[i] = names.Text(i + 1);
+    list->is_live[i] = live.Bool(i + 1);
+    list->slot[i] = slots.Int(i + 1);
   }
   return true;
 }
@@ -219,7 +221,7 @@ std::string ProfileListText(const ProfileListRecord& list) {
   }
   t += "name = { ";
   for (int i = 0; i < kProfileEntries; ++i) {
-    t += QuoteLuaText(list.name[i]);
+    t += qelt_engine::Lua::QuoteString(list.name[i]);
     t += i + 1 < kProfileEntries ? "," : " };\n";
   }
   t += "slot = { ";

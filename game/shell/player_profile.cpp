@@ -5,19 +5,20 @@
 
 #include "game/citymap/a3_map.h"
 #include "game/shell/call_log.h"
+#include "game/shell/data_reader.h"
 #include "game/shell/game_start.h"
 #include "game/shell/player_list.h"
 #include "game/shell/user_files.h"
 #include "qelt_engine/core/qelt_log.h"
 #include "qelt_engine/core/qelt_utils.h"
 #include "qelt_engine/lua/qelt_lua.h"
+#include "qelt_engine/lua/qelt_lua_writers.h"
 
 namespace tolvarin {
 namespace {
 
 using _TROPHY_AGENT::TrophyQueue;
 using qelt_engine::LogLevel;
-using qelt_engine::Lua::StackValue;
 
 const char* const kModule = "player_profile";
 
@@ -47,22 +48,17 @@ struct NewGameData {
 NewGameData ReadNewGameData() {
   NewGameData data;
   qelt_engine::Lua::State& lua = GameLua();
-  try {
-    const StackValue common = lua.GetGlobal("m_common");
-    data.gold = common["init_gold"].ToInt();
-    data.skips = common["init_skips"].ToInt();
-  } catch (const qelt_engine::Lua::Error&) {
-    qelt_engine::Log(LogLevel::Warning, kModule, __LINE__,
-                     "table [m_common] not found: a new game starts without gold and skips");
-  }
-  try {
-    const StackValue pages = lua.GetGlobal("a44_gamehelp")["open_pages"];
-    const int n = pages.Length();
-    for (int k = 1; k <= n; ++k) data.open_pages.push_back(pages[k].ToString());
-  } catch (const qelt_engine::Lua::Error&) {
-    qelt_engine::Log(LogLevel::Warning, kModule, __LINE__,
-                     "list [a44_gamehelp.open_pages] not found: no help page is open");
-  }
+  const DataReader common = DataReader::Global(lua, "m_common", "qelt_game.lua");
+  // Its own words, not the map's "table not found": the map says that once for the table.
+  if (!common.Exists())
+    LogDataWarning("qelt_game.lua", "m_common",
+                   "not found, a new game starts without gold and skips");
+  data.gold = common.Int("init_gold");
+  data.skips = common.Int("init_skips");
+  const DataReader pages =
+      DataReader::Global(lua, "a44_gamehelp", "qelt_game.lua").Sub("open_pages");
+  const int n = pages.Length();
+  for (int k = 1; k <= n; ++k) data.open_pages.push_back(pages.Text(k));
   return data;
 }
 
@@ -81,7 +77,7 @@ void Flag(std::string* t, const char* key, bool v) { Number(t, key, v ? 1 : 0); 
 void Text(std::string* t, const char* key, const std::string& v) {
   *t += key;
   *t += " = ";
-  *t += QuoteLuaText(v);
+  *t += qelt_engine::Lua::QuoteString(v);
   *t += ";\n";
 }
 
@@ -110,49 +106,47 @@ void FlagList(std::string* t, const char* key, const std::array<bool, N>& values
 }
 
 // ---------------------------------------------------------------------------------------------
-// Reading. Array keys must be tables: indexing anything else throws Lua::Error, which fails the
-// whole load.
+// Reading. Array keys must be tables: anything else there means the file was cut short or
+// edited, and fails the whole load.
 
-class Reader {
- public:
-  explicit Reader(qelt_engine::Lua::State* lua) : lua_(lua) {}
+DataReader Array(const DataReader& table, const std::string& key) {
+  const DataReader list = table.Sub(key);
+  if (!list.Exists()) throw qelt_engine::Lua::Error();
+  return list;
+}
 
-  StackValue Get(const char* key) { return lua_->GetGlobal(key); }
-  void Int(const char* key, int* into) { *into = Get(key).ToInt(); }
-  void Bool(const char* key, bool* into) { *into = Get(key).ToBool(); }
-  void Text(const char* key, std::string* into) { *into = Get(key).ToString(); }
+DataReader Array(const DataReader& table, int index) {
+  const DataReader list = table.Sub(index);
+  if (!list.Exists()) throw qelt_engine::Lua::Error();
+  return list;
+}
 
-  template <std::size_t N>
-  void Ints(const char* key, std::array<int, N>* into) {
-    const StackValue list = Get(key);
-    for (std::size_t i = 0; i < N; ++i) (*into)[i] = list[static_cast<int>(i) + 1].ToInt();
-  }
-  template <std::size_t N>
-  void Bools(const char* key, std::array<bool, N>* into) {
-    const StackValue list = Get(key);
-    for (std::size_t i = 0; i < N; ++i) (*into)[i] = list[static_cast<int>(i) + 1].ToBool();
-  }
-  template <std::size_t N>
-  void Texts(const char* key, std::array<std::string, N>* into) {
-    const StackValue list = Get(key);
-    for (std::size_t i = 0; i < N; ++i) (*into)[i] = list[static_cast<int>(i) + 1].ToString();
-  }
-
- private:
-  qelt_engine::Lua::State* lua_;
-};
+template <std::size_t N>
+void ReadInts(const DataReader& f, const char* key, std::array<int, N>* into) {
+  const DataReader list = Array(f, key);
+  for (std::size_t i = 0; i < N; ++i) (*into)[i] = list.Int(static_cast<int>(i) + 1);
+}
+template <std::size_t N>
+void ReadBools(const DataReader& f, const char* key, std::array<bool, N>* into) {
+  const DataReader list = Array(f, key);
+  for (std::size_t i = 0; i < N; ++i) (*into)[i] = list.Bool(static_cast<int>(i) + 1);
+}
+template <std::size_t N>
+void ReadTexts(const DataReader& f, const char* key, std::array<std::string, N>* into) {
+  const DataReader list = Array(f, key);
+  for (std::size_t i = 0; i < N; ++i) (*into)[i] = list.Text(static_cast<int>(i) + 1);
+}
 
 // The queue as the tracker may hold it: at most its size, active trophies only, none twice.
-TrophyQueue ReadTrophyQueue(Reader* r) {
+TrophyQueue ReadTrophyQueue(const DataReader& f) {
   TrophyQueue queue;
-  int stored = 0;
-  r->Int("trophy_agent_order_num", &stored);
+  const int stored = f.Int("trophy_agent_order_num");
   if (stored <= 0) return queue;
-  const StackValue order = r->Get("trophy_agent_order");
+  const DataReader order = f.Sub("trophy_agent_order");
   const int n = stored < _TROPHY_AGENT::kQueueSize ? stored : _TROPHY_AGENT::kQueueSize;
-  if (order.IsTable()) {
+  if (order.Exists()) {
     for (int i = 1; i <= n; ++i) {
-      const int id = order[i].ToInt();
+      const int id = order.Int(i);
       bool valid = id >= 0 && id < _TROPHY_AGENT::kActiveTrophies;
       for (int j = 0; valid && j < queue.count; ++j) valid = queue.ids[j] != id;
       if (valid) queue.ids[queue.count++] = id;
@@ -166,99 +160,97 @@ TrophyQueue ReadTrophyQueue(Reader* r) {
 }
 
 // False when the file was cut short; throws Lua::Error when an array key is not a table.
-bool ReadProfile(qelt_engine::Lua::State* lua, PlayerProfile* p, OptionsRecord* options,
+bool ReadProfile(const DataReader& f, PlayerProfile* p, OptionsRecord* options,
                  TrophyQueue* queue) {
-  Reader r(lua);
   // play_lap is the file's last key: without it the file ends early, whatever ran.
-  if (r.Get("play_lap").Type() != qelt_engine::Lua::kNumber) return false;
-  r.Int("uin", &p->uin);
-  r.Bool("is_play", &p->is_play);
-  r.Int("dif", &p->dif);
-  r.Bool("is_time", &p->is_time);
-  r.Bool("is_city_tree", &p->is_city_tree);
-  r.Int("score", &p->score);
-  r.Int("gold", &p->gold);
-  r.Int("gold_draw", &p->gold_draw);
-  r.Int("castle_upgrade", &p->castle_upgrade);
-  r.Int("castle_coins", &p->castle_coins);
-  r.Int("castle_coins_draw", &p->castle_coins_draw);
-  r.Texts("castle_name", &p->castle_name);
-  r.Ints("extra_levels", &p->extra_levels);
-  r.Bool("is_extra_first_time", &p->is_extra_first_time);
-  r.Bool("is_extra_start_time", &p->is_extra_start_time);
-  r.Int("extra_num", &p->extra_num);
-  r.Int("mainmenu_castle_tip", &p->mainmenu_castle_tip);
-  r.Ints("trophy", &p->trophy);
-  r.Bool("is_show_tips", &p->is_show_tips);
-  r.Bools("is_tip", &p->is_tip);
-  r.Bool("is_msg", &p->is_msg);
-  r.Text("msg_name", &p->msg_name);
-  r.Bools("is_gamehelp", &p->is_gamehelp);
-  r.Int("skips", &p->skips);
-  r.Bool("is_game_ending", &p->is_game_ending);
-  r.Bool("is_game_win", &p->is_game_win);
+  if (f.TypeOf("play_lap") != qelt_engine::Lua::kNumber) return false;
+  p->uin = f.Int("uin");
+  p->is_play = f.Bool("is_play");
+  p->dif = f.Int("dif");
+  p->is_time = f.Bool("is_time");
+  p->is_city_tree = f.Bool("is_city_tree");
+  p->score = f.Int("score");
+  p->gold = f.Int("gold");
+  p->gold_draw = f.Int("gold_draw");
+  p->castle_upgrade = f.Int("castle_upgrade");
+  p->castle_coins = f.Int("castle_coins");
+  p->castle_coins_draw = f.Int("castle_coins_draw");
+  ReadTexts(f, "castle_name", &p->castle_name);
+  ReadInts(f, "extra_levels", &p->extra_levels);
+  p->is_extra_first_time = f.Bool("is_extra_first_time");
+  p->is_extra_start_time = f.Bool("is_extra_start_time");
+  p->extra_num = f.Int("extra_num");
+  p->mainmenu_castle_tip = f.Int("mainmenu_castle_tip");
+  ReadInts(f, "trophy", &p->trophy);
+  p->is_show_tips = f.Bool("is_show_tips");
+  ReadBools(f, "is_tip", &p->is_tip);
+  p->is_msg = f.Bool("is_msg");
+  p->msg_name = f.Text("msg_name");
+  ReadBools(f, "is_gamehelp", &p->is_gamehelp);
+  p->skips = f.Int("skips");
+  p->is_game_ending = f.Bool("is_game_ending");
+  p->is_game_win = f.Bool("is_game_win");
   {
-    const StackValue built = r.Get("is_map_build");
+    const DataReader built = Array(f, "is_map_build");
     for (int i = 0; i < kBuilds; ++i)
-      p->is_map_build[i] =
-          IsSceneryBuilding(_M_BUILD_LIST::NameAt(i)) ? false : built[i + 1].ToBool();
+      p->is_map_build[i] = IsSceneryBuilding(_M_BUILD_LIST::NameAt(i)) ? false : built.Bool(i + 1);
   }
   {
-    const StackValue prices = r.Get("build_need_res_gold");
+    const DataReader prices = Array(f, "build_need_res_gold");
     for (int b = 0; b < kBuilds; ++b) {
-      const StackValue triple = prices[b + 1];
-      for (int k = 0; k < 3; ++k) p->build_need_res_gold[b][k] = triple[k + 1].ToInt();
+      const DataReader triple = Array(prices, b + 1);
+      for (int k = 0; k < 3; ++k) p->build_need_res_gold[b][k] = triple.Int(k + 1);
     }
   }
-  r.Ints("build_variant", &p->build_variant);
-  r.Int("chapter", &p->chapter);
-  r.Int("level_common", &p->level_common);
-  r.Text("level_type", &p->level_type);
-  r.Int("level_num", &p->level_num);
-  r.Int("olive", &p->olive);
-  r.Text("run_minigame", &p->run_minigame);
-  r.Text("save_point", &p->save_point);
-  r.Int("options_sound_volume", &options->sound_volume);
-  r.Int("options_music_volume", &options->music_volume);
-  r.Bool("options_is_cursor_system", &options->is_cursor_system);
-  r.Int("stat_monoliths", &p->stat_monoliths);
-  r.Int("stat_gems", &p->stat_gems);
-  r.Int("stat_tiles", &p->stat_tiles);
-  r.Int("stat_phoenix", &p->stat_phoenix);
-  r.Int("stat_coins", &p->stat_coins);
-  r.Int("stat_chips", &p->stat_chips);
-  r.Int("stat_heroes", &p->stat_heroes);
-  r.Int("stat_bonuslevel_chests", &p->stat_bonuslevel_chests);
-  r.Int("stat_rank_hero", &p->stat_rank_hero);
-  r.Int("stat_no_zeus", &p->stat_no_zeus);
-  r.Int("stat_minigames", &p->stat_minigames);
-  r.Int("stat_builds", &p->stat_builds);
-  r.Int("stat_mtreasure", &p->stat_mtreasure);
-  r.Int("stat_heroopen", &p->stat_heroopen);
-  r.Int("stat_castle", &p->stat_castle);
-  r.Int("stat_puzzle_completed", &p->stat_puzzle_completed);
-  r.Int("stat_level_halftime", &p->stat_level_halftime);
-  r.Int("stat_chains", &p->stat_chains);
-  r.Int("stat_max_chain", &p->stat_max_chain);
-  r.Int("stat_max_combo", &p->stat_max_combo);
-  r.Int("stat_gold", &p->stat_gold);
-  r.Int("stat_playtime", &p->stat_playtime);
-  r.Int("stat_chests", &p->stat_chests);
-  r.Int("stat_rank_hero_contract", &p->stat_rank_hero_contract);
-  r.Int("stat_zeus_help", &p->stat_zeus_help);
-  r.Int("stat_zeus_nohelplevel_contract", &p->stat_zeus_nohelplevel_contract);
-  r.Int("stat_build_contract", &p->stat_build_contract);
-  *queue = ReadTrophyQueue(&r);
+  ReadInts(f, "build_variant", &p->build_variant);
+  p->chapter = f.Int("chapter");
+  p->level_common = f.Int("level_common");
+  p->level_type = f.Text("level_type");
+  p->level_num = f.Int("level_num");
+  p->olive = f.Int("olive");
+  p->run_minigame = f.Text("run_minigame");
+  p->save_point = f.Text("save_point");
+  options->sound_volume = f.Int("options_sound_volume");
+  options->music_volume = f.Int("options_music_volume");
+  options->is_cursor_system = f.Bool("options_is_cursor_system");
+  p->stat_monoliths = f.Int("stat_monoliths");
+  p->stat_gems = f.Int("stat_gems");
+  p->stat_tiles = f.Int("stat_tiles");
+  p->stat_phoenix = f.Int("stat_phoenix");
+  p->stat_coins = f.Int("stat_coins");
+  p->stat_chips = f.Int("stat_chips");
+  p->stat_heroes = f.Int("stat_heroes");
+  p->stat_bonuslevel_chests = f.Int("stat_bonuslevel_chests");
+  p->stat_rank_hero = f.Int("stat_rank_hero");
+  p->stat_no_zeus = f.Int("stat_no_zeus");
+  p->stat_minigames = f.Int("stat_minigames");
+  p->stat_builds = f.Int("stat_builds");
+  p->stat_mtreasure = f.Int("stat_mtreasure");
+  p->stat_heroopen = f.Int("stat_heroopen");
+  p->stat_castle = f.Int("stat_castle");
+  p->stat_puzzle_completed = f.Int("stat_puzzle_completed");
+  p->stat_level_halftime = f.Int("stat_level_halftime");
+  p->stat_chains = f.Int("stat_chains");
+  p->stat_max_chain = f.Int("stat_max_chain");
+  p->stat_max_combo = f.Int("stat_max_combo");
+  p->stat_gold = f.Int("stat_gold");
+  p->stat_playtime = f.Int("stat_playtime");
+  p->stat_chests = f.Int("stat_chests");
+  p->stat_rank_hero_contract = f.Int("stat_rank_hero_contract");
+  p->stat_zeus_help = f.Int("stat_zeus_help");
+  p->stat_zeus_nohelplevel_contract = f.Int("stat_zeus_nohelplevel_contract");
+  p->stat_build_contract = f.Int("stat_build_contract");
+  *queue = ReadTrophyQueue(f);
   {
-    const StackValue rows = r.Get("map_treasure");
+    const DataReader rows = Array(f, "map_treasure");
     for (int row = 0; row < kTreasureRows; ++row) {
-      const StackValue cells = rows[row + 1];
-      for (int i = 0; i < kTreasuresPerRow; ++i) p->map_treasure[row][i] = cells[i + 1].ToInt();
+      const DataReader cells = Array(rows, row + 1);
+      for (int i = 0; i < kTreasuresPerRow; ++i) p->map_treasure[row][i] = cells.Int(i + 1);
     }
   }
-  r.Bools("is_hero_open", &p->is_hero_open);
-  r.Int("supertime", &p->supertime);
-  r.Int("play_lap", &p->play_lap);
+  ReadBools(f, "is_hero_open", &p->is_hero_open);
+  p->supertime = f.Int("supertime");
+  p->play_lap = f.Int("play_lap");
   return true;
 }
 
@@ -359,7 +351,7 @@ std::string ProfileText(const PlayerProfile& p, const OptionsRecord& options,
   Number(&t, "castle_coins_draw", p.castle_coins_draw);
   t += "castle_name = { ";
   for (int i = 0; i < kCastleNames; ++i) {
-    t += QuoteLuaText(p.castle_name[i]);
+    t += qelt_engine::Lua::QuoteString(p.castle_name[i]);
     t += i + 1 < kCastleNames ? "," : " };\n";
   }
   NumberList(&t, "extra_levels", p.extra_levels);
@@ -483,7 +475,8 @@ bool LoadProfile() {
     TrophyQueue queue;
     bool read = false;
     try {
-      read = ReadProfile(&lua, &profile, &options, &queue);
+      read = ReadProfile(DataReader::Globals(lua, qelt_engine::ToNarrow(file)), &profile, &options,
+                         &queue);
     } catch (const qelt_engine::Lua::Error&) {
       read = false;
     }
@@ -508,10 +501,9 @@ void ReadProfileOwner(int slot, int* uin, std::string* name) {
   name->clear();
   qelt_engine::Lua::State lua(qelt_engine::Lua::State::Libraries::kDataOnly);
   if (RunUserFile(&lua, ProfileFileName(slot)) != 0) return;
-  const StackValue number = lua.GetGlobal("uin");
-  if (number.Type() == qelt_engine::Lua::kNumber) *uin = number.ToInt();
-  const StackValue text = lua.GetGlobal("name");
-  if (text.Type() == qelt_engine::Lua::kString) *name = text.ToString();
+  const DataReader f = DataReader::Globals(lua, qelt_engine::ToNarrow(ProfileFileName(slot)));
+  if (f.TypeOf("uin") == qelt_engine::Lua::kNumber) *uin = f.Int("uin");
+  if (f.TypeOf("name") == qelt_engine::Lua::kString) *name = f.Text("name");
 }
 
 void RemoveTempProfileFile(int slot) {

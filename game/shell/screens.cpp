@@ -180,8 +180,7 @@ bool GameRender() {
     if (border) qelt_engine::UpdateAndDrawTree(border);
   qelt_engine::RenderSceneLayer(10000);
   if (DebugFlags.is_show_fps && FpsTextNode) {
-    platform::HGE* hge = qelt_engine::Core::GetHge();
-    FpsTextNode->SetText(std::to_string(hge != nullptr ? hge->Timer_GetFPS() : 0));
+    FpsTextNode->SetText(std::to_string(qelt_engine::Core::GetFps()));
     qelt_engine::UpdateAndDrawTree(FpsTextNode);
   }
   return true;
@@ -211,8 +210,7 @@ bool OnExitRequest() {
 bool OnWindowModeRequest() {
   // The platform asks for every switch, the game's own too: only the way into a window needs a
   // desktop that holds it, so the start-up's forced full screen is never refused.
-  platform::HGE* hge = qelt_engine::Core::GetHge();
-  const bool to_window = hge == nullptr || !hge->System_GetStateBool(platform::HGE_WINDOWED);
+  const bool to_window = !qelt_engine::Core::IsWindowed();
   if (to_window && !WindowedAllowed) return false;
   if (IsScreenOpen(ScreenId::Options)) _A5_OPTIONS::Hide();
   return true;

@@ -2,9 +2,9 @@
 
 #include <boost/format.hpp>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
+#include "platform/os.h"
 #include "qelt_engine/core/qelt_core.h"
 #include "qelt_engine/core/qelt_log.h"
 #include "qelt_engine/core/qelt_utils.h"
@@ -20,29 +20,6 @@ using qelt_engine::FileSystem;
 const char* const kModule = "user_files";
 
 }  // namespace
-
-std::string QuoteLuaText(const std::string& v) {
-  std::string out;
-  out.reserve(v.size() + 2);
-  out += '"';
-  for (const char ch : v) {
-    const unsigned char c = static_cast<unsigned char>(ch);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += ch;
-    } else if (c < 32 || c == 127) {
-      // Always three digits, so that a digit after it cannot join the escape.
-      out += '\\';
-      out += static_cast<char>('0' + c / 100);
-      out += static_cast<char>('0' + c / 10 % 10);
-      out += static_cast<char>('0' + c % 10);
-    } else {
-      out += ch;
-    }
-  }
-  out += '"';
-  return out;
-}
 
 bool WriteUserFile(const std::wstring& name, const std::string& text) {
   FileSystem* files = qelt_engine::Core::GetUserFileSystem();
@@ -68,7 +45,7 @@ bool RemoveUserFile(const std::wstring& name) {
   FileSystem* files = qelt_engine::Core::GetUserFileSystem();
   if (files == nullptr) return false;
   const std::string path = qelt_engine::NativePath(FileSystem::MakePath(files->root(), name));
-  if (std::remove(path.c_str()) == 0) return true;
+  if (platform::os::RemoveFile(path)) return true;
   qelt_engine::LogF(qelt_engine::LogLevel::Error, kModule, __LINE__,
                     boost::format("can't remove file [%1%]: %2%") % path % std::strerror(errno));
   return false;

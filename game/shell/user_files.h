@@ -2,8 +2,8 @@
 // written, run and, when damaged, kept aside.
 //
 // These files come from outside the program: they are run only in a data-only Lua state, and every
-// text written into them goes through QuoteLuaText so that no value can end its literal and become
-// code. A write replaces the old file only once the new one is completely on disk.
+// text written into them goes through Lua::QuoteString so that no value can end its literal and
+// become code. A write replaces the old file only once the new one is completely on disk.
 #pragma once
 
 #include <string>
@@ -13,11 +13,6 @@ class State;
 }
 
 namespace tolvarin {
-
-// v as a double-quoted Lua literal: a double quote or backslash gets a backslash before it, a
-// control byte is written as a backslash and its three-digit decimal code; other bytes (UTF-8
-// letters too) stand as they are.
-std::string QuoteLuaText(const std::string& v);
 
 // Writes the text in text mode (line feeds become CR LF) over the file of that name. False when the
 // file was not replaced; the old one is then untouched. Without a per-user folder nothing happens.

@@ -115,6 +115,8 @@ FileSystem* GetUserFileSystem() { return g.user_files.get(); }
 FileSystem* GetProgramFileSystem() { return g.program_files.get(); }
 platform::HGE* GetHge() { return g.hge; }
 bool IsZBufferOn() { return g.zbuffer; }
+int GetFps() { return g.hge != nullptr ? g.hge->Timer_GetFPS() : 0; }
+bool IsWindowed() { return g.hge != nullptr && g.hge->System_GetStateBool(platform::HGE_WINDOWED); }
 bool HasFocus() { return g.has_focus; }
 
 platform::WindowHandle GetWindow() {

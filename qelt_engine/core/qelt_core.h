@@ -56,6 +56,10 @@ FileSystem* GetUserFileSystem();
 FileSystem* GetProgramFileSystem();
 platform::WindowHandle GetWindow();
 bool IsZBufferOn();
+// The frames drawn in the last second; 0 outside Init..Shutdown.
+int GetFps();
+// The window mode the platform shows now; false (full screen) outside Init..Shutdown.
+bool IsWindowed();
 bool HasFocus();
 void Snapshot(const std::string& file_name);
 

@@ -1,10 +1,7 @@
 #include "qelt_engine/files/qelt_file_system.h"
 
-#include <sys/stat.h>
-
 #include <boost/format.hpp>
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 
@@ -37,8 +34,7 @@ OutputStreamHandle FileSystem::OpenWrite(const std::wstring& path) {
 }
 
 bool FileSystem::Exists(const std::wstring& path) {
-  struct stat info;
-  return ::stat(NativePath(MakePath(root_, path)).c_str(), &info) == 0 && S_ISREG(info.st_mode);
+  return platform::os::IsRegularFile(NativePath(MakePath(root_, path)));
 }
 
 bool FileSystem::IsTaken(const std::wstring& path) {
@@ -55,7 +51,7 @@ std::wstring FileSystem::KeepAside(const std::wstring& path, const std::string& 
     const std::wstring kept = n == 0 ? base : base + L"." + std::to_wstring(n);
     const std::string to = NativePath(MakePath(root_, kept));
     if (platform::os::GetPathKind(to) != platform::os::PathKind::kMissing) continue;
-    if (std::rename(from.c_str(), to.c_str()) != 0) {
+    if (!platform::os::RenameFile(from, to)) {
       LogF(LogLevel::Error, module, __LINE__,
            boost::format("can't keep file [%1%] aside as [%2%]: %3%") % from % to %
                std::strerror(errno));

@@ -1,12 +1,9 @@
 #include "qelt_engine/files/qelt_stream.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <boost/format.hpp>
 #include <cerrno>
 #include <climits>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/os.h"
@@ -17,17 +14,6 @@ namespace qelt_engine {
 namespace {
 
 const char* const kModule = "qelt_stream";
-
-// Makes the rename itself survive a crash; a folder that cannot be synced changes nothing else.
-void SyncFolderOf(const std::string& path) {
-  const std::string::size_type cut = path.find_last_of('/');
-  const std::string folder =
-      cut == std::string::npos ? "." : (cut == 0 ? "/" : path.substr(0, cut));
-  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
 
 }  // namespace
 
@@ -44,20 +30,16 @@ std::string NativePath(const std::wstring& path) {
 FileInputStream::FileInputStream(const std::wstring& path) {
   const std::string native = NativePath(path);
   // Only a regular file opens: a FIFO would block the read for good, a device is no data.
-  const int fd = platform::os::OpenFileForReading(native);
-  if (fd < 0) return;
-  struct stat info;
+  std::int64_t size = 0;
+  std::FILE* file = platform::os::OpenStreamForReading(native, &size);
+  if (file == nullptr) return;
   // A size beyond an int has no Size.
-  if (::fstat(fd, &info) != 0 || info.st_size > INT_MAX) {
-    ::close(fd);
+  if (size > INT_MAX) {
+    std::fclose(file);
     return;
   }
-  file_ = ::fdopen(fd, "rb");
-  if (file_ == nullptr) {
-    ::close(fd);
-    return;
-  }
-  size_ = static_cast<int>(info.st_size);
+  file_ = file;
+  size_ = static_cast<int>(size);
 }
 
 FileInputStream::~FileInputStream() {
@@ -85,19 +67,10 @@ FileOutputStream::FileOutputStream(const std::wstring& path, bool text)
          boost::format("can't remove [%1%]: %2%") % former % std::strerror(errno));
   }
   platform::os::RemoveUniqueFiles(former);
-  const int fd = platform::os::CreateUniqueFile(former, &temp_path_);
-  if (fd < 0) {
+  file_ = platform::os::CreateUniqueStream(former, &temp_path_);
+  if (file_ == nullptr) {
     LogF(LogLevel::Error, kModule, __LINE__,
          boost::format("can't write file [%1%]: %2%") % path_ % std::strerror(errno));
-    return;
-  }
-  file_ = ::fdopen(fd, "wb");
-  if (file_ == nullptr) {
-    const int error = errno;
-    ::close(fd);
-    ::unlink(temp_path_.c_str());
-    LogF(LogLevel::Error, kModule, __LINE__,
-         boost::format("can't write file [%1%]: %2%") % path_ % std::strerror(error));
   }
 }
 
@@ -127,7 +100,7 @@ void FileOutputStream::NoteWriteError() {
 }
 
 void FileOutputStream::Fail(const char* what, int error) {
-  ::unlink(temp_path_.c_str());
+  platform::os::RemoveFile(temp_path_);
   LogF(LogLevel::Error, kModule, __LINE__,
        boost::format("can't write file [%1%]: %2% failed: %3%") % path_ % what %
            std::strerror(error));
@@ -145,7 +118,7 @@ bool FileOutputStream::Commit() {
   } else if (std::fflush(file) != 0) {
     what = "write";
     error = errno;
-  } else if (::fsync(::fileno(file)) != 0) {
+  } else if (!platform::os::SyncStream(file)) {
     what = "sync";
     error = errno;
   }
@@ -157,11 +130,10 @@ bool FileOutputStream::Commit() {
     Fail(what, error);
     return false;
   }
-  if (std::rename(temp_path_.c_str(), path_.c_str()) != 0) {
+  if (!platform::os::RenameFile(temp_path_, path_)) {
     Fail("rename", errno);
     return false;
   }
-  SyncFolderOf(path_);
   return true;
 }
 

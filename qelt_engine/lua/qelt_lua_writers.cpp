@@ -58,20 +58,17 @@ std::string QuoteString(const std::string& v) {
   out += '"';
   for (const char ch : v) {
     const unsigned char c = static_cast<unsigned char>(ch);
-    switch (c) {
-      case '"': out += "\\\""; break;
-      case '\\': out += "\\\\"; break;
-      case '\n': out += "\\n"; break;
-      case '\r': out += "\\r"; break;
-      default:
-        if (c < 32 || c == 127) {
-          // Three digits, so a digit that follows cannot join the escape.
-          char esc[5] = {'\\', static_cast<char>('0' + c / 100),
-                         static_cast<char>('0' + c / 10 % 10), static_cast<char>('0' + c % 10), 0};
-          out += esc;
-        } else {
-          out += ch;
-        }
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += ch;
+    } else if (c < 32 || c == 127) {
+      // Always three digits, so that a digit after it cannot join the escape.
+      out += '\\';
+      out += static_cast<char>('0' + c / 100);
+      out += static_cast<char>('0' + c / 10 % 10);
+      out += static_cast<char>('0' + c % 10);
+    } else {
+      out += ch;
     }
   }
   out += '"';

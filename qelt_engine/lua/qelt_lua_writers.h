@@ -22,7 +22,9 @@ std::string WriteKeyString(const std::string& name, const std::string& v);  // n
 // Each value "%f" followed by ", ": name = { 1.000000, 2.000000, };
 std::string WriteKeyFloatArray(const std::string& name, const std::vector<float>& values);
 
-// v as a double-quoted Lua literal: quotes, backslashes and control bytes escaped.
+// v as a double-quoted Lua literal, the one quoter of every file the program writes: a double
+// quote or backslash gets a backslash before it, a control byte (line breaks too) is written as a
+// backslash and its three-digit decimal code; other bytes (UTF-8 letters too) stand as they are.
 std::string QuoteString(const std::string& v);
 
 }  // namespace qelt_engine::Lua

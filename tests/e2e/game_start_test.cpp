@@ -161,10 +161,10 @@ TEST(GameStart, MissingTablesLeaveTheirValuesEmptyAndStartUpGoesOn) {
   game.WriteData("engine/texts_format.lua", "texts_format = nil\n");
   game.WriteData("gamedata/m_map/m_event_main.lua", "this is not lua");
   ASSERT_TRUE(game.Start());
-  EXPECT_EQ(game.CountLogLines("table [a26_castle] not found"), 1);
-  EXPECT_EQ(game.CountLogLines("table [debug] not found"), 1);
-  EXPECT_EQ(game.CountLogLines("table [texts_format]"), 1);
-  EXPECT_EQ(game.CountLogLines("table [levels_levels.chapter_"), 8);
+  EXPECT_EQ(game.CountLogLines("[qelt_game.lua] a26_castle: table not found"), 1);
+  EXPECT_EQ(game.CountLogLines("[qelt_game.lua] debug: table not found"), 1);
+  EXPECT_EQ(game.CountLogLines("[texts_format.lua] texts_format"), 1);
+  EXPECT_EQ(game.CountLogLines("[qelt_game.lua] levels_levels.chapter_"), 8);
   EXPECT_EQ(game.CountLogLines("a25_treasures: table not found"), 1);
   EXPECT_EQ(game.CountLogLines("can't do lua file [gamedata\\m_map\\m_event_main.lua]"), 1);
   EXPECT_EQ(MaxCastleUpgrades, 0);

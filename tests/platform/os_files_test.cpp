@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 
@@ -36,8 +39,21 @@ TEST(OsFiles, OnlyARegularFileIsOpenedForReading) {
     const int fd = OpenFileForReading(dir / c.name);  // a FIFO without a writer would block here
     EXPECT_EQ(fd >= 0, c.opens);
     if (fd >= 0) close(fd);
+    EXPECT_EQ(IsRegularFile(dir / c.name), c.opens);
+    std::int64_t size = -1;
+    std::FILE* stream = OpenStreamForReading(dir / c.name, &size);
+    EXPECT_EQ(stream != nullptr, c.opens);
+    if (stream != nullptr) {
+      EXPECT_EQ(size, 4);
+      char text[8] = {};
+      EXPECT_EQ(std::fread(text, 1, sizeof text, stream), 4u);
+      EXPECT_STREQ(text, "text");
+      std::fclose(stream);
+    }
   }
   EXPECT_EQ(OpenFileForReading("/dev/zero"), -1);
+  std::int64_t size = -1;
+  EXPECT_EQ(OpenStreamForReading("/dev/zero", &size), nullptr);
 }
 
 TEST(OsFiles, AFreshFileNeverWritesThroughWhatWasAtItsName) {
@@ -91,6 +107,48 @@ TEST(OsFiles, UniqueFilesAreNewAndTheirLeftoversGo) {
   EXPECT_EQ(GetPathKind(second), PathKind::kMissing);
   EXPECT_TRUE(dir.Exists("options.lua.tmp.backup"));
   EXPECT_TRUE(dir.Exists("options.lua.tmp.abcd1234"));
+}
+
+TEST(OsFiles, AUniqueStreamReplacesItsFileOnlyByTheRename) {
+  qelt_test::TempDir dir;
+  dir.Write("options.lua", "old");
+  std::string temp;
+  std::FILE* stream = CreateUniqueStream(dir / "options.lua.tmp", &temp);
+  ASSERT_NE(stream, nullptr);
+  EXPECT_EQ(std::fwrite("new", 1, 3, stream), 3u);
+  EXPECT_TRUE(SyncStream(stream));
+  std::fclose(stream);
+  EXPECT_EQ(dir.Read("options.lua"), "old");
+  ASSERT_TRUE(RenameFile(temp, dir / "options.lua"));
+  EXPECT_EQ(dir.Read("options.lua"), "new");
+  EXPECT_EQ(GetPathKind(temp), PathKind::kMissing);
+
+  errno = 0;
+  EXPECT_FALSE(RenameFile(temp, dir / "options.lua"));  // gone already
+  EXPECT_EQ(errno, ENOENT);
+  EXPECT_EQ(dir.Read("options.lua"), "new");
+}
+
+TEST(OsFiles, RemoveFileTakesAFileButNeverAFolder) {
+  qelt_test::TempDir dir;
+  dir.Write("profile_0.lua", "x");
+  fs::create_directory(dir / "folder");
+  EXPECT_TRUE(RemoveFile(dir / "profile_0.lua"));
+  EXPECT_FALSE(dir.Exists("profile_0.lua"));
+  EXPECT_FALSE(RemoveFile(dir / "folder"));
+  EXPECT_TRUE(FolderExists(dir / "folder"));
+  EXPECT_FALSE(RemoveFile(dir / "missing"));
+}
+
+TEST(OsFiles, ChangeFolderMovesTheCurrentFolder) {
+  qelt_test::TempDir dir;
+  const std::string before = GetCurrentFolder();
+  const qelt_test::ScopedCurrentDir restore(before);  // also when a check below fails
+  ASSERT_TRUE(ChangeFolder(dir.path()));
+  EXPECT_EQ(fs::path(GetCurrentFolder()), fs::canonical(dir.path()));
+  EXPECT_FALSE(ChangeFolder(dir / "missing"));
+  EXPECT_EQ(fs::path(GetCurrentFolder()), fs::canonical(dir.path()));
+  EXPECT_TRUE(ChangeFolder(before));
 }
 
 }  // namespace

@@ -126,6 +126,22 @@ TEST_F(DataReaderTest, AValueOfTheWrongTypeReadsAsItsDefaultWithOneLineNamingIt)
   EXPECT_EQ(Warnings(), 8);
 }
 
+TEST_F(DataReaderTest, TypeOfTellsTheStoredTypeWithoutConvertingOrALine) {
+  const DataReader t = DataReader::Global(lua_, "t", "test.lua");
+  const struct {
+    const char* key;
+    qelt_engine::Lua::LuaType type;
+  } cases[] = {{"n", qelt_engine::Lua::kNumber},
+               {"text", qelt_engine::Lua::kString},
+               {"yes", qelt_engine::Lua::kBoolean},
+               {"list", qelt_engine::Lua::kTable},
+               {"missing", qelt_engine::Lua::kNil}};
+  for (const auto& c : cases) EXPECT_EQ(t.TypeOf(c.key), c.type) << c.key;
+  // Below a value that is no table everything is missing.
+  EXPECT_EQ(t.Sub("wrong_table").TypeOf("n"), qelt_engine::Lua::kNil);
+  EXPECT_EQ(CountLogLines("[test.lua]"), 1);  // the one line of the Sub above
+}
+
 TEST_F(DataReaderTest, ARequiredTableThatIsMissingWritesOneError) {
   const DataReader missing = DataReader::Require(lua_, "m_common", "qelt_game.lua");
   EXPECT_FALSE(missing.Exists());

@@ -146,6 +146,18 @@ TEST_F(PlayerListTest, OutOfRangeNumbersInTheFileAreIgnored) {
   }
 }
 
+// An entry reads as the list has always been read: a number or numeric text is its number, a
+// name that is a number is its text, anything else is 0, false or "".
+TEST_F(PlayerListTest, EntriesOfAnotherTypeReadAsBefore) {
+  WriteUser("profile_list.lua",
+            "next_uin = '7';\nactive_num = 1.9;\nis_live = { '1', true, 'yes', 0, false, 1 };\n"
+            "name = { 5, {}, \"c\", \"d\", \"e\", \"f\" };\nslot = { '0', 1.9, 2, 3, 4, 5 };");
+  tolvarin::LoadProfiles();
+  EXPECT_EQ(ProfileList.next_uin, 7);
+  EXPECT_EQ(ProfileList.active_num, 1);
+  EXPECT_EQ(EntriesOf(ProfileList), (std::vector<std::string>{"5:0", "*:1", "-", "-", "-", "f:5"}));
+}
+
 TEST_F(PlayerListTest, SharedAndInvalidSlotsAreRepairedSoNoTwoPlayersShareAFile) {
   WriteUser("profile_4.lua", "-- a deleted player's file");
   WriteUser("profile_5.lua", "-- another one");

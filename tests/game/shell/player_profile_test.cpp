@@ -10,6 +10,7 @@
 #include "game/shell/game_start.h"
 #include "game/shell/player_list.h"
 #include "game/shell/user_files.h"
+#include "qelt_engine/lua/qelt_lua_writers.h"
 #include "tests/game/shell/player_files_test.h"
 
 namespace tolvarin_test {
@@ -200,8 +201,8 @@ TEST_F(PlayerProfileTest, TextsComeBackUnchangedAndNothingInThemRuns) {
     EXPECT_EQ(CurrentProfile.castle_name[49], text);
     EXPECT_EQ(CurrentProfile.gold, kInitGold) << text;
   }
-  EXPECT_EQ(tolvarin::QuoteLuaText("a\"b\\c\nd\x01"
-                                   "9"),
+  EXPECT_EQ(qelt_engine::Lua::QuoteString("a\"b\\c\nd\x01"
+                                          "9"),
             "\"a\\\"b\\\\c\\010d\\0019\"");
 }
 
@@ -319,7 +320,8 @@ TEST_F(PlayerProfileTest, ANewGameWithoutItsGameDataStartsEmptyHanded) {
   EXPECT_EQ(CurrentProfile.gold, 0);
   EXPECT_EQ(CurrentProfile.skips, 0);
   EXPECT_EQ(CurrentProfile.is_gamehelp, decltype(CurrentProfile.is_gamehelp){});
-  EXPECT_EQ(CountLogLines("table [m_common] not found"), 1);
+  EXPECT_EQ(CountLogLines("[qelt_game.lua] m_common: not found, a new game starts without gold"),
+            1);
 }
 
 TEST_F(PlayerProfileTest, HeroNamesAndIndices) {

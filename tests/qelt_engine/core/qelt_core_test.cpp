@@ -125,6 +125,22 @@ TEST_F(CoreTest, AWindowModeSwitchMadeByThePlatformShowsAtTheNextFrame) {
   EXPECT_TRUE(EngineSettings.fullscreen);
 }
 
+// The game reads the frame rate and the window mode through Core, also when no platform runs.
+TEST_F(CoreTest, FrameRateAndWindowModeComeFromThePlatformWhileItRuns) {
+  EXPECT_EQ(Core::GetFps(), 0);
+  EXPECT_FALSE(Core::IsWindowed());
+  ASSERT_TRUE(StartEngine());
+  engine_.hge()->SetFrameDelta(0.02f);
+  engine_.hge()->StepFrame();
+  EXPECT_EQ(Core::GetFps(), 50);
+  EXPECT_TRUE(Core::IsWindowed());
+  Core::SetFullscreen(true);
+  EXPECT_FALSE(Core::IsWindowed());
+  Core::Shutdown();
+  EXPECT_EQ(Core::GetFps(), 0);
+  EXPECT_FALSE(Core::IsWindowed());
+}
+
 TEST_F(CoreTest, SwitchingToAWindowCentresItOnTheWorkArea) {
   platform::os::TestOverrides().work_area_width = 1280;
   platform::os::TestOverrides().work_area_height = 1001;

@@ -59,7 +59,8 @@ TEST(LuaWriters, AStringWithQuotesOrControlsStaysOneLiteral) {
       "a\"; os.execute('x') --\\\n\r\x01"
       "9z";
   const std::string text = WriteKeyString("name", hostile);
-  EXPECT_EQ(text, "name = \"a\\\"; os.execute('x') --\\\\\\n\\r\\0019z\";");
+  // Line breaks too take the three-digit form, the one the player's files have always held.
+  EXPECT_EQ(text, "name = \"a\\\"; os.execute('x') --\\\\\\010\\013\\0019z\";");
   // Read back, the literal is the value itself and nothing else ran.
   State lua(State::Libraries::kDataOnly);
   ASSERT_EQ(lua.DoString(text), 0);
