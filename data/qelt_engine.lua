@@ -42,6 +42,8 @@ local parts = {
   "engine/transitions.lua",
   "engine/texts_format.lua",
   "engine/hints.lua",
+  "engine/g_field.lua",
+  "engine/g_back.lua",
 }
 for _, part in ipairs(parts) do
   dofile(part)

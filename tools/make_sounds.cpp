@@ -255,6 +255,48 @@ Buffer Jingle() {
   return out;
 }
 
+// The level's start: a soft low drum beat under a rising tone, the "ready".
+Buffer StartBeat() {
+  Buffer out(1, 0.6);
+  for (int beat = 0; beat < 2; ++beat) {
+    AddTone(out, Tone{NoteHz(45), 0.2 * beat, 0.35, 0.08, 0.002, 1.0, 0.0, {1.0, 0.4, 0.15}},
+            false);
+  }
+  AddTone(out, Tone{NoteHz(67), 0.0, 0.6, 0.4, 0.15, 0.35, 0.0, {1.0, 0.2}}, false);
+  out.Normalize(0.6);
+  return out;
+}
+
+// The "go": a bright major chord struck at once, as from horns.
+Buffer GoFanfare() {
+  Buffer out(2, 0.8);
+  const int notes[] = {67, 71, 74, 79};  // G4 B4 D5 G5
+  const double pans[] = {-0.3, -0.1, 0.1, 0.3};
+  for (int n = 0; n < 4; ++n) {
+    AddTone(out,
+            Tone{NoteHz(notes[n]), 0.01 * n, 0.8, 0.35, 0.01, 1.0, pans[n], {1.0, 0.5, 0.3, 0.15}},
+            false);
+  }
+  out.Normalize(0.6);
+  return out;
+}
+
+// A failed level: three falling notes of a minor chord, each longer than the last.
+Buffer Failed() {
+  Buffer out(1, 1.4);
+  const int notes[] = {69, 65, 62};  // A4 F4 D4
+  for (int n = 0; n < 3; ++n) {
+    const double start = 0.28 * n;
+    AddTone(
+        out,
+        Tone{
+            NoteHz(notes[n]), start, 1.4 - start, 0.2 + 0.15 * n, 0.01, 1.0, 0.0, {1.0, 0.35, 0.1}},
+        false);
+  }
+  out.Normalize(0.5);
+  return out;
+}
+
 // Two bars at 120 beats a minute over C, Am, F, G; every tail wraps into the start, so the file
 // loops without a seam.
 Buffer MusicLoop() {
@@ -494,6 +536,9 @@ int main(int argc, char** argv) {
       {"chime.wav", WavBytes(Chime())},
       {"jingle.wav", WavBytes(Jingle())},
       {"music_loop.wav", WavBytes(MusicLoop())},
+      {"start_beat.wav", WavBytes(StartBeat())},
+      {"go_fanfare.wav", WavBytes(GoFanfare())},
+      {"failed.wav", WavBytes(Failed())},
       {"tune.mod", ModBytes("tolvarin tune", kMenuTune)},
       {"level_1.mod", ModBytes("tolvarin level 1", kLevelTunes[0])},
       {"level_2.mod", ModBytes("tolvarin level 2", kLevelTunes[1])},

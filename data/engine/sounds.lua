@@ -15,6 +15,11 @@ SOUNDS = {
   trans_cloud_end = {"sounds\\whoosh.wav", 0, false, 60},
   -- the loading screen
   a13_loading_done = {"sounds\\chime.wav", 0, false, 100},
+  -- a level's start: the beat as the caption comes, the fanfare on "go"
+  g_start_start = {"sounds\\start_beat.wav", 0, false, 100},
+  g_start_go = {"sounds\\go_fanfare.wav", 0, false, 100},
+  -- a failed level
+  g_level_failed = {"sounds\\failed.wav", 0, false, 100},
   -- a won level: the chime, then a short tune over the music
   g_level_win = {"sounds\\chime.wav", 0, false, 100},
   g_level_win_music = {"sounds\\jingle.wav", 1, false, 100},

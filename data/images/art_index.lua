@@ -124,4 +124,50 @@ ART_INDEX = {
   ["images\\map\\map_water_overlay.png"] = { w = 320, h = 768 },
   -- level background: calm sky and sea
   ["images\\backgrounds\\bg_calm_sea.png"] = { w = 1024, h = 768 },
+  -- cell floor (flat-topped hexagon, translucent)
+  ["images\\field\\tile_0.png"] = { w = 72, h = 62 },
+  -- cell floor under 1 stone layer
+  ["images\\field\\tile_1.png"] = { w = 72, h = 62 },
+  -- cell floor under 2 stone layers
+  ["images\\field\\tile_2.png"] = { w = 72, h = 62 },
+  -- cell floor under 3 stone layers
+  ["images\\field\\tile_3.png"] = { w = 72, h = 62 },
+  -- chain highlight over a cell's floor
+  ["images\\field\\selected.png"] = { w = 72, h = 62 },
+  -- cells a bomb in the chain would clear
+  ["images\\field\\blast.png"] = { w = 72, h = 62 },
+  -- field outline, one cell side, variant 1 (white: tinted by the background)
+  ["images\\field\\border_1.png"] = { w = 44, h = 10 },
+  -- field outline, one cell side, variant 2 (white: tinted by the background)
+  ["images\\field\\border_2.png"] = { w = 44, h = 10 },
+  -- field outline, one cell side, variant 3 (white: tinted by the background)
+  ["images\\field\\border_3.png"] = { w = 44, h = 10 },
+  -- coin
+  ["images\\field\\coin.png"] = { w = 48, h = 48 },
+  -- bundle of coins
+  ["images\\field\\coin_bundle.png"] = { w = 56, h = 48 },
+  -- time bonus
+  ["images\\field\\time.png"] = { w = 48, h = 48 },
+  -- teleport entrance 1, closed
+  ["images\\field\\port_closed_1.png"] = { w = 56, h = 48 },
+  -- teleport entrance 1, open
+  ["images\\field\\port_open_1.png"] = { w = 56, h = 48 },
+  -- teleport exit 1
+  ["images\\field\\port_exit_1.png"] = { w = 56, h = 48 },
+  -- teleport entrance 2, closed
+  ["images\\field\\port_closed_2.png"] = { w = 56, h = 48 },
+  -- teleport entrance 2, open
+  ["images\\field\\port_open_2.png"] = { w = 56, h = 48 },
+  -- teleport exit 2
+  ["images\\field\\port_exit_2.png"] = { w = 56, h = 48 },
+  -- teleport entrance 3, closed
+  ["images\\field\\port_closed_3.png"] = { w = 56, h = 48 },
+  -- teleport entrance 3, open
+  ["images\\field\\port_open_3.png"] = { w = 56, h = 48 },
+  -- teleport exit 3
+  ["images\\field\\port_exit_3.png"] = { w = 56, h = 48 },
+  -- level background: a meadow under a summer sky
+  ["images\\backgrounds\\bg_meadow.png"] = { w = 1024, h = 768 },
+  -- level background: a temple's columns at dusk
+  ["images\\backgrounds\\bg_temple.png"] = { w = 1024, h = 768 },
 }

@@ -234,7 +234,8 @@ TEST_F(ArtAssetsTest, EffectSpritesAreWhiteForTintingAndCoversAreOpaque) {
   for (const std::string name :
        {"effects\\fx_sparkle", "effects\\fx_soft_disc", "effects\\fx_spark", "effects\\fx_glow",
         "effects\\fx_lightning", "effects\\fx_white", "effects\\fx_surf_foam",
-        "effects\\fx_water_shimmer", "map\\map_water_overlay"}) {
+        "effects\\fx_water_shimmer", "map\\map_water_overlay", "field\\border_1", "field\\border_2",
+        "field\\border_3"}) {
     SCOPED_TRACE(name);
     const Picture p = LoadCommitted("images\\" + name + ".png");
     ASSERT_TRUE(p.ok());
@@ -264,6 +265,33 @@ TEST_F(ArtAssetsTest, EffectSpritesAreWhiteForTintingAndCoversAreOpaque) {
   for (std::size_t i = 0; i < dim.rgba.size(); i += 4) {
     EXPECT_EQ(dim.rgba[i] + dim.rgba[i + 1] + dim.rgba[i + 2], 0);
     EXPECT_EQ(dim.rgba[i + 3], 128);
+  }
+}
+
+// Stone layers can be counted: each one covers the floor and its stone is lighter than the one
+// under it. Every floor meets its neighbours: its hexagon reaches the picture's left and right
+// corners and its top and bottom edges.
+TEST_F(ArtAssetsTest, FloorsShowTheirStoneLayersAndFillTheCell) {
+  double last_light = -1;
+  for (int layers = 0; layers <= 3; ++layers) {
+    SCOPED_TRACE(layers);
+    const Picture p = LoadCommitted("images\\field\\tile_" + std::to_string(layers) + ".png");
+    ASSERT_TRUE(p.ok());
+    double light = 0;
+    for (int y = 27; y <= 35; ++y)
+      for (int x = 32; x <= 40; ++x) light += p.at(x, y)[0] + p.at(x, y)[1] + p.at(x, y)[2];
+    if (layers == 0) {
+      EXPECT_LT(p.at(36, 31)[3], 128);  // the plain floor lets the background through
+    } else {
+      EXPECT_EQ(p.at(36, 31)[3], 255);
+      EXPECT_GT(light, last_light + 81 * 3 * 8) << "no lighter than the layer under it";
+    }
+    last_light = light;
+    EXPECT_GT(p.at(1, 31)[3], 0);
+    EXPECT_GT(p.at(70, 31)[3], 0);
+    EXPECT_GT(p.at(36, 0)[3], 0);
+    EXPECT_GT(p.at(36, 61)[3], 0);
+    EXPECT_EQ(p.at(0, 0)[3], 0);  // outside the hexagon
   }
 }
 
