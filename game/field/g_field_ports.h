@@ -7,6 +7,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tolvarin {
 
@@ -72,6 +74,11 @@ class FieldView {
   virtual void MovePoolNode(FieldPool pool, int id, float x, float y) = 0;
   // True when no slot of the pool holds the id any more.
   virtual bool PoolDone(FieldPool pool, int id) const = 0;
+  // Steps, updates and draws the slot's node tree; an empty slot draws nothing.
+  virtual void DrawNode(int column, int row, FieldSlot slot) = 0;
+  virtual void DrawChestPrize(int index) = 0;
+  // Frees the pool's finished slots, then draws its layer.
+  virtual void UpdatePool(FieldPool pool) = 0;
   virtual void PlaySound(const std::string& name) = 0;
   // A one-shot effect queued on the level's delayed calls, shown after delay_ms.
   virtual void QueueEffect(const std::string& node, const std::string& fx, float x, float y,
@@ -97,8 +104,25 @@ class NullFieldView : public FieldView {
   }
   void MovePoolNode(FieldPool, int, float, float) override {}
   bool PoolDone(FieldPool, int) const override { return true; }
+  void DrawNode(int, int, FieldSlot) override {}
+  void DrawChestPrize(int) override {}
+  void UpdatePool(FieldPool) override {}
   void PlaySound(const std::string&) override {}
   void QueueEffect(const std::string&, const std::string&, float, float, int) override {}
+};
+
+// What a gem's node name depends on besides the gem.
+struct GemNaming {
+  bool crash = false;                   // CurrentLevel.mode "crash"
+  std::vector<std::string> crashParts;  // levels_crash[<level>].gamefield_part_node
+  bool firstLevel = false;              // chapter 0 and level_common 1
+  bool castle = false;
+};
+
+// levels_fieldappear for the current level: the time between two waves and the origin cells.
+struct FieldAppearance {
+  int tileTimeMs = 0;
+  std::vector<std::pair<int, int>> origins;  // column, row
 };
 
 // What the field asks of level play and its HUD.
@@ -121,6 +145,10 @@ class FieldHud {
   virtual std::string LevelMode() const = 0;
   // debug.is_bonus_level_collapse.
   virtual bool BonusLevelCollapse() const = 0;
+  // Read when a gem's node is built.
+  virtual GemNaming Gems() const = 0;
+  // A level without an entry has no origins.
+  virtual FieldAppearance Appearance() const = 0;
 };
 
 // The level's HUD as it stands: the current level and the debug flags are real; the panels that
@@ -140,6 +168,8 @@ class GameFieldHud : public FieldHud {
   std::string LevelFile() const override;
   std::string LevelMode() const override;
   bool BonusLevelCollapse() const override;
+  GemNaming Gems() const override;
+  FieldAppearance Appearance() const override;
 };
 
 class FieldRandom {

@@ -82,6 +82,15 @@ class RecorderView : public tolvarin::FieldView {
                     std::to_string(int(x)) + " " + std::to_string(int(y)));
   }
   bool PoolDone(FieldPool, int id) const override { return poolIds.count(id) == 0; }
+  void DrawNode(int column, int row, FieldSlot slot) override {
+    calls.push_back("draw " + Cell(column, row, slot));
+  }
+  void DrawChestPrize(int index) override {
+    calls.push_back("draw prize " + std::to_string(index));
+  }
+  void UpdatePool(FieldPool pool) override {
+    calls.push_back("update pool " + std::to_string(int(pool)));
+  }
   void PlaySound(const std::string& name) override { calls.push_back("sound " + name); }
   void QueueEffect(const std::string& node, const std::string& fx, float, float,
                    int delay) override {
@@ -120,12 +129,16 @@ class TestHud : public tolvarin::FieldHud {
   std::string LevelFile() const override { return file; }
   std::string LevelMode() const override { return mode; }
   bool BonusLevelCollapse() const override { return collapse; }
+  tolvarin::GemNaming Gems() const override { return gems; }
+  tolvarin::FieldAppearance Appearance() const override { return appearance; }
 
   std::string file = "t";
   std::string mode = "normal";
   bool tasksDone = false;
   int turnsLeft = 5;
   bool collapse = false;
+  tolvarin::GemNaming gems;
+  tolvarin::FieldAppearance appearance;
 };
 
 // Gives the queued values in turn, then `fallback` clamped to the range asked; records each ask.
