@@ -27,6 +27,7 @@ bool _G_GAMEFIELD::StartLevel(const std::string& mode) {
 
 bool _G_GAMEFIELD::StartLevel(const LevelLayout& layout) {
   layout_ = layout;
+  borderColourReported_ = false;
   interface_ = ReadFieldInterfaceValues();
   chainStarted = false;
   chainTakenCount = 0;
@@ -476,8 +477,7 @@ void _G_GAMEFIELD::UpdateMonolithNode(int column, int row) {
   view_->PlaceNode(column, row, FieldSlot::kMonolith, v.pixelX, v.pixelY, true);
 }
 
-// The borders come with the field's view, the teleports with the refill.
-void _G_GAMEFIELD::CreateBorders(int, int) {}
+// The teleports come with the refill.
 void _G_GAMEFIELD::UpdatePorts(bool) {}
 
 }  // namespace tolvarin

@@ -39,6 +39,12 @@ FieldAppearance GameFieldHud::Appearance() const {
   return a;
 }
 
+// STAND-IN: white until the backgrounds of the default data name their "border_color".
+bool GameFieldHud::BorderColour(std::uint32_t* argb) const {
+  *argb = 0xffffffffu;
+  return true;
+}
+
 int GameFieldRandom::RandomBelow(int a, int b) { return tolvarin::RandomBelow(a, b); }
 
 }  // namespace tolvarin

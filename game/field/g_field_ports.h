@@ -6,6 +6,7 @@
 // view (until the cell nodes come), the level's HUD and the shared generator.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -74,6 +75,13 @@ class FieldView {
   virtual void MovePoolNode(FieldPool pool, int id, float x, float y) = 0;
   // True when no slot of the pool holds the id any more.
   virtual bool PoolDone(FieldPool pool, int id) const = 0;
+  // Loads a side's border node with its variant node as a child tinted argb (replacing both).
+  virtual void LoadBorder(int column, int row, int side, const std::string& border,
+                          const std::string& variant, std::uint32_t argb) = 0;
+  // A fresh copy of such a border into the border pool, fading ("ugasanie_bordyura") from (x, y)
+  // after pause_ms; its id, -1 when the pool is full (the copy is then dropped).
+  virtual int AddFadingBorder(const std::string& border, const std::string& variant,
+                              std::uint32_t argb, float x, float y, int pause_ms) = 0;
   // Steps, updates and draws the slot's node tree; an empty slot draws nothing.
   virtual void DrawNode(int column, int row, FieldSlot slot) = 0;
   virtual void DrawChestPrize(int index) = 0;
@@ -104,6 +112,11 @@ class NullFieldView : public FieldView {
   }
   void MovePoolNode(FieldPool, int, float, float) override {}
   bool PoolDone(FieldPool, int) const override { return true; }
+  void LoadBorder(int, int, int, const std::string&, const std::string&, std::uint32_t) override {}
+  int AddFadingBorder(const std::string&, const std::string&, std::uint32_t, float, float,
+                      int) override {
+    return -1;
+  }
   void DrawNode(int, int, FieldSlot) override {}
   void DrawChestPrize(int) override {}
   void UpdatePool(FieldPool) override {}
@@ -149,6 +162,8 @@ class FieldHud {
   virtual GemNaming Gems() const = 0;
   // A level without an entry has no origins.
   virtual FieldAppearance Appearance() const = 0;
+  // The level background's "border_color" as ARGB; false when it cannot be read.
+  virtual bool BorderColour(std::uint32_t* argb) const = 0;
 };
 
 // The level's HUD as it stands: the current level and the debug flags are real; the panels that
@@ -170,6 +185,7 @@ class GameFieldHud : public FieldHud {
   bool BonusLevelCollapse() const override;
   GemNaming Gems() const override;
   FieldAppearance Appearance() const override;
+  bool BorderColour(std::uint32_t* argb) const override;
 };
 
 class FieldRandom {

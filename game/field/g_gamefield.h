@@ -314,7 +314,10 @@ class _G_GAMEFIELD {
   void ResetLockNode(int column, int row);
   void CreateMonolithNode(int column, int row);
   void UpdateMonolithNode(int column, int row);
-  void CreateBorders(int a, int b);
+  // Every existing cell's sides that face no cell get a segment; sides that came to face a cell
+  // fade, later the farther their cell lies from the origin.
+  void CreateBorders(int originColumn, int originRow);
+  void CreateBorder(int column, int row, int originColumn, int originRow, std::uint32_t argb);
   void UpdatePorts(bool force);
   void HitCell(int column, int row, int unused, int mode);
   void DropNewElement(int column, int row, CellKind kind);
@@ -443,6 +446,7 @@ class _G_GAMEFIELD {
   void DrawElementFull(int column, int row);
   bool NeighbourStays(const CellView& v, const CellContent& c, int matchKind, int mode) const;
 
+  bool borderColourReported_ = false;  // one Error a level for an unreadable border colour
   NullFieldView nullView_;
   GameFieldHud gameHud_;
   GameFieldRandom gameRandom_;
