@@ -2,6 +2,7 @@
 // with random chips, every flag at its level-start value.
 #include <boost/format.hpp>
 
+#include "game/field/g_field_nodes.h"
 #include "game/field/g_gamefield.h"
 #include "game/level/current_level.h"
 #include "game/shell/call_log.h"
@@ -26,6 +27,7 @@ bool _G_GAMEFIELD::StartLevel(const std::string& mode) {
 
 bool _G_GAMEFIELD::StartLevel(const LevelLayout& layout) {
   layout_ = layout;
+  borderColourReported_ = false;
   interface_ = ReadFieldInterfaceValues();
   chainStarted = false;
   chainTakenCount = 0;
@@ -431,58 +433,20 @@ void _G_GAMEFIELD::FillRandom() {
 
 void _G_GAMEFIELD::CreateTileNode(int column, int row, int layers) {
   const CellView& v = View(column, row);
-  view_->LoadNode(column, row, FieldSlot::kTile, Numbered("tile_%1%", layers));
-  view_->PlaceNode(column, row, FieldSlot::kTile, v.pixelX, v.pixelY, false);
+  view_->LoadNode(column, row, FieldSlot::kTile, TileNodeName(layers));
+  view_->PlaceNode(column, row, FieldSlot::kTile, v.pixelX, v.pixelY, true);
   view_->LoadNode(column, row, FieldSlot::kSelected, "videlenniy");
-  view_->PlaceNode(column, row, FieldSlot::kSelected, v.pixelX, v.pixelY, false);
+  view_->PlaceNode(column, row, FieldSlot::kSelected, v.pixelX, v.pixelY, true);
 }
 
 void _G_GAMEFIELD::CreateCellNode(int column, int row) {
-  const CellContent& c = Content(column, row);
-  std::string name;
-  const int k = c.kind;
-  if (c.skin >= 0) {
-    name = Numbered("element_0_%1%", c.skin);
-  } else if (k == kKindStone) {
-    name = Numbered("kamen_%1%", c.stoneVariant < 0 ? 0 : c.stoneVariant);
-  } else if (k == kKindGem) {
-    name = Numbered("gem_%1%", c.gemNumber);
-  } else if (k == 15) {
-    name = "time";
-  } else if (k == 16) {
-    name = "ochki";
-  } else if (k >= 10 && k <= 12) {
-    name = Numbered("izumrud_%1%", k - 10);
-  } else if (k == kKindMagnet) {
-    name = "bon_magnit";
-  } else if (k == kKindDestroy) {
-    name = "bon_unichtoj";
-  } else if (k >= 26 && k <= 30) {
-    name = Numbered("bon_%1%", k - 26);
-  } else if (k == kKindCoin) {
-    name = "moneta";
-  } else if (k == kKindCoinBundle) {
-    name = "moneta_sv";
-  } else if (k == kKindBomb) {
-    name = "bomba";
-  } else if (k == kKindMegaBomb) {
-    name = "bomba_mega";
-  } else if (k == kKindChest) {
-    name = "sunduk";
-  } else if (k == kKindCombo) {
-    name = "kombo";
-  } else if (k == kKindKey) {
-    name = Numbered("klyuch_%1%", c.keyDoorType);
-  } else if (k == kKindDoor) {
-    name = Numbered("dver_%1%", c.keyDoorType);
-  } else if (k == kKindTrigger) {
-    name = Numbered("triger_%1%", c.triggerColour);
-  } else if (k == kKindPortEntrance) {
-    name = Numbered("port_zakrit_%1%", c.portId);
-  } else if (k == kKindPortExit) {
-    name = Numbered("port_vihod_%1%", c.portId);
-  }
+  CellContent& c = Content(column, row);
+  // A stone draws its look once and keeps it through every rebuild.
+  if (c.skin < 0 && c.kind == kKindStone && c.stoneVariant < 0) c.stoneVariant = Random(0, 5);
+  const std::string name = ElementNodeName(c, c.kind == kKindGem ? hud_->Gems() : GemNaming());
   if (!name.empty()) view_->LoadNode(column, row, FieldSlot::kElement, name);
+  // An entrance is built closed; the ports then show whether it is open.
+  if (c.skin < 0 && c.kind == kKindPortEntrance) UpdatePorts(true);
   view_->StartFx(column, row, FieldSlot::kElement, "nofx");
 }
 
@@ -493,27 +457,27 @@ void _G_GAMEFIELD::ShowBlackChip(int column, int row, int) {
 
 void _G_GAMEFIELD::ResetLockNode(int column, int row) {
   const CellView& v = View(column, row);
-  view_->LoadNode(column, row, FieldSlot::kLock, Numbered("zamok_%1%", v.lockCount - 1));
-  view_->PlaceNode(column, row, FieldSlot::kLock, v.pixelX, v.pixelY, false);
+  view_->LoadNode(column, row, FieldSlot::kLock, LockNodeName(v.lockCount));
+  view_->StartFx(column, row, FieldSlot::kLock, "nofx");
+  view_->PlaceNode(column, row, FieldSlot::kLock, v.pixelX, v.pixelY, true);
 }
 
 void _G_GAMEFIELD::CreateMonolithNode(int column, int row) {
   const CellView& v = View(column, row);
-  std::string name = "empty";
-  if (v.monolithHits >= 0) {
-    if (v.megaMonolith)
-      name = "monolit_mega";
-    else if (v.monolithHits <= 2)
-      name =
-          (boost::format("monolit_%1%_%2%") % v.monolithHits % Content(column, row).hiddenElement)
-              .str();
-  }
-  view_->LoadNode(column, row, FieldSlot::kMonolith, name);
-  view_->PlaceNode(column, row, FieldSlot::kMonolith, v.pixelX, v.pixelY, false);
+  view_->LoadNode(column, row, FieldSlot::kMonolith,
+                  MonolithNodeName(v, Content(column, row).hiddenElement));
+  view_->PlaceNode(column, row, FieldSlot::kMonolith, v.pixelX, v.pixelY, true);
 }
 
-// The borders come with the field's view, the teleports with the refill.
-void _G_GAMEFIELD::CreateBorders(int, int) {}
+void _G_GAMEFIELD::UpdateMonolithNode(int column, int row) {
+  const CellView& v = View(column, row);
+  const std::string name = HitMonolithNodeName(v, Content(column, row).hiddenElement);
+  if (name.empty()) return;
+  view_->LoadNode(column, row, FieldSlot::kMonolith, name);
+  view_->PlaceNode(column, row, FieldSlot::kMonolith, v.pixelX, v.pixelY, true);
+}
+
+// The teleports come with the refill.
 void _G_GAMEFIELD::UpdatePorts(bool) {}
 
 }  // namespace tolvarin

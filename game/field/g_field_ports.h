@@ -6,7 +6,10 @@
 // view (until the cell nodes come), the level's HUD and the shared generator.
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace tolvarin {
 
@@ -72,6 +75,18 @@ class FieldView {
   virtual void MovePoolNode(FieldPool pool, int id, float x, float y) = 0;
   // True when no slot of the pool holds the id any more.
   virtual bool PoolDone(FieldPool pool, int id) const = 0;
+  // Loads a side's border node with its variant node as a child tinted argb (replacing both).
+  virtual void LoadBorder(int column, int row, int side, const std::string& border,
+                          const std::string& variant, std::uint32_t argb) = 0;
+  // A fresh copy of such a border into the border pool, fading ("ugasanie_bordyura") from (x, y)
+  // after pause_ms; its id, -1 when the pool is full (the copy is then dropped).
+  virtual int AddFadingBorder(const std::string& border, const std::string& variant,
+                              std::uint32_t argb, float x, float y, int pause_ms) = 0;
+  // Steps, updates and draws the slot's node tree; an empty slot draws nothing.
+  virtual void DrawNode(int column, int row, FieldSlot slot) = 0;
+  virtual void DrawChestPrize(int index) = 0;
+  // Frees the pool's finished slots, then draws its layer.
+  virtual void UpdatePool(FieldPool pool) = 0;
   virtual void PlaySound(const std::string& name) = 0;
   // A one-shot effect queued on the level's delayed calls, shown after delay_ms.
   virtual void QueueEffect(const std::string& node, const std::string& fx, float x, float y,
@@ -97,8 +112,30 @@ class NullFieldView : public FieldView {
   }
   void MovePoolNode(FieldPool, int, float, float) override {}
   bool PoolDone(FieldPool, int) const override { return true; }
+  void LoadBorder(int, int, int, const std::string&, const std::string&, std::uint32_t) override {}
+  int AddFadingBorder(const std::string&, const std::string&, std::uint32_t, float, float,
+                      int) override {
+    return -1;
+  }
+  void DrawNode(int, int, FieldSlot) override {}
+  void DrawChestPrize(int) override {}
+  void UpdatePool(FieldPool) override {}
   void PlaySound(const std::string&) override {}
   void QueueEffect(const std::string&, const std::string&, float, float, int) override {}
+};
+
+// What a gem's node name depends on besides the gem.
+struct GemNaming {
+  bool crash = false;                   // CurrentLevel.mode "crash"
+  std::vector<std::string> crashParts;  // levels_crash[<level>].gamefield_part_node
+  bool firstLevel = false;              // chapter 0 and level_common 1
+  bool castle = false;
+};
+
+// levels_fieldappear for the current level: the time between two waves and the origin cells.
+struct FieldAppearance {
+  int tileTimeMs = 0;
+  std::vector<std::pair<int, int>> origins;  // column, row
 };
 
 // What the field asks of level play and its HUD.
@@ -121,6 +158,12 @@ class FieldHud {
   virtual std::string LevelMode() const = 0;
   // debug.is_bonus_level_collapse.
   virtual bool BonusLevelCollapse() const = 0;
+  // Read when a gem's node is built.
+  virtual GemNaming Gems() const = 0;
+  // A level without an entry has no origins.
+  virtual FieldAppearance Appearance() const = 0;
+  // The level background's "border_color" as ARGB; false when it cannot be read.
+  virtual bool BorderColour(std::uint32_t* argb) const = 0;
 };
 
 // The level's HUD as it stands: the current level and the debug flags are real; the panels that
@@ -140,6 +183,9 @@ class GameFieldHud : public FieldHud {
   std::string LevelFile() const override;
   std::string LevelMode() const override;
   bool BonusLevelCollapse() const override;
+  GemNaming Gems() const override;
+  FieldAppearance Appearance() const override;
+  bool BorderColour(std::uint32_t* argb) const override;
 };
 
 class FieldRandom {

@@ -267,6 +267,26 @@ class _G_GAMEFIELD {
   // Once a frame: the effects attached to a cell's element follow it while its FX runs.
   void FollowAttachedEffects();
 
+  // --- drawing, back to front; no allocation per frame
+  void Render();
+  // Called by the chain input each frame while a hint shows: a hinted chip whose hint FX has
+  // played goes back to its cell; the hint ends when none is left.
+  void UpdateHint();
+
+  // --- appearance, disappearance, show and hide
+  void Appear() { StartAppear(); }
+  void StartAppear();
+  void UpdateAppear();
+  // frameMs is this frame's time; the frame update adds it as well, so the clock runs at twice
+  // the frame time while the field vanishes.
+  void Disappear(int frameMs);
+  void UpdateDisappear(int frameMs);
+  void Show();
+  void Hide();
+  void ShakeFromHero(int column, int row);
+  // The frame update's appearance branch; true when it took the frame.
+  bool UpdateAppearance(int frameMs);
+
   // --- level set-up
   // False, with one Error line, when the level has no layout; the level is then not started.
   bool StartLevel(const std::string& mode);
@@ -293,7 +313,11 @@ class _G_GAMEFIELD {
   void ShowBlackChip(int column, int row, int flag);
   void ResetLockNode(int column, int row);
   void CreateMonolithNode(int column, int row);
-  void CreateBorders(int a, int b);
+  void UpdateMonolithNode(int column, int row);
+  // Every existing cell's sides that face no cell get a segment; sides that came to face a cell
+  // fade, later the farther their cell lies from the origin.
+  void CreateBorders(int originColumn, int originRow);
+  void CreateBorder(int column, int row, int originColumn, int originRow, std::uint32_t argb);
   void UpdatePorts(bool force);
   void HitCell(int column, int row, int unused, int mode);
   void DropNewElement(int column, int row, CellKind kind);
@@ -334,6 +358,7 @@ class _G_GAMEFIELD {
   bool blinksStopped = false;
   bool fieldShown = false;
   bool heroTargetsShown = false;
+  int strikeCount = 0;  // cells the armed hero power may hit
   int lastMonolithCount = 0;
   bool refillPending = false;
   int turnPhase = 3;
@@ -410,8 +435,18 @@ class _G_GAMEFIELD {
   void PlaceRandomChip(int column, int row);
   int HiddenElementCode(int d);
   void EmptyGroup(MoveGroup& group);
+  void ComputeAppearOrder();
+  void PlayOnVisibleNodes(int column, int row, const char* fx);
+  void MarkHeroTarget(int column, int row);
+  void DrawCellBases();
+  void DrawElements();
+  void DrawOverlays();
+  void DrawChestPrizes();
+  void DrawElement(int column, int row);
+  void DrawElementFull(int column, int row);
   bool NeighbourStays(const CellView& v, const CellContent& c, int matchKind, int mode) const;
 
+  bool borderColourReported_ = false;  // one Error a level for an unreadable border colour
   NullFieldView nullView_;
   GameFieldHud gameHud_;
   GameFieldRandom gameRandom_;

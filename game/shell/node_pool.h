@@ -99,6 +99,9 @@ class LayerNodePool {
   // True once no used slot holds id: finished, stopped, or never given.
   bool IsDone(int id) const { return FindSlot(id) < 0; }
   int FindSlot(int id) const;
+  qelt_engine::NodeHandle NodeAt(int slot) const {
+    return slot >= 0 && slot < kSlots ? nodes_[slot] : nullptr;
+  }
   // Frees the slots of finished nodes, then draws the pool's layer (every scene node on it, the
   // pool's own or not). Once per frame, from the owner's render handler.
   void Update();

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <deque>
 #include <memory>
 #include <set>
@@ -82,6 +83,34 @@ class RecorderView : public tolvarin::FieldView {
                     std::to_string(int(x)) + " " + std::to_string(int(y)));
   }
   bool PoolDone(FieldPool, int id) const override { return poolIds.count(id) == 0; }
+  void LoadBorder(int column, int row, int side, const std::string& border,
+                  const std::string& variant, std::uint32_t argb) override {
+    calls.push_back("border " + std::to_string(column) + " " + std::to_string(row) + " " +
+                    std::to_string(side) + " " + border + " " + variant + " " + Hex(argb));
+  }
+  int AddFadingBorder(const std::string& border, const std::string& variant, std::uint32_t argb,
+                      float x, float y, int pause) override {
+    calls.push_back("fade " + border + " " + variant + " " + Hex(argb) + " at " +
+                    std::to_string(int(x)) + " " + std::to_string(int(y)) + " pause " +
+                    std::to_string(pause));
+    if (poolFull) return -1;
+    poolIds.insert(nextId);
+    return nextId++;
+  }
+  static std::string Hex(std::uint32_t v) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%08x", v);
+    return text;
+  }
+  void DrawNode(int column, int row, FieldSlot slot) override {
+    calls.push_back("draw " + Cell(column, row, slot));
+  }
+  void DrawChestPrize(int index) override {
+    calls.push_back("draw prize " + std::to_string(index));
+  }
+  void UpdatePool(FieldPool pool) override {
+    calls.push_back("update pool " + std::to_string(int(pool)));
+  }
   void PlaySound(const std::string& name) override { calls.push_back("sound " + name); }
   void QueueEffect(const std::string& node, const std::string& fx, float, float,
                    int delay) override {
@@ -103,6 +132,7 @@ class RecorderView : public tolvarin::FieldView {
   std::set<std::string> running;
   std::set<int> poolIds;
   int nextId = 0;
+  bool poolFull = false;
 };
 
 class TestHud : public tolvarin::FieldHud {
@@ -120,12 +150,24 @@ class TestHud : public tolvarin::FieldHud {
   std::string LevelFile() const override { return file; }
   std::string LevelMode() const override { return mode; }
   bool BonusLevelCollapse() const override { return collapse; }
+  tolvarin::GemNaming Gems() const override { return gems; }
+  tolvarin::FieldAppearance Appearance() const override { return appearance; }
+  bool BorderColour(std::uint32_t* argb) const override {
+    ++colourReads;
+    if (colourReadable) *argb = borderColour;
+    return colourReadable;
+  }
 
   std::string file = "t";
   std::string mode = "normal";
   bool tasksDone = false;
   int turnsLeft = 5;
   bool collapse = false;
+  tolvarin::GemNaming gems;
+  tolvarin::FieldAppearance appearance;
+  std::uint32_t borderColour = 0x80102030;
+  bool colourReadable = true;
+  mutable int colourReads = 0;
 };
 
 // Gives the queued values in turn, then `fallback` clamped to the range asked; records each ask.

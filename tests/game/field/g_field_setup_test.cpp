@@ -27,7 +27,8 @@ TEST(FieldSetUp, OneColourFillsEveryFreeCellWithItWithoutADraw) {
         EXPECT_EQ(field->Content(column, row).skin, 6);
       }
     }
-  EXPECT_TRUE(field.random.asked.empty());
+  // The borders draw their variants; the fill draws nothing.
+  for (const auto& ask : field.random.asked) EXPECT_EQ(ask, std::make_pair(1, 4));
 }
 
 TEST(FieldSetUp, HiddenTargetsOfATriggerGetChipsUnlessTheyHoldAMonolith) {
