@@ -129,17 +129,7 @@ void _G_GAMEFIELD::Prepare() {
 }
 
 void _G_GAMEFIELD::ReadSpawnRules(int num) {
-  auto zero = [this](int slot) {
-    spawnRules.phaseCount[slot] = 1;
-    spawnRules.limit[slot] = 0;
-    SpawnPhase& p = spawnRules.phases[slot][0];
-    p.minDrops = 0;
-    p.maxDrops = 1;
-    p.chance = 0;
-    spawnRules.dropsDue[slot] = Random(0, 1);
-    spawnRules.dropsCounted[slot] = 0;
-    spawnRules.phase[slot] = 0;
-  };
+  auto zero = [this](int slot) { SetSinglePhaseRule(slot, 0, 0, 1, 0); };
   for (int slot = 0; slot < kSpawnKinds; ++slot) {
     if (slot == 8) {
       LoadBonusSchedule(8);

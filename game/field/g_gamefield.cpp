@@ -116,13 +116,17 @@ void _G_GAMEFIELD::ArmStrike(int i) {
 
 void _G_GAMEFIELD::SetDefaultBonusSchedule(int slot) {
   if (slot < 0 || slot >= kSpawnSlots) return;
+  SetSinglePhaseRule(slot, 100, 5, 6, 100);
+}
+
+void _G_GAMEFIELD::SetSinglePhaseRule(int slot, int limit, int minDrops, int maxDrops, int chance) {
   spawnRules.phaseCount[slot] = 1;
-  spawnRules.limit[slot] = 100;
+  spawnRules.limit[slot] = limit;
   SpawnPhase& p = spawnRules.phases[slot][0];
-  p.minDrops = 5;
-  p.maxDrops = 6;
-  p.chance = 100;
-  spawnRules.dropsDue[slot] = Random(5, 6);
+  p.minDrops = minDrops;
+  p.maxDrops = maxDrops;
+  p.chance = chance;
+  spawnRules.dropsDue[slot] = Random(minDrops, maxDrops);
   spawnRules.dropsCounted[slot] = 0;
   spawnRules.phase[slot] = 0;
 }

@@ -430,6 +430,8 @@ class _G_GAMEFIELD {
   // RandomBelow as the shared generator gives it: a without a draw when b - a < 2.
   int Random(int a, int b);
   void ReadSpawnRules(int num);
+  // One phase of minDrops..maxDrops - 1 drops at chance percent, capped at limit.
+  void SetSinglePhaseRule(int slot, int limit, int minDrops, int maxDrops, int chance);
   void ResetCellForLoad(int column, int row);
   void PlaceElement(const LayoutElement& e);
   void PlaceRandomChip(int column, int row);
