@@ -287,6 +287,9 @@ class _G_GAMEFIELD {
   // The frame update's appearance branch; true when it took the frame.
   bool UpdateAppearance(int frameMs);
 
+  // --- the frame: the level screen calls it once a frame while a match-3 level is open
+  void Update(int frameMs);
+
   // --- level set-up
   // False, with one Error line, when the level has no layout; the level is then not started.
   bool StartLevel(const std::string& mode);
@@ -349,6 +352,7 @@ class _G_GAMEFIELD {
   int strikeDelayMax = 1000;
   int strikeDuration = 0;
   bool strikeSearchOpen = false;
+  bool fieldIdle = false;  // nothing on the field moved this frame
   int appearClock = 0;
   bool appearRunning = false;
   bool disappearRequested = false;
