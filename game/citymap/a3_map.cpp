@@ -2,12 +2,14 @@
 
 #include "game/citymap/m_main.h"
 #include "game/level/current_level.h"
+#include "game/screens/dialog.h"
 #include "game/shell/call_log.h"
 #include "game/shell/key_bindings.h"
 #include "game/shell/player_profile.h"
 #include "game/shell/screens.h"
 #include "game/shell/transitions.h"
 #include "qelt_engine/core/qelt_lookups.h"
+#include "qelt_engine/gui/qelt_gui_button.h"
 #include "qelt_engine/nodes/qelt_text_node.h"
 #include "qelt_engine/resources/qelt_resource_manager.h"
 #include "qelt_engine/scene/qelt_scene.h"
@@ -25,6 +27,7 @@ bool buying = false;
 namespace {
 
 std::shared_ptr<qelt_engine::TextNode> g_gold_text;
+qelt_engine::Gui::ButtonHandle g_play;
 // The gold the text shows, so that it is laid out again only when the gold changes.
 int g_gold_shown = 0;
 
@@ -34,11 +37,14 @@ void ShowGold() {
   g_gold_text->SetText(std::to_string(g_gold_shown));
 }
 
+void OnPlay() { StartTransition(TransitionId::MapToLevel); }
+
 }  // namespace
 
 // Until the HUD exists, Esc takes the player from the map back to the main menu, and the
 // developer keys book the current level (Shift+A+Right) or finish the chapter (Shift+S+Right).
 void Input() {
+  if (g_play) g_play->ProcessInput();
   if (KeyCancel.IsReleased()) StartTransition(TransitionId::MapToMenu);
   if (DevKeyARight.Fired()) StartTransition(TransitionId::MapToChapterEnd);
   if (DevKeySRight.Fired()) StartTransition(TransitionId::MapToGameEnd);
@@ -50,6 +56,7 @@ void Update() {
 
 void Render() {
   if (g_gold_text) qelt_engine::UpdateAndDrawTree(g_gold_text);
+  if (g_play) qelt_engine::UpdateAndDrawTree(g_play);
 }
 
 void Open() {
@@ -58,6 +65,8 @@ void Open() {
   CurrentLevel.castle = false;
   g_gold_text = qelt_engine::GetTextNode("nt_a3_gold_num");
   ShowGold();
+  g_play = qelt_engine::GetButton("a3_play");
+  BindButton(g_play, OnPlay);
   qelt_engine::Sound::PlayMusic("music_map");
   _M_MAIN.Enable();
 }
@@ -70,6 +79,7 @@ void Close() {
   if (GetTransitionId() != static_cast<int>(TransitionId::MapToMenu)) qelt_engine::ClearScene();
   CloseScreen(ScreenId::MapHud);
   g_gold_text.reset();
+  g_play.reset();
 }
 
 const std::shared_ptr<qelt_engine::TextNode>& GoldTextForTests() { return g_gold_text; }
@@ -87,6 +97,7 @@ void ResetForTests() {
   panel_mode = 0;
   buying = false;
   g_gold_text.reset();
+  g_play.reset();
   g_gold_shown = 0;
 }
 

@@ -1,7 +1,8 @@
 // The map HUD (screen 3). For now its disaster flag, which a new game clears, its reel state, which
 // the start-up clears, and (STAND-IN) its handlers and the calls the transitions make, each doing
-// the least: the profile's gold in "nt_a3_gold_num", Esc back to the main menu and the developer
-// keys of the map; the HUD itself comes with the city map.
+// the least: the profile's gold in "nt_a3_gold_num", the play button "a3_play" into the next level,
+// Esc back to the main menu and the developer keys of the map; the HUD itself comes with the city
+// map.
 #pragma once
 
 #include <memory>

@@ -43,6 +43,9 @@ class GameFieldView : public FieldView {
   void QueueEffect(const std::string& node, const std::string& fx, float x, float y,
                    int delay_ms) override;
 
+  // A one-shot node at the place its description gives; fx may be empty. Its id, -1 when full.
+  int AddToPoolInPlace(FieldPool pool, const std::string& node, const std::string& fx);
+
   const qelt_engine::NodeHandle& Node(int column, int row, FieldSlot slot) const;
   qelt_engine::NodeHandle& ChestPrizeNode(int index) { return chestPrizes_[index]; }
 

@@ -1,5 +1,6 @@
 // The level background manager. STAND-IN: it remembers which background and scenario the level
-// asked for and records its calls; the backgrounds come with the scenery.
+// asked for, records its calls and draws the NODES picture named like the background; the
+// backgrounds come with the scenery.
 #pragma once
 
 #include <string>
