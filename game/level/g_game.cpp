@@ -402,8 +402,10 @@ void Init() {
   }
 }
 
+// Start, Go, Win and Fail record themselves first and open no scope, so that a trace of the level
+// shows what each of them set going.
 void Start() {
-  CallLog::Scope log("_G_GAME::Start");
+  CallLog::Record("_G_GAME::Start");
   if (IsCastle()) {
     Go();
     return;
@@ -416,7 +418,7 @@ void Start() {
 }
 
 void Go() {
-  CallLog::Scope log("_G_GAME::Go");
+  CallLog::Record("_G_GAME::Go");
   CurrentLevel.running = false;
   starting = true;
   phase = 1;
@@ -464,7 +466,7 @@ void Tick() {
 }
 
 void Win() {
-  CallLog::Scope log("_G_GAME::Win");
+  CallLog::Record("_G_GAME::Win");
   namespace T = _G_INT_TIMER;
   CurrentLevel.running = false;
   const std::string& mode = Mode();
@@ -492,7 +494,7 @@ void Win() {
 }
 
 void Fail() {
-  CallLog::Scope log("_G_GAME::Fail");
+  CallLog::Record("_G_GAME::Fail");
   CurrentLevel.running = false;
   RevertLevelEarnings();
   failed = true;
