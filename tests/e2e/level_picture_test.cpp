@@ -125,6 +125,9 @@ int DifferentPixels(const qelt_test::Picture& a, const qelt_test::Picture& b) {
 TEST(LevelPicture, LevelOneFullyShownMatchesItsReferenceOnTheRealBackEnd) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // The software GL driver draws on the calling thread: its worker threads, still there when the
+  // process ends, can take the leak checker down with them. The picture is the same either way.
+  setenv("LP_NUM_THREADS", "0", 0);
   GameHarness game;
   platform::SelectBackend(platform::Backend::Sdl);
   game.WriteData("engine/a13_intro.lua",
@@ -135,9 +138,8 @@ TEST(LevelPicture, LevelOneFullyShownMatchesItsReferenceOnTheRealBackEnd) {
                  "next_uin = 1\nactive_num = 0\nis_live = { true, false, false, false, false, "
                  "false }\nname = { \"Anna\", \"\", \"\", \"\", \"\", \"\" }\nslot = { 0, 1, 2, 3, "
                  "4, 5 }\n");
-  game.WriteUser("profile_0.lua",
-                 "name = \"Anna\"\nuin = 0\nis_play = true\nis_time = true\nchapter = 0\n"
-                 "level_type = \"level_basic\"\nlevel_num = 0\nlevel_common = 0\n");
+  // A player who has played before, still at the first level of the game.
+  game.WriteUser("profile_0.lua", "name = \"Anna\"\nuin = 0\nis_play = true\n");
   g_script = Script();
   g_script.path = game.UserPath("level_1_01_normal.png");
   if (!game.Start()) GTEST_SKIP() << "no OpenGL context on this machine";
