@@ -48,6 +48,7 @@ NODES["a43_screen"] = {
 local function block(name, x, y, title, line)
   NODES[name] = {
     type = 0,
+    id = name,
     node_data = at(x, y),
     children = {
       { type = 1, image = "a43_block", node_data = at(0, 0) },

@@ -122,7 +122,8 @@ bool UpdateIdle(HudState& s, float x, float y, int frameMs) {
   s.idleMs += frameMs;
   if (PointerMoved(s.lastMouseX, s.lastMouseY, x, y)) s.idleMs = 0;
   bool fire = false;
-  if (s.idleMs > s.idleTime) {
+  // As in the main menu, an idle time the data lacks switches never, not at every still frame.
+  if (s.idleTime > 0 && s.idleMs > s.idleTime) {
     s.idleMs = 0;
     fire = true;
   }

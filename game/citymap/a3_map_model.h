@@ -157,6 +157,7 @@ std::string ForbReelName(int slot);
 // A pointer movement of more than one whole pixel on either axis.
 bool PointerMoved(float lastX, float lastY, float x, float y);
 // One frame of rest at (x, y): true when idleMs has outlasted idleTime (the count starts anew).
+// An idleTime of 0 or less never switches.
 bool UpdateIdle(HudState& s, float x, float y, int frameMs);
 
 // danger = d; the music follows unless the countdown runs.

@@ -407,6 +407,11 @@ TEST(MapHudIdle, ARestLongerThanIdleTimeOpensTheViewButNotWhileTheHudIsBusy) {
   RunInput(t, f, q);
   EXPECT_EQ(q.Count("idle view"), 1);
 
+  // An idle time the data lacks never switches.
+  HudState none;
+  FakePort n;
+  EXPECT_EQ(rest(none, n, 10), 0);
+
   struct Busy {
     const char* what;
     void (*set)(HudState&, FakePort&);
