@@ -295,6 +295,8 @@ void Open() {
 }
 
 void Build() {
+  // Close unloads the HUD's pictures; each visit brings them back before they are drawn.
+  qelt_engine::ResourceManager::LoadGroup("3");
   const DataReader table = Table().Quiet();
   map_hud::HudState& s = g_state;
   // Step 1 of the shop (the chapter's prices) comes with the shop.
