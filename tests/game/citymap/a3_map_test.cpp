@@ -17,6 +17,7 @@
 #include "game/shell/screens.h"
 #include "game/shell/transitions.h"
 #include "game/story/a30_reel.h"
+#include "game/story/m_crash.h"
 #include "qelt_engine/core/qelt_lookups.h"
 #include "tests/game/screens/screen_test_support.h"
 
@@ -88,6 +89,105 @@ TEST_F(MapHudTest, ItOpensWithThePanelsSlidingInTheMapEnabledAndThePlayersGold) 
   EXPECT_EQ(n.goldText->GetText(), L"1234");
   EXPECT_FALSE(ModalFlag);
   EXPECT_GE(Plays("whoosh.wav"), 1);
+}
+
+TEST_F(MapHudTest, TheBuyStripStaysOutInTheLastChapterOnAFinalLevelAndDuringADisaster) {
+  Start();
+  struct Case {
+    const char* what;
+    int chapter;
+    const char* levelType;
+    bool disaster;
+    bool withheld;
+  };
+  const Case cases[] = {
+      {"a basic level", 2, "level_basic", false, false},
+      {"an extra level", 6, "level_extra", false, false},
+      {"the last chapter", 7, "level_basic", false, true},
+      {"a final level", 2, "level_final", false, true},
+      {"a disaster", 2, "level_basic", true, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    CurrentProfile.chapter = c.chapter;
+    CurrentProfile.level_type = c.levelType;
+    _M_CRASH::SetRunningForTests(c.disaster);
+    OpenHud();
+    Settle();
+    EXPECT_EQ(_A3_MAP::buyWithheld, c.withheld);
+    EXPECT_EQ(At(_A3_MAP::NodesForTests().buyMain).y, c.withheld ? 860.0f : 702.0f);
+    EXPECT_EQ(_A3_MAP::danger, c.disaster);
+    // The instant form places the strip in view whatever the rule says.
+    _A3_MAP::HidePanelsInstant();
+    EXPECT_EQ(At(_A3_MAP::NodesForTests().buyMain).y, 860.0f);
+    _A3_MAP::ShowPanelsInstant();
+    EXPECT_FALSE(_A3_MAP::buyWithheld);
+    EXPECT_EQ(At(_A3_MAP::NodesForTests().buyMain).y, 702.0f);
+    EXPECT_EQ(At(_A3_MAP::NodesForTests().menuMain).y, 50.0f);
+    _A3_MAP::Close();
+  }
+  _M_CRASH::SetRunningForTests(false);
+}
+
+TEST_F(MapHudTest, TheDisasterMusicFollowsTheDisastersOnlyWhenTheyChange) {
+  Start();
+  OpenHud();
+  const int normal = Plays("music_loop.wav");
+  EXPECT_GE(normal, 1);
+  _M_CRASH::SetRunningForTests(true);
+  Wait(500);
+  EXPECT_TRUE(_A3_MAP::danger);
+  EXPECT_EQ(Plays("music_danger.wav"), 1);
+  _M_CRASH::SetRunningForTests(false);
+  Wait(500);
+  EXPECT_FALSE(_A3_MAP::danger);
+  EXPECT_EQ(Plays("music_loop.wav"), normal + 1);
+  EXPECT_EQ(Plays("music_danger.wav"), 1);
+}
+
+TEST_F(MapHudTest, TheTrophiesScreenAndBackKeepTheHudAsItWas) {
+  Start();
+  CurrentProfile.gold = CurrentProfile.gold_draw = 640;
+  OpenHud();
+  Settle();
+  const qelt_engine::NodeHandle menu = _A3_MAP::NodesForTests().menuMain;
+  StartTransition(TransitionId::MapToTrophies);
+  for (int i = 0; i < 300 && IsTransitionRunning(); ++i) Frames(1);
+  ASSERT_TRUE(IsScreenOpen(ScreenId::Trophies));
+  EXPECT_FALSE(IsScreenOpen(ScreenId::MapHud));
+  StartTransition(TransitionId::TrophiesToMap);
+  for (int i = 0; i < 300 && IsTransitionRunning(); ++i) Frames(1);
+  ASSERT_TRUE(IsScreenOpen(ScreenId::MapHud));
+  EXPECT_EQ(_A3_MAP::NodesForTests().menuMain, menu) << "not built anew";
+  EXPECT_EQ(At(menu).y, 50.0f);
+  EXPECT_EQ(_A3_MAP::NodesForTests().goldText->GetText(), L"640");
+  EXPECT_GT(QuadsOf("a3_menu_panel").size(), 0u);
+}
+
+TEST_F(MapHudTest, TheFirstBasicLevelOfALaterChapterMakesTheOliveTreeAvailable) {
+  Start();
+  struct Case {
+    int chapter;
+    const char* levelType;
+    int levelNum;
+    bool tree;
+  };
+  const Case cases[] = {
+      {1, "level_basic", 0, true},
+      {0, "level_basic", 0, false},
+      {1, "level_basic", 1, false},
+      {1, "level_extra", 0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.chapter) + " " + c.levelType + " " + std::to_string(c.levelNum));
+    CurrentProfile.is_city_tree = false;
+    CurrentProfile.chapter = c.chapter;
+    CurrentProfile.level_type = c.levelType;
+    CurrentProfile.level_num = c.levelNum;
+    OpenHud();
+    EXPECT_EQ(CurrentProfile.is_city_tree, c.tree);
+    _A3_MAP::Close();
+  }
 }
 
 TEST_F(MapHudTest, NewGoldCountsUpAfterTheHoldWithOneSound) {
