@@ -120,6 +120,30 @@ TEST_F(ViewModeTest, WithTheMouseOnThePanelItStays) {
   EXPECT_EQ(PanelY(), kShownY);
 }
 
+TEST_F(ViewModeTest, WithoutItsHitAreaThePanelRestsOutEvenUnderTheMouse) {
+  game_.WriteData("config/intersects.lua",
+                  GameHarness::DefaultData("config/intersects.lua") + "\na31_view = nil\n");
+  Start();
+  OpenOver(1, false);
+  SettlePanel();
+  Move(kPanel);
+  Wait(3200);
+  EXPECT_FALSE(_A31_VIEW::StateForTests().panelShown);
+}
+
+TEST_F(ViewModeTest, WithoutItsTableTheViewSaysSoOnceAndStillWorks) {
+  game_.WriteData("qelt_game.lua",
+                  GameHarness::DefaultData("qelt_game.lua") + "\na31_view = nil\n");
+  Start();
+  OpenOver(1, false);
+  EXPECT_EQ(game_.CountLogLines("a31_view: table not found"), 1);
+  Wait(200);
+  Release(platform::HGEK_ESCAPE);
+  Wait(200);
+  EXPECT_FALSE(IsScreenOpen(ScreenId::View));
+  EXPECT_FALSE(_A3_MAP::suspended);
+}
+
 TEST_F(ViewModeTest, EscDuringTheSlideInStillEndsTheView) {
   Start();
   OpenOver(0, false);
