@@ -203,12 +203,11 @@ class ScreenPort final : public map_hud::HudPort {
  public:
   bool PointerIn(map_hud::Area area) const override {
     switch (area) {
-      case map_hud::Area::kInterface: return TestMouseIntersect(kAreas, "all_interface_info");
-      case map_hud::Area::kInterfaceNoBuy:
-        return TestMouseIntersect(kAreas, "all_interface_info_nobuy");
+      case map_hud::Area::kInterface: return TestMouseIntersect(group_, interface_);
+      case map_hud::Area::kInterfaceNoBuy: return TestMouseIntersect(group_, interfaceNoBuy_);
       case map_hud::Area::kPlay: break;
     }
-    return TestMouseIntersect(kAreas, "button_play");
+    return TestMouseIntersect(group_, play_);
   }
   void ProcessButton(map_hud::Button button) override {
     switch (button) {
@@ -237,6 +236,13 @@ class ScreenPort final : public map_hud::HudPort {
   }
   void RefreshGold() override { _A3_MAP::RefreshGold(); }
   void UpdateReminder() override { _A3_MAP::UpdateReminder(); }
+
+ private:
+  // Made once: the hit areas are asked every frame.
+  const std::string group_ = kAreas;
+  const std::string interface_ = "all_interface_info";
+  const std::string interfaceNoBuy_ = "all_interface_info_nobuy";
+  const std::string play_ = "button_play";
 };
 
 ScreenPort g_port;

@@ -56,7 +56,7 @@ class MapHudTest : public tolvarin_test::GameScreenTest {
     for (int i = 0; i < 400 && !Settled(); ++i) Frames(1);
     ASSERT_TRUE(Settled()) << "the panels never came to rest";
   }
-  // Frames for about that many ms; the mouse shivers by a pixel, which is no movement.
+  // Frames for about that many ms.
   void Wait(int ms) {
     for (int t = 0; t < ms; t += 16) Frames(1);
   }
