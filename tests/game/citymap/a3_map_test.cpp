@@ -254,7 +254,7 @@ TEST_F(MapHudTest, WhileTheGoldCoversTheMissingBuildingsPlayIsGreyedAndPointingA
     hge_->MoveMouse(kPlay.x, kPlay.y);
     Frames(3);
     EXPECT_EQ(_A30_REEL::StartCount(), c.blocked ? 1 : 0);
-    if (c.blocked) EXPECT_EQ(_A30_REEL::LastStarted(), "button_play_forb_1");
+    EXPECT_EQ(_A30_REEL::LastStarted(), c.blocked ? "button_play_forb_1" : "");
     Click(kPlay);
     EXPECT_EQ(Running(TransitionId::MapToLevel), !c.blocked);
     if (!c.blocked) {
