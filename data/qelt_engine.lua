@@ -37,6 +37,8 @@ local parts = {
   "engine/a13_intro.lua",
   "engine/a2_mainmenu.lua",
   "engine/a3_map.lua",
+  "engine/a31_view.lua",
+  "engine/a43_help.lua",
   "engine/a5_options.lua",
   "engine/a18_heromode.lua",
   "engine/transitions.lua",

@@ -170,4 +170,52 @@ ART_INDEX = {
   ["images\\backgrounds\\bg_meadow.png"] = { w = 1024, h = 768 },
   -- level background: a temple's columns at dusk
   ["images\\backgrounds\\bg_temple.png"] = { w = 1024, h = 768 },
+  -- map HUD: the plaque of the menu and help buttons
+  ["images\\hud\\menu_panel.png"] = { w = 152, h = 80 },
+  -- map HUD: the plaque of the view button
+  ["images\\hud\\view_panel.png"] = { w = 92, h = 92 },
+  -- map HUD: the plaque of the shop's back button
+  ["images\\hud\\back_panel.png"] = { w = 84, h = 84 },
+  -- view mode: the small panel of its back button
+  ["images\\hud\\view_mode_panel.png"] = { w = 240, h = 84 },
+  -- map HUD: menu button, normal
+  ["images\\hud\\button_menu_normal.png"] = { w = 56, h = 56 },
+  -- map HUD: help button, normal
+  ["images\\hud\\button_help_normal.png"] = { w = 56, h = 56 },
+  -- map HUD: view button, normal
+  ["images\\hud\\button_view_normal.png"] = { w = 64, h = 64 },
+  -- map HUD and view mode: back button, normal
+  ["images\\hud\\button_back_normal.png"] = { w = 56, h = 56 },
+  -- map HUD: play button (light, for tinting), normal
+  ["images\\hud\\button_play_normal.png"] = { w = 220, h = 84 },
+  -- map HUD: menu button, cover
+  ["images\\hud\\button_menu_cover.png"] = { w = 56, h = 56 },
+  -- map HUD: help button, cover
+  ["images\\hud\\button_help_cover.png"] = { w = 56, h = 56 },
+  -- map HUD: view button, cover
+  ["images\\hud\\button_view_cover.png"] = { w = 64, h = 64 },
+  -- map HUD and view mode: back button, cover
+  ["images\\hud\\button_back_cover.png"] = { w = 56, h = 56 },
+  -- map HUD: play button (light, for tinting), cover
+  ["images\\hud\\button_play_cover.png"] = { w = 220, h = 84 },
+  -- map HUD: menu button, pressed
+  ["images\\hud\\button_menu_pressed.png"] = { w = 56, h = 56 },
+  -- map HUD: help button, pressed
+  ["images\\hud\\button_help_pressed.png"] = { w = 56, h = 56 },
+  -- map HUD: view button, pressed
+  ["images\\hud\\button_view_pressed.png"] = { w = 64, h = 64 },
+  -- map HUD and view mode: back button, pressed
+  ["images\\hud\\button_back_pressed.png"] = { w = 56, h = 56 },
+  -- map HUD: play button (light, for tinting), pressed
+  ["images\\hud\\button_play_pressed.png"] = { w = 220, h = 84 },
+  -- map HUD: the buy strip with four slot frames
+  ["images\\hud\\buy_strip.png"] = { w = 460, h = 124 },
+  -- map HUD: the gold panel with a coin stack
+  ["images\\hud\\gold_panel.png"] = { w = 220, h = 64 },
+  -- map HUD: the reminder, pointing down
+  ["images\\hud\\reminder_arrow.png"] = { w = 48, h = 64 },
+  -- map help: the parchment
+  ["images\\hud\\help_parchment.png"] = { w = 920, h = 660 },
+  -- map help: the card behind a text block
+  ["images\\hud\\help_block.png"] = { w = 400, h = 160 },
 }

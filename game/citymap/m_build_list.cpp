@@ -1,5 +1,7 @@
 #include "game/citymap/m_build_list.h"
 
+#include "game/shell/data_reader.h"
+#include "game/shell/game_start.h"
 #include "game/shell/player_profile.h"
 
 namespace tolvarin::_M_BUILD_LIST {
@@ -47,6 +49,13 @@ void ReloadAll() {}
 bool IsBuilt(const std::string& name) {
   const int at = PositionOf(name);
   return at >= 0 && CurrentProfile.is_map_build[at];
+}
+
+int GetLastCost(const std::string& name) {
+  return DataReader::Global(MapLua(kMapBuilds), "cost_gold", MapFileName(kMapBuilds))
+      .Quiet()
+      .Sub(name)
+      .Int(3);
 }
 
 bool IsClickEventRunning() { return false; }

@@ -31,6 +31,8 @@ void ReloadAll();
 
 // The building of that name stands restored; false for a name no building has.
 bool IsBuilt(const std::string& name);
+// The third variant's price, cost_gold[name][3] of m_builds.lua; 0 for a building it lacks.
+int GetLastCost(const std::string& name);
 // Some building runs an event that a click started.
 bool IsClickEventRunning();
 // The building's ambient event, as a click with the automatic flag.

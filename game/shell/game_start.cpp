@@ -100,9 +100,8 @@ void ReadStartupTables() {
   const DataReader rule_2 = format.Exists() ? format.RequireSub("nums_rule_2") : format;
   TextNumberRules = {rule_1.Int(1), rule_1.Int(2), rule_2.Int(1)};
   _A30_REEL::pending = false;
-  _A3_MAP::reel_controls_hud = false;
-  _A3_MAP::reel_hud_flag = false;
-  _A3_MAP::reel_button.clear();
+  _A3_MAP::reelRunning = false;
+  _A3_MAP::buttonFilter.clear();
   _A2_MAINMENU::clickSequenceStep = 0;
   const DataReader levels = DataReader::Global(game, "levels_levels", file);
   for (int n = 1; n <= kChapters; ++n) {

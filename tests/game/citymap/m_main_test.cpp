@@ -259,11 +259,11 @@ TEST_F(MapViewTest, ABuildingPlaysItsAmbientEventWhenTheMapIsNotBusy) {
   };
   const Busy busy[] = {
       {"a disaster", [](bool on) { _M_CRASH::SetRunningForTests(on); }},
-      {"a reel", [](bool on) { _A3_MAP::reel_controls_hud = on; }},
+      {"a reel", [](bool on) { _A3_MAP::reelRunning = on; }},
       {"the danger music", [](bool on) { _A3_MAP::danger = on; }},
       {"the shop",
        [](bool on) {
-         _A3_MAP::panel_mode = on ? 1 : 0;
+         _A3_MAP::panelMode = on ? 1 : 0;
          on ? OpenScreen(ScreenId::MapHud) : CloseScreen(ScreenId::MapHud);
        }},
       {"a building being raised",
@@ -284,7 +284,7 @@ TEST_F(MapViewTest, ABuildingPlaysItsAmbientEventWhenTheMapIsNotBusy) {
     EXPECT_EQ(_M_BUILD_LIST::AutoClickCount(), clicks + 1);
   }
   // The shop flag alone, with the HUD closed, holds nothing.
-  _A3_MAP::panel_mode = 1;
+  _A3_MAP::panelMode = 1;
   const int clicks = _M_BUILD_LIST::AutoClickCount();
   Frames(7);
   EXPECT_EQ(_M_BUILD_LIST::AutoClickCount(), clicks + 1);
