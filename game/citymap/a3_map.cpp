@@ -75,6 +75,7 @@ void Close() {
 const std::shared_ptr<qelt_engine::TextNode>& GoldTextForTests() { return g_gold_text; }
 
 void ShowPanels() { CallLog::Record("_A3_MAP::ShowPanels"); }
+void AllowFinalBuyPanel() { CallLog::Record("_A3_MAP::AllowFinalBuyPanel"); }
 void StartMinigameTimer(bool immediate) {
   CallLog::Record("_A3_MAP::StartMinigameTimer", std::string(immediate ? "true" : "false"));
 }

@@ -35,6 +35,9 @@ void Open();
 // unless the main menu is being entered (transition 14).
 void Close();
 void ShowPanels();
+// The chapter's buildings all stand: the buy panel may still show on its final level (a hook for
+// now).
+void AllowFinalBuyPanel();
 // immediate: the mini-game starts after 10 ms instead of a3_map.run_minigame_time.
 void StartMinigameTimer(bool immediate);
 
