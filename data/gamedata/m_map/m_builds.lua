@@ -64,6 +64,7 @@ local function restorable(name, x, y)
     cuevent_table = { { intersect = name .. "_u", table = {} } },
     cbevent_table = { { intersect = name .. "_b", table = {} } },
   }
+  looks(t, string.sub(name, 7))
   _G[name] = t
 end
 
@@ -78,6 +79,7 @@ local function scenery(name, x, y)
     cuevent_table = { { intersect = name .. "_u", table = {} } },
     cbevent_table = {},
   }
+  t.gra_unbuild = { { "m_b_" .. string.sub(name, 7), 1 } }
   _G[name] = t
 end
 
