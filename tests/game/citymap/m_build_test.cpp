@@ -270,34 +270,41 @@ TEST_F(BuildTest, TheHoverTextNodesHoldTheStatesTitle) {
   EXPECT_EQ(Build("build_well").hoverTexts[1]->GetText(), L"The well");
 }
 
-// Manual clicks on the ruined well (its door is a zone, the rest of it only hover area) and on
-// the guide's house, with the map's switches.
+// Clicks on the ruined well (its door is a zone, the rest of it only hover area) and on the
+// guide's house, by the player or by the map's ambient events, with the map's switches: the
+// pointer's switches hold back the player's clicks, not the map's own.
 TEST_F(BuildTest, TheClickGateWithTheStoryDangerAndTheMenuDuringADisaster) {
   const struct {
     const char* savePoint;
     const char* building;
+    bool automatic;
     bool onZone;
     bool danger;
     bool menuDuringCrash;
     bool accepted;
   } cases[] = {
-      // savePoint        building       zone   danger menu+crash accepted
-      {"ch_01_level_05", "build_well", true, false, false, true},
-      {"ch_01_level_05", "build_well", false, false, false, false},
-      {"ch_01_level_02", "build_well", true, false, false, false},
-      {"build_house1", "build_well", true, false, false, false},
-      {"ch_01_level_05", "build_well", true, true, false, false},
-      {"ch_01_level_05", "build_well", true, false, true, false},
-      {"ch_01_level_05", "build_edip", true, false, false, true},
-      {"ch_01_level_05", "build_edip", false, false, false, true},
-      {"ch_01_level_01", "build_edip", false, false, false, true},
-      {"ch_01_level_01", "build_edip", true, true, false, false},
-      {"ch_01_level_01", "build_edip", true, false, true, false},
+      // savePoint        building      auto   zone   danger menu+crash accepted
+      {"ch_01_level_05", "build_well", false, true, false, false, true},
+      {"ch_01_level_05", "build_well", false, false, false, false, false},
+      {"ch_01_level_02", "build_well", false, true, false, false, false},
+      {"build_house1", "build_well", false, true, false, false, false},
+      {"ch_01_level_05", "build_well", false, true, true, false, false},
+      {"ch_01_level_05", "build_well", false, true, false, true, false},
+      {"ch_01_level_05", "build_edip", false, true, false, false, true},
+      {"ch_01_level_05", "build_edip", false, false, false, false, true},
+      {"ch_01_level_01", "build_edip", false, false, false, false, true},
+      {"ch_01_level_01", "build_edip", false, true, true, false, false},
+      {"ch_01_level_01", "build_edip", false, true, false, true, false},
+      {"ch_01_level_05", "build_well", true, false, true, false, true},
+      {"ch_01_level_05", "build_well", true, false, false, true, true},
+      {"ch_01_level_01_2", "build_well", true, false, false, false, false},
+      {"ch_01_level_01_2", "build_edip", true, false, true, true, true},
   };
   StartMap();
   for (const auto& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.savePoint << " " << c.building << " zone " << c.onZone
-                                      << " danger " << c.danger << " menu " << c.menuDuringCrash);
+    SCOPED_TRACE(::testing::Message()
+                 << c.savePoint << " " << c.building << " auto " << c.automatic << " zone "
+                 << c.onZone << " danger " << c.danger << " menu " << c.menuDuringCrash);
     ApplySavePoint(c.savePoint);
     _A3_MAP::danger = c.danger;
     _M_CRASH::SetRunningForTests(c.menuDuringCrash);
@@ -308,11 +315,18 @@ TEST_F(BuildTest, TheClickGateWithTheStoryDangerAndTheMenuDuringADisaster) {
     else
       Point(c.onZone ? 710.0f : 790.0f, c.onZone ? 110.0f : 190.0f);
     MapFrame();
-    EXPECT_EQ(WantedCursorName == "cursor_hand", c.accepted) << "the hand shows while it counts";
     CallLog::Start();
-    ClickHere();
+    if (c.automatic) {
+      Point(900, 600);
+      _M_BUILD_LIST::AutoClick(c.building);
+    } else {
+      EXPECT_EQ(WantedCursorName == "cursor_hand", c.accepted) << "the hand shows while it counts";
+      ClickHere();
+    }
     EXPECT_EQ(Entries(std::string("_M_EDIP::OnMapEvent(") + c.building + ")"), c.accepted ? 1 : 0);
-    const std::string line = std::string("+++ CLICK BUILD: name = ") + c.building + ", pos = 0 +++";
+    const std::string line =
+        std::string(c.automatic ? "+++ AUTO CBE BUILD: name = " : "+++ CLICK BUILD: name = ") +
+        c.building + ", pos = 0 +++";
     EXPECT_EQ(Logged(line), c.accepted);
     CallLog::Stop();
     CloseScreen(ScreenId::MainMenu);
