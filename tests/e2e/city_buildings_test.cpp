@@ -10,6 +10,7 @@
 #include "game/citymap/m_build_list.h"
 #include "game/citymap/m_main.h"
 #include "game/screens/a13_intro.h"
+#include "game/shell/intersects.h"
 #include "game/shell/player_list.h"
 #include "game/shell/player_profile.h"
 #include "game/shell/screens.h"
@@ -70,6 +71,52 @@ void Built(const char* name, int variant) {
   ASSERT_GE(i, 0) << name;
   CurrentProfile.is_map_build[i] = true;
   CurrentProfile.build_variant[i] = variant;
+}
+
+// Every building of the default data has its table, its names, its four looks drawn from its own
+// pictures, and hover areas that lie on it; the prices rise with the chapter that opens the
+// buildings, and the first house costs no more than a new player has.
+TEST(CityBuildings, TheDefaultDataGivesEveryBuildingItsLooksAreasNamesAndPrices) {
+  GameHarness game;
+  ASSERT_TRUE(game.Start());
+  ToTheMenu(game);
+  ASSERT_EQ(_M_BUILD_LIST::Count(), 36);
+  int scenery = 0;
+  for (int i = 0; i < _M_BUILD_LIST::Count(); ++i) {
+    _M_BUILD& b = _M_BUILD_LIST::At(i);
+    SCOPED_TRACE(b.name);
+    EXPECT_TRUE(b.HasTable());
+    EXPECT_FALSE(b.titleRestored.empty());
+    EXPECT_FALSE(b.titleUnrestored.empty());
+    ASSERT_EQ(b.lookCount, 1);
+    const platform::hgeVector foot = b.look[0].node->GetPosition();
+    // A point just above the picture's foot lies in the ruin's area.
+    EXPECT_TRUE(TestIntersect("map", b.hoverAreaUnrestored, int(foot.x), int(foot.y) - 12,
+                              kNoPosition, kNoPosition));
+    if (b.shortName.empty()) {
+      ++scenery;
+      continue;
+    }
+    EXPECT_TRUE(TestIntersect("map", b.hoverAreaRestored, int(foot.x), int(foot.y) - 50,
+                              kNoPosition, kNoPosition));
+    for (int v = 0; v < 3; ++v) {
+      b.ShowPreview(v);
+      ASSERT_EQ(b.previewCount, 1);
+      EXPECT_EQ(b.preview[0].nodeName, "m_b_" + b.shortName + "_" + std::to_string(v + 1));
+    }
+    b.HidePreview();
+    EXPECT_GT(b.cost[0], 0);
+    EXPECT_LT(b.cost[0], b.cost[1]);
+    EXPECT_LT(b.cost[1], b.cost[2]);
+  }
+  EXPECT_EQ(scenery, 8);
+  EXPECT_LE(_M_BUILD_LIST::GetCost("build_house1", 0), 250);
+  // The dearest first price of a chapter stays below the cheapest of the next.
+  EXPECT_LT(_M_BUILD_LIST::GetCost("build_academy", 0), _M_BUILD_LIST::GetCost("build_bridge", 0));
+  EXPECT_LT(_M_BUILD_LIST::GetCost("build_road", 0), _M_BUILD_LIST::GetCost("build_sathene", 0));
+  EXPECT_LT(_M_BUILD_LIST::GetCost("build_wall", 0), _M_BUILD_LIST::GetCost("build_well", 0));
+  for (const std::string& line : game.ErrorLines())
+    EXPECT_NE(line.find("can't find resouce : logo_4"), std::string::npos) << line;
 }
 
 TEST(CityBuildings, ASavedPlayersBuildingsStandInTheirVariantsAfterARestart) {
