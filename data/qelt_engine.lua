@@ -30,6 +30,7 @@ local parts = {
   "engine/pools.lua",
   "engine/scenery.lua",
   "engine/m_main.lua",
+  "engine/m_build.lua",
   "engine/shell.lua",
   "engine/dialogs.lua",
   "engine/a10_exit.lua",

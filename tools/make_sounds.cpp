@@ -195,6 +195,43 @@ Buffer Hover() {
   return out;
 }
 
+// A soft, low pluck as a name fades in over the city map.
+Buffer Covertext() {
+  Buffer out(1, 0.12);
+  for (std::size_t i = 0; i < out.frames(); ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    const double envelope = (t < 0.004 ? t / 0.004 : 1.0) * Exp(-t / 0.035);
+    const double v = (Sin(2.0 * kPi * 523.25 * t) + 0.35 * Sin(2.0 * kPi * 1046.5 * t)) * envelope;
+    out.Add(i, v, v, false);
+  }
+  out.Normalize(0.3);
+  return out;
+}
+
+// A building going up: three hammer blows on stone and a rumble of settling rubble.
+Buffer BuildUp() {
+  Buffer out(1, 1.4);
+  Noise noise(23);
+  double low = 0.0;
+  for (std::size_t i = 0; i < out.frames(); ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    // The rubble: low-passed noise swelling and dying away.
+    low += 0.02 * (noise.Next() - low);
+    const double rumble = low * Sin(kPi * t / 1.4) * 6.0;
+    double blows = 0.0;
+    for (int k = 0; k < 3; ++k) {
+      const double at = t - 0.12 - 0.32 * k;
+      if (at < 0.0) continue;
+      blows +=
+          (Sin(2.0 * kPi * (180.0 - 30.0 * k) * at) * 0.8 + noise.Next() * 0.5) * Exp(-at / 0.025);
+    }
+    const double v = rumble + blows;
+    out.Add(i, v, v, false);
+  }
+  out.Normalize(0.6);
+  return out;
+}
+
 // Noise through a resonant low-pass filter whose cutoff rises and falls.
 Buffer Whoosh() {
   Buffer out(1, 0.5);
@@ -599,6 +636,8 @@ int main(int argc, char** argv) {
       {"coins_up.wav", WavBytes(CoinTicks(true))},
       {"coins_down.wav", WavBytes(CoinTicks(false))},
       {"music_danger.wav", WavBytes(DangerLoop())},
+      {"covertext.wav", WavBytes(Covertext())},
+      {"build_up.wav", WavBytes(BuildUp())},
       {"tune.mod", ModBytes("tolvarin tune", kMenuTune)},
       {"level_1.mod", ModBytes("tolvarin level 1", kLevelTunes[0])},
       {"level_2.mod", ModBytes("tolvarin level 2", kLevelTunes[1])},

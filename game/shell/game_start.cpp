@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/citymap/a3_map.h"
+#include "game/citymap/m_build_list.h"
 #include "game/citymap/m_main.h"
 #include "game/field/bomb_node.h"
 #include "game/level/a8_tips.h"
@@ -253,6 +254,8 @@ bool InitGame() {
     const MapFile file = static_cast<MapFile>(i);
     RunDataFile(MapLua(file), dir_gamedata + "\\m_map\\" + MapFileName(file));
   }
+  // The profile's building arrays follow the buildings' map order.
+  _M_BUILD_LIST::ReadNames();
 
   Sound::DefaultPlayFadeMs = 1500;
   Sound::DefaultStopFadeMs = 1500;

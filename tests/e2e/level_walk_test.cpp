@@ -170,7 +170,7 @@ TEST(LevelWalk, TheDeveloperKeysBookEveryLevelFromTheFirstToTheGamesEnd) {
       EXPECT_EQ(CurrentLevel.file, File(chapter + 1, n));
       EXPECT_EQ(CurrentProfile.gold, gold + Value(chapter + 1, n));
       EXPECT_EQ(CurrentProfile.level_common, win + 1);
-      EXPECT_EQ(LastAppliedSavePoint(),
+      EXPECT_EQ(LastSavePoint(),
                 (boost::format("ch_0%1%_%2%") % (chapter + 1) % kAfterWin[win]).str());
       ExpectSaved(game);
       CountTheGold(game);
@@ -184,8 +184,7 @@ TEST(LevelWalk, TheDeveloperKeysBookEveryLevelFromTheFirstToTheGamesEnd) {
       EXPECT_EQ(CurrentProfile.level_type, "level_basic");
       EXPECT_EQ(CurrentProfile.level_num, 0);
       EXPECT_EQ(CurrentProfile.gold, (chapter + 2) * 1000) << "the new chapter's gold_nominal";
-      EXPECT_EQ(LastAppliedSavePoint(),
-                (boost::format("ch_0%1%_level_finish") % (chapter + 1)).str());
+      EXPECT_EQ(LastSavePoint(), (boost::format("ch_0%1%_level_finish") % (chapter + 1)).str());
       ExpectSaved(game);
       for (const char* build : {"build_house1", "build_well", "build_mill", "build_forum"})
         EXPECT_TRUE(CurrentProfile.is_map_build[_M_BUILD_LIST::IndexOf(build)]) << build;

@@ -48,6 +48,7 @@ std::vector<Asset> AllAssets(const ArtFonts& fonts) {
   AddEffectAssets(&out);
   AddChipAssets(&out);
   AddMapAssets(&out);
+  AddBuildingAssets(&out);
   AddFieldAssets(&out);
   AddHudAssets(&out);
   return out;

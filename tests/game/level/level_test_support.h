@@ -17,6 +17,7 @@
 #include "qelt_engine/core/qelt_core.h"
 #include "qelt_engine/core/qelt_input.h"
 #include "tests/platform/audio/audio_test_util.h"
+#include "tests/support/build_names.h"
 #include "tests/support/headless_engine.h"
 
 namespace tolvarin_test {
@@ -44,6 +45,7 @@ class LevelTest : public ::testing::Test {
     ASSERT_TRUE(qelt_engine::Core::Init(nullptr));
     hge_ = engine_.hge();
     ASSERT_EQ(tolvarin::GameLua().DoFile("levels.lua"), 0);
+    RunBuildNames();
     for (tolvarin::ChapterLevelCount& counts : tolvarin::ChapterLevelCounts) counts = {2, 1, 2};
     tolvarin::CurrentProfile.level_type = "level_basic";
     hge_->ClearLogLines();
