@@ -465,11 +465,7 @@ void HidePanelInstant(const std::string& name) {
 
 void SetMusic(bool d) { map_hud::SetMusic(g_state, d, g_port); }
 
-<<<<<<< HEAD
-=======
-void ShowPanels() { CallLog::Record("_A3_MAP::ShowPanels"); }
 void AllowFinalBuyPanel() { CallLog::Record("_A3_MAP::AllowFinalBuyPanel"); }
->>>>>>> builds
 void StartMinigameTimer(bool immediate) {
   CallLog::Record("_A3_MAP::StartMinigameTimer", std::string(immediate ? "true" : "false"));
   map_hud::StartMinigameTimer(g_state, immediate, !CurrentProfile.run_minigame.empty());

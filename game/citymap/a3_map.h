@@ -49,18 +49,15 @@ void ReleaseGroups();
 void ShowPanel(const std::string& name);
 void HidePanel(const std::string& name);
 void ShowPanels();
-<<<<<<< HEAD
 void HidePanels();
 void ShowPanelsInstant();
 void HidePanelsInstant();
 void HidePanelInstant(const std::string& name);
 
 void SetMusic(bool d);
-=======
 // The chapter's buildings all stand: the buy panel may still show on its final level (a hook for
 // now).
 void AllowFinalBuyPanel();
->>>>>>> builds
 // immediate: the mini-game starts after 10 ms instead of a3_map.run_minigame_time.
 void StartMinigameTimer(bool immediate);
 // The play button took the pointer this frame; the guide idles only then.

@@ -149,6 +149,10 @@ TEST(CityBuildings, ARuinsNameFadesInWhenThePointerRestsOnIt) {
   ToTheMenu(game);
   ToTheMap(game);
   const _M_BUILD& academy = _M_BUILD_LIST::At(_M_BUILD_LIST::IndexOf("build_academy"));
+  // The pointer starts in the middle of the screen, on the academy's site: off it first.
+  game.hge()->MoveMouse(620, 400);
+  game.Frames(20);
+  ASSERT_FALSE(academy.hover.hovering);
   game.hge()->MoveMouse(516, 396);  // the middle of its site
   game.Frames(30);                  // 480 ms
   EXPECT_TRUE(academy.hover.hovering);
@@ -161,7 +165,7 @@ TEST(CityBuildings, ARuinsNameFadesInWhenThePointerRestsOnIt) {
   // The name's letters are drawn over the map.
   EXPECT_GE(game.hge()->last_frame_quads().size(), quads + 15);
 
-  game.hge()->MoveMouse(900, 700);  // the sea: no building
+  game.hge()->MoveMouse(620, 400);  // no building, and not under the HUD
   game.Frames(20);
   EXPECT_FALSE(academy.hover.textVisible);
   EXPECT_EQ(game.hge()->last_frame_quads().size(), quads);

@@ -3,6 +3,7 @@
 // the ways back to the main menu, the developer keys under a reel, and data that lacks the HUD's
 // table or its hit areas.
 #include "game/citymap/a3_map.h"
+#include "game/citymap/m_build_list.h"
 
 #include <gtest/gtest.h>
 
@@ -40,6 +41,8 @@ class MapHudTest : public tolvarin_test::GameScreenTest {
     StartGame();
     for (int i = 0; i < 300 && IsTransitionRunning(); ++i) Frames(1);
     _A13_INTRO::Close();
+    // The loading bar never runs here: the buildings get their records (and prices) as it would.
+    _M_BUILD_LIST::Init();
   }
   void OpenHud() {
     hge_->MoveMouse(kMap.x, kMap.y);
