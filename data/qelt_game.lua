@@ -148,6 +148,42 @@ a13_intro = {
   loading_end_pos = { 262, 640 },
 }
 
+-- The map HUD. The show and hide places of its six panels (x, y of each panel's centre;
+-- engine/a3_map.lua builds the panels, config/intersects.lua has the hit areas of a3_map); the gold
+-- counter's time between two steps (ms) and its steps for a gap up to 3000, above 3000 and above
+-- 6000; the play button's colours when it is live and when it is greyed ({a, r, g, b}); how long
+-- the mouse may rest before the HUD gives way to the view of the city (ms); and how long a pending
+-- mini-game waits after the HUD opens (ms).
+a3_map = {
+  menu_show_pos = { 84, 50 },
+  menu_hide_pos = { 84, -60 },
+  view_show_pos = { 56, 712 },
+  view_hide_pos = { -60, 712 },
+  play_show_pos = { 902, 712 },
+  play_hide_pos = { 1150, 712 },
+  buy_show_pos = { 512, 702 },
+  buy_hide_pos = { 512, 860 },
+  gold_show_pos = { 906, 40 },
+  gold_hide_pos = { 906, -50 },
+  back_show_pos = { 970, 140 },
+  back_hide_pos = { 1100, 140 },
+  change_gold_time = 20,
+  change_gold_num = { 5, 25, 100 },
+  color_button_play_active = { 255, 255, 255, 255 },
+  color_button_play_noactive = { 255, 150, 150, 150 },
+  idle_time = 60000,
+  run_minigame_time = 3000,
+}
+
+-- The view mode: how long its small panel stays while the mouse rests outside it (ms), and the
+-- panel's shown and hidden places (engine/a31_view.lua; its hit area is a31_view.main of
+-- config/intersects.lua).
+a31_view = {
+  show_time = 3000,
+  panel_show_pos = { 512, 716 },
+  panel_hide_pos = { 512, 860 },
+}
+
 -- The main menu. The show and hide places of its sliding panels (x, y of each panel's centre;
 -- engine/a2_mainmenu.lua builds the panels, config/intersects.lua has their hit areas); how long
 -- the play button waits between two flashes before the first level was played and after (ms);

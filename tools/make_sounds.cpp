@@ -195,6 +195,43 @@ Buffer Hover() {
   return out;
 }
 
+// A soft, low pluck as a name fades in over the city map.
+Buffer Covertext() {
+  Buffer out(1, 0.12);
+  for (std::size_t i = 0; i < out.frames(); ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    const double envelope = (t < 0.004 ? t / 0.004 : 1.0) * Exp(-t / 0.035);
+    const double v = (Sin(2.0 * kPi * 523.25 * t) + 0.35 * Sin(2.0 * kPi * 1046.5 * t)) * envelope;
+    out.Add(i, v, v, false);
+  }
+  out.Normalize(0.3);
+  return out;
+}
+
+// A building going up: three hammer blows on stone and a rumble of settling rubble.
+Buffer BuildUp() {
+  Buffer out(1, 1.4);
+  Noise noise(23);
+  double low = 0.0;
+  for (std::size_t i = 0; i < out.frames(); ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    // The rubble: low-passed noise swelling and dying away.
+    low += 0.02 * (noise.Next() - low);
+    const double rumble = low * Sin(kPi * t / 1.4) * 6.0;
+    double blows = 0.0;
+    for (int k = 0; k < 3; ++k) {
+      const double at = t - 0.12 - 0.32 * k;
+      if (at < 0.0) continue;
+      blows +=
+          (Sin(2.0 * kPi * (180.0 - 30.0 * k) * at) * 0.8 + noise.Next() * 0.5) * Exp(-at / 0.025);
+    }
+    const double v = rumble + blows;
+    out.Add(i, v, v, false);
+  }
+  out.Normalize(0.6);
+  return out;
+}
+
 // Noise through a resonant low-pass filter whose cutoff rises and falls.
 Buffer Whoosh() {
   Buffer out(1, 0.5);
@@ -294,6 +331,63 @@ Buffer Failed() {
         false);
   }
   out.Normalize(0.5);
+  return out;
+}
+
+// The map HUD's gold counter: a run of bright coin ticks, climbing while the gold grows and falling
+// while it is spent.
+Buffer CoinTicks(bool up) {
+  Buffer out(1, 0.5);
+  const double ratios[] = {1.0, 2.41, 3.95};
+  const double levels[] = {1.0, 0.45, 0.2};
+  for (int n = 0; n < 6; ++n) {
+    const int note = up ? 84 + 2 * n : 94 - 2 * n;
+    for (int p = 0; p < 3; ++p) {
+      AddTone(out,
+              Tone{NoteHz(note) * ratios[p], 0.07 * n, 0.5 - 0.07 * n, 0.04 / (p + 1), 0.001,
+                   levels[p] * (1.0 - 0.08 * n), 0.0},
+              false);
+    }
+  }
+  out.Normalize(0.45);
+  return out;
+}
+
+// The map's music while a disaster runs: a slow, low loop over Dm, Bb, Gm, A with a pulsing bass;
+// every tail wraps into the start, so it loops without a seam.
+Buffer DangerLoop() {
+  const double beat = 0.6;
+  Buffer out(2, 8 * beat);
+  const int roots[] = {38, 34, 31, 33};  // D2 Bb1 G1 A1
+  const int chords[4][3] = {{50, 53, 57}, {46, 50, 53}, {43, 46, 50}, {45, 49, 52}};
+  for (int c = 0; c < 4; ++c) {
+    const double start = 2 * beat * c;
+    for (int k = 0; k < 3; ++k) {
+      AddTone(out,
+              Tone{NoteHz(chords[c][k]),
+                   start,
+                   2 * beat,
+                   1.2,
+                   0.15,
+                   0.12,
+                   -0.4 + 0.4 * k,
+                   {1.0, 0.5, 0.3, 0.15}},
+              true);
+    }
+    for (int e = 0; e < 4; ++e) {
+      AddTone(out,
+              Tone{NoteHz(roots[c]),
+                   start + e * beat / 2,
+                   beat / 2,
+                   0.09,
+                   0.002,
+                   e % 2 == 0 ? 0.45 : 0.25,
+                   0.0,
+                   {1.0, 0.6, 0.3}},
+              true);
+    }
+  }
+  out.Normalize(0.6);
   return out;
 }
 
@@ -539,6 +633,11 @@ int main(int argc, char** argv) {
       {"start_beat.wav", WavBytes(StartBeat())},
       {"go_fanfare.wav", WavBytes(GoFanfare())},
       {"failed.wav", WavBytes(Failed())},
+      {"coins_up.wav", WavBytes(CoinTicks(true))},
+      {"coins_down.wav", WavBytes(CoinTicks(false))},
+      {"music_danger.wav", WavBytes(DangerLoop())},
+      {"covertext.wav", WavBytes(Covertext())},
+      {"build_up.wav", WavBytes(BuildUp())},
       {"tune.mod", ModBytes("tolvarin tune", kMenuTune)},
       {"level_1.mod", ModBytes("tolvarin level 1", kLevelTunes[0])},
       {"level_2.mod", ModBytes("tolvarin level 2", kLevelTunes[1])},

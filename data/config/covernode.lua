@@ -11,6 +11,13 @@ managers = {
   a18_extra = {
     { "a18_extra", "coins" },
   },
+  a3_map_info = {
+    { "a3_map_info", "menu" },
+    { "a3_map_info", "help" },
+    { "a3_map_info", "view" },
+    { "a3_map_info", "play" },
+    { "a3_map_info", "gold" },
+  },
   -- The level's HUD: no hints until its panels have them.
   g_interface_normal_timed = {},
   g_interface_normal_relax = {},
@@ -33,6 +40,21 @@ covernodes = {
     sound_app_name = "hint_app",
     sound_dis_name = "hint_dis",
     coins = { intersect = "coins", node = "nt_hint_a18_coins" },
+  },
+  -- The map HUD's buttons and its gold (the texts are in engine/a3_map.lua).
+  a3_map_info = {
+    default_ttime = 700,
+    default_win = "hint",
+    default_intersect_group = "a3_map",
+    default_fx_app = "hint_app",
+    default_fx_dis = "hint_dis",
+    sound_app_name = "hint_app",
+    sound_dis_name = "hint_dis",
+    menu = { intersect = "hint_menu", node = "nt_hint_a3_menu" },
+    help = { intersect = "hint_help", node = "nt_hint_a3_help" },
+    view = { intersect = "hint_view", node = "nt_hint_a3_view" },
+    play = { intersect = "hint_play", node = "nt_hint_a3_play" },
+    gold = { intersect = "hint_gold", node = "nt_hint_a3_gold" },
   },
 }
 

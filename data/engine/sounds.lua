@@ -29,9 +29,16 @@ SOUNDS = {
   m_ambient_voices_3 = {"sounds\\chime.wav", 0, false, 20},
   m_ambient_river_loop = {"sounds\\whoosh.wav", 0, true, 30},
   m_ambient_wind_loop = {"sounds\\whoosh.wav", 0, true, 20},
+  -- the map HUD's gold counter, counting up and down
+  a3_gold_change_inc = {"sounds\\coins_up.wav", 0, false, 70},
+  a3_gold_change_dec = {"sounds\\coins_down.wav", 0, false, 70},
+  -- the city's buildings: a name fading in on hover, a bought building going up
+  city_covertext_app = {"sounds\\covertext.wav", 0, false, 60},
+  m_build_app = {"sounds\\build_up.wav", 0, false, 90},
   -- music
   music_menu = {"sounds\\tune.mod", 2, true, 80},
   music_map = {"sounds\\music_loop.wav", 1, true, 80},
+  music_map_danger = {"sounds\\music_danger.wav", 1, true, 80},
   music_level_1 = {"sounds\\level_1.mod", 2, true, 80},
   music_level_2 = {"sounds\\level_2.mod", 2, true, 80},
   music_level_3 = {"sounds\\level_3.mod", 2, true, 80},

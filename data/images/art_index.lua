@@ -105,25 +105,123 @@ ART_INDEX = {
   ["images\\chips\\chip_white.png"] = { w = 56, h = 48 },
   -- field cell background (flat-topped hexagon, translucent)
   ["images\\chips\\cell_background.png"] = { w = 60, h = 52 },
-  -- city map: sea on the right, a river to it, lanes between ten ruined foundations
+  -- city map: sea on the right, a river to it, lanes between 28 building sites and places for the guide's house, the olive tree and four trees
   ["images\\map\\map_city.png"] = { w = 1024, h = 768,
     ruin_spots = {
-      { x = 112, y = 252, w = 96, h = 64 },
-      { x = 372, y = 150, w = 104, h = 68 },
-      { x = 526, y = 96, w = 88, h = 60 },
-      { x = 640, y = 222, w = 96, h = 72 },
-      { x = 488, y = 308, w = 112, h = 72 },
-      { x = 222, y = 430, w = 96, h = 64 },
-      { x = 112, y = 578, w = 100, h = 68 },
-      { x = 344, y = 610, w = 92, h = 60 },
-      { x = 540, y = 684, w = 104, h = 64 },
-      { x = 648, y = 404, w = 88, h = 68 },
+      { x = 56, y = 64, w = 72, h = 52 },
+      { x = 262, y = 64, w = 72, h = 52 },
+      { x = 392, y = 72, w = 72, h = 52 },
+      { x = 522, y = 64, w = 72, h = 52 },
+      { x = 650, y = 72, w = 72, h = 52 },
+      { x = 88, y = 176, w = 72, h = 52 },
+      { x = 356, y = 180, w = 72, h = 52 },
+      { x = 476, y = 172, w = 72, h = 52 },
+      { x = 596, y = 184, w = 72, h = 52 },
+      { x = 84, y = 292, w = 72, h = 52 },
+      { x = 200, y = 286, w = 72, h = 52 },
+      { x = 432, y = 290, w = 72, h = 52 },
+      { x = 552, y = 296, w = 72, h = 52 },
+      { x = 644, y = 298, w = 72, h = 52 },
+      { x = 76, y = 404, w = 72, h = 52 },
+      { x = 206, y = 398, w = 72, h = 52 },
+      { x = 516, y = 396, w = 72, h = 52 },
+      { x = 640, y = 408, w = 72, h = 52 },
+      { x = 70, y = 512, w = 72, h = 52 },
+      { x = 200, y = 508, w = 72, h = 52 },
+      { x = 330, y = 504, w = 72, h = 52 },
+      { x = 444, y = 520, w = 72, h = 52 },
+      { x = 92, y = 622, w = 72, h = 52 },
+      { x = 224, y = 620, w = 72, h = 52 },
+      { x = 352, y = 616, w = 72, h = 52 },
+      { x = 480, y = 624, w = 72, h = 52 },
+      { x = 604, y = 636, w = 72, h = 52 },
+      { x = 90, y = 716, w = 72, h = 52 },
+      { x = 214, y = 716, w = 80, h = 52 },
+      { x = 340, y = 716, w = 72, h = 52 },
+      { x = 466, y = 712, w = 32, h = 32 },
+      { x = 580, y = 724, w = 32, h = 32 },
+      { x = 300, y = 412, w = 32, h = 32 },
+      { x = 700, y = 196, w = 32, h = 32 },
     },
   },
   -- glints on the map's sea, white; lay it over the map at (704, 0) and fade it to move the water
   ["images\\map\\map_water_overlay.png"] = { w = 320, h = 768 },
   -- level background: calm sky and sea
   ["images\\backgrounds\\bg_calm_sea.png"] = { w = 1024, h = 768 },
+  -- the academy on its site: ruin, variants 1, 2, 3 side by side, 96 x 88 each, standing on the bottom edge
+  ["images\\map\\builds\\academy.png"] = { w = 384, h = 88 },
+  -- the bridge on its site: ruin, variants 1, 2, 3 side by side, 96 x 88 each, standing on the bottom edge
+  ["images\\map\\builds\\bridge.png"] = { w = 384, h = 88 },
+  -- the forum on its site: ruin, variants 1, 2, 3 side by side, 96 x 88 each, standing on the bottom edge
+  ["images\\map\\builds\\forum.png"] = { w = 384, h = 88 },
+  -- the garden on its site: ruin, variants 1, 2, 3 side by side, 96 x 88 each, standing on the bottom edge
+  ["images\\map\\builds\\garden.png"] = { w = 384, h = 88 },
+  -- the hospital on its site: ruin, variants 1, 2, 3 side by side, 96 x 88 each, standing on the bottom edge
+  ["images\\map\\builds\\hospital.png"] = { w = 384, h = 88 },
+  -- the house1 on its site: ruin, variants 1, 2, 3 side by side, 96 x 88 each, standing on the bottom edge
+  ["images\\map\\builds\\house1.png"] = { w = 384, h = 88 },
+  -- the house2 on its site: ruin, variants 1, 2, 3 side by side, 96 x 88 each, standing on the bottom edge
+  ["images\\map\\builds\\house2.png"] = { w = 384, h = 88 },
+  -- the house3 on its site: ruin, variants 1, 2, 3 side by side, 96 x 88 each, standing on the bottom edge
+  ["images\\map\\builds\\house3.png"] = { w = 384, h = 88 },
+  -- the lighthouse on its site: ruin, variants 1, 2, 3 side by side, 96 x 88 each, standing on the bottom edge
+  ["images\\map\\builds\\lighthouse.png"] = { w = 384, h = 88 },
+  -- the mill on its site: ruin, variants 1, 2, 3 side by side, 96 x 88 each, standing on the bottom edge
+  ["images\\map\\builds\\mill.png"] = { w = 384, h = 88 },
+  -- the paladium on its site: ruin, variants 1, 2, 3 side by side, 96 x 88 each, standing on the bottom edge
+  ["images\\map\\builds\\paladium.png"] = { w = 384, h = 88 },
+  -- the parfenon on its site: ruin, variants 1, 2, 3 side by side, 96 x 88 each, standing on the bottom edge
+  ["images\\map\\builds\\parfenon.png"] = { w = 384, h = 88 },
+  -- the philosofy on its site: ruin, variants 1, 2, 3 side by side, 96 x 88 each, standing on the bottom edge
+  ["images\\map\\builds\\philosofy.png"] = { w = 384, h = 88 },
+  -- the port on its site: ruin, variants 1, 2, 3 side by side, 96 x 88 each, standing on the bottom edge
+  ["images\\map\\builds\\port.png"] = { w = 384, h = 88 },
+  -- the pottery on its site: ruin, variants 1, 2, 3 side by side, 96 x 88 each, standing on the bottom edge
+  ["images\\map\\builds\\pottery.png"] = { w = 384, h = 88 },
+  -- the road on its site: ruin, variants 1, 2, 3 side by side, 96 x 88 each, standing on the bottom edge
+  ["images\\map\\builds\\road.png"] = { w = 384, h = 88 },
+  -- the sathene on its site: ruin, variants 1, 2, 3 side by side, 96 x 88 each, standing on the bottom edge
+  ["images\\map\\builds\\sathene.png"] = { w = 384, h = 88 },
+  -- the sheep on its site: ruin, variants 1, 2, 3 side by side, 96 x 88 each, standing on the bottom edge
+  ["images\\map\\builds\\sheep.png"] = { w = 384, h = 88 },
+  -- the stable on its site: ruin, variants 1, 2, 3 side by side, 96 x 88 each, standing on the bottom edge
+  ["images\\map\\builds\\stable.png"] = { w = 384, h = 88 },
+  -- the stadium on its site: ruin, variants 1, 2, 3 side by side, 96 x 88 each, standing on the bottom edge
+  ["images\\map\\builds\\stadium.png"] = { w = 384, h = 88 },
+  -- the szeus on its site: ruin, variants 1, 2, 3 side by side, 96 x 88 each, standing on the bottom edge
+  ["images\\map\\builds\\szeus.png"] = { w = 384, h = 88 },
+  -- the theatre on its site: ruin, variants 1, 2, 3 side by side, 96 x 88 each, standing on the bottom edge
+  ["images\\map\\builds\\theatre.png"] = { w = 384, h = 88 },
+  -- the tower on its site: ruin, variants 1, 2, 3 side by side, 96 x 88 each, standing on the bottom edge
+  ["images\\map\\builds\\tower.png"] = { w = 384, h = 88 },
+  -- the wall on its site: ruin, variants 1, 2, 3 side by side, 96 x 88 each, standing on the bottom edge
+  ["images\\map\\builds\\wall.png"] = { w = 384, h = 88 },
+  -- the well on its site: ruin, variants 1, 2, 3 side by side, 96 x 88 each, standing on the bottom edge
+  ["images\\map\\builds\\well.png"] = { w = 384, h = 88 },
+  -- the wind on its site: ruin, variants 1, 2, 3 side by side, 96 x 88 each, standing on the bottom edge
+  ["images\\map\\builds\\wind.png"] = { w = 384, h = 88 },
+  -- the yard on its site: ruin, variants 1, 2, 3 side by side, 96 x 88 each, standing on the bottom edge
+  ["images\\map\\builds\\yard.png"] = { w = 384, h = 88 },
+  -- the ztemple on its site: ruin, variants 1, 2, 3 side by side, 96 x 88 each, standing on the bottom edge
+  ["images\\map\\builds\\ztemple.png"] = { w = 384, h = 88 },
+  -- scenery of the city map: tree1, standing on its bottom edge
+  ["images\\map\\builds\\scenery_tree1.png"] = { w = 48, h = 64 },
+  -- scenery of the city map: tree2, standing on its bottom edge
+  ["images\\map\\builds\\scenery_tree2.png"] = { w = 48, h = 64 },
+  -- scenery of the city map: tree3, standing on its bottom edge
+  ["images\\map\\builds\\scenery_tree3.png"] = { w = 48, h = 64 },
+  -- scenery of the city map: tree4, standing on its bottom edge
+  ["images\\map\\builds\\scenery_tree4.png"] = { w = 48, h = 64 },
+  -- scenery of the city map: edip, standing on its bottom edge
+  ["images\\map\\builds\\scenery_edip.png"] = { w = 80, h = 72 },
+  -- scenery of the city map: landscape, standing on its bottom edge
+  ["images\\map\\builds\\scenery_landscape.png"] = { w = 112, h = 36 },
+  -- scenery of the city map: river, standing on its bottom edge
+  ["images\\map\\builds\\scenery_river.png"] = { w = 80, h = 48 },
+  -- scenery of the city map: sea, standing on its bottom edge
+  ["images\\map\\builds\\scenery_sea.png"] = { w = 112, h = 72 },
+  -- scaffold poles in a dust cloud, over a site while its building goes up
+  ["images\\effects\\fx_build_dust.png"] = { w = 112, h = 96 },
   -- cell floor (flat-topped hexagon, translucent)
   ["images\\field\\tile_0.png"] = { w = 72, h = 62 },
   -- cell floor under 1 stone layer
@@ -170,4 +268,52 @@ ART_INDEX = {
   ["images\\backgrounds\\bg_meadow.png"] = { w = 1024, h = 768 },
   -- level background: a temple's columns at dusk
   ["images\\backgrounds\\bg_temple.png"] = { w = 1024, h = 768 },
+  -- map HUD: the plaque of the menu and help buttons
+  ["images\\hud\\menu_panel.png"] = { w = 152, h = 80 },
+  -- map HUD: the plaque of the view button
+  ["images\\hud\\view_panel.png"] = { w = 92, h = 92 },
+  -- map HUD: the plaque of the shop's back button
+  ["images\\hud\\back_panel.png"] = { w = 84, h = 84 },
+  -- view mode: the small panel of its back button
+  ["images\\hud\\view_mode_panel.png"] = { w = 240, h = 84 },
+  -- map HUD: menu button, normal
+  ["images\\hud\\button_menu_normal.png"] = { w = 56, h = 56 },
+  -- map HUD: help button, normal
+  ["images\\hud\\button_help_normal.png"] = { w = 56, h = 56 },
+  -- map HUD: view button, normal
+  ["images\\hud\\button_view_normal.png"] = { w = 64, h = 64 },
+  -- map HUD and view mode: back button, normal
+  ["images\\hud\\button_back_normal.png"] = { w = 56, h = 56 },
+  -- map HUD: play button (light, for tinting), normal
+  ["images\\hud\\button_play_normal.png"] = { w = 220, h = 84 },
+  -- map HUD: menu button, cover
+  ["images\\hud\\button_menu_cover.png"] = { w = 56, h = 56 },
+  -- map HUD: help button, cover
+  ["images\\hud\\button_help_cover.png"] = { w = 56, h = 56 },
+  -- map HUD: view button, cover
+  ["images\\hud\\button_view_cover.png"] = { w = 64, h = 64 },
+  -- map HUD and view mode: back button, cover
+  ["images\\hud\\button_back_cover.png"] = { w = 56, h = 56 },
+  -- map HUD: play button (light, for tinting), cover
+  ["images\\hud\\button_play_cover.png"] = { w = 220, h = 84 },
+  -- map HUD: menu button, pressed
+  ["images\\hud\\button_menu_pressed.png"] = { w = 56, h = 56 },
+  -- map HUD: help button, pressed
+  ["images\\hud\\button_help_pressed.png"] = { w = 56, h = 56 },
+  -- map HUD: view button, pressed
+  ["images\\hud\\button_view_pressed.png"] = { w = 64, h = 64 },
+  -- map HUD and view mode: back button, pressed
+  ["images\\hud\\button_back_pressed.png"] = { w = 56, h = 56 },
+  -- map HUD: play button (light, for tinting), pressed
+  ["images\\hud\\button_play_pressed.png"] = { w = 220, h = 84 },
+  -- map HUD: the buy strip with four slot frames
+  ["images\\hud\\buy_strip.png"] = { w = 460, h = 124 },
+  -- map HUD: the gold panel with a coin stack
+  ["images\\hud\\gold_panel.png"] = { w = 220, h = 64 },
+  -- map HUD: the reminder, pointing down
+  ["images\\hud\\reminder_arrow.png"] = { w = 48, h = 64 },
+  -- map help: the parchment
+  ["images\\hud\\help_parchment.png"] = { w = 920, h = 660 },
+  -- map help: the card behind a text block
+  ["images\\hud\\help_block.png"] = { w = 400, h = 160 },
 }

@@ -1,48 +1,90 @@
-// The map HUD (screen 3). For now its disaster flag, which a new game clears, its reel state, which
-// the start-up clears, and (STAND-IN) its handlers and the calls the transitions make, each doing
-// the least: the profile's gold in "nt_a3_gold_num", the play button "a3_play" into the next level,
-// Esc back to the main menu and the developer keys of the map; the HUD itself comes with the city
-// map.
+// The map HUD (screen 3): six panels over the city map between levels (the menu and help buttons,
+// the view button, the play button, the buy strip, the gold and the shop's back button), the map
+// music, the reminder arrow, the mini-game countdown, the wait before new trophies show, the idle
+// switch to the view mode, two developer keys and the map's hover hints. Its rules and flags are
+// the HudState of a3_map_model; this module holds the nodes and answers the model's port.
+//
+// Rules easy to break:
+// - The HUD is not a dialog: it never touches ModalFlag and never dims the screen. The windows over
+//   it hold it through `suspended`; a running reel through `reelRunning` and `buttonFilter`.
+// - A panel slides by restarting its show or hide effect from where the panel stands now, so a
+//   slide that is cut short turns back from its place; the instant forms stop any slide ("nofx").
+// - Transitions 13, 16 and 17 close screen 3 without Close, and 24 and 44 reopen it without Open:
+//   the HUD keeps its nodes and state across those visits.
+// - A missing a3_map table is said once; its keys read as 0 and the HUD still opens.
+// - Close clears the Scene unless the main menu is being entered (transition 14).
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "game/citymap/a3_map_model.h"
 #include "game/shell/screen_entry.h"
+#include "qelt_engine/gui/qelt_gui_button.h"
+#include "qelt_engine/nodes/qelt_node.h"
 #include "qelt_engine/nodes/qelt_text_node.h"
 
 namespace tolvarin::_A3_MAP {
 
-// The disaster music plays ("music_map_danger"); map objects hold back while it is set.
-extern bool danger;
+// The HUD's flags, as the map, the reels, the view mode, the help overlay and the level see them:
+// the fields of the one HudState.
+extern int& panelMode;
+extern bool& suspended;
+extern bool& reelRunning;
+extern std::string& buttonFilter;
+extern bool& danger;
+extern bool& buying;
+extern bool& buyWithheld;
 
-// A running reel controls the HUD; the one HUD button it leaves usable ("", "menu", "view" or
-// "help"); and the HUD's other reel flag.
-extern bool reel_controls_hud;
-extern std::string reel_button;
-extern bool reel_hud_flag;
-
-// 0: the normal panels; 1: the shop is open. A bought building is being raised.
-extern int panel_mode;
-extern bool buying;
-
+void Open();
+void Close();
 void Input();
 void Update();
 void Render();
+// Parts of Open and Close.
+void Build();
+void ReleaseGroups();
 
-// Opens the HUD; a castle level is over once the map shows.
-void Open();
-// Closes the HUD and unloads its resource groups "3" and "501" to "509"; the Scene is cleared
-// unless the main menu is being entered (transition 14).
-void Close();
+// name: "menu", "view", "play", "buy", "gold" or "back"; other names do nothing.
+void ShowPanel(const std::string& name);
+void HidePanel(const std::string& name);
 void ShowPanels();
+void HidePanels();
+void ShowPanelsInstant();
+void HidePanelsInstant();
+void HidePanelInstant(const std::string& name);
+
+void SetMusic(bool d);
+// The chapter's buildings all stand: the buy panel may still show on its final level (a hook for
+// now).
+void AllowFinalBuyPanel();
 // immediate: the mini-game starts after 10 ms instead of a3_map.run_minigame_time.
 void StartMinigameTimer(bool immediate);
+// The play button took the pointer this frame; the guide idles only then.
+bool IsInputActive();
 
+void OnMenu();
+void OnView();
+void OnPlay();
+void OnBack();
+
+void UpdatePlayButton();
+void UpdateReminder();
+void UpdateReminderVisibility();
+void RefreshGold();
+
+// For tests.
+struct HudNodes {
+  qelt_engine::NodeHandle menuMain, viewMain, playMain, buyMain, goldMain, backMain;
+  qelt_engine::Gui::ButtonHandle menu, help, view, play, back;
+  std::shared_ptr<qelt_engine::TextNode> goldText;
+  qelt_engine::NodeHandle reminderPlay, reminderSlot, reminderCopy;
+};
+const HudNodes& NodesForTests();
+map_hud::HudState& StateForTests();
 // The gold text while the HUD is open; empty otherwise.
 const std::shared_ptr<qelt_engine::TextNode>& GoldTextForTests();
-
-// For tests: the module's globals as before the first open.
+// Nodes dropped, the module's globals as before the first open.
 void ResetForTests();
 
 inline constexpr ScreenEntry kScreen{

@@ -10,9 +10,11 @@ void Update();
 void Render();
 // For tests: the map as before its first set-up.
 void ResetForTests();
+// The buildings' nodes, at the game's end.
+void Release();
 
 inline constexpr ScreenEntry kScreen{
-    ScreenId::CityMap, Input, Update, Render, ResetForTests, nullptr,
+    ScreenId::CityMap, Input, Update, Render, ResetForTests, Release,
 };
 
 }  // namespace tolvarin::city_map_screen

@@ -122,9 +122,9 @@ class GamePorts final : public city_map::RandomSource,
   city_map::HudFlags Hud() const override {
     city_map::HudFlags hud;
     hud.open = IsScreenOpen(ScreenId::MapHud);
-    hud.reelRunning = _A3_MAP::reel_controls_hud;
+    hud.reelRunning = _A3_MAP::reelRunning;
     hud.danger = _A3_MAP::danger;
-    hud.panelMode = _A3_MAP::panel_mode;
+    hud.panelMode = _A3_MAP::panelMode;
     hud.buying = _A3_MAP::buying;
     return hud;
   }

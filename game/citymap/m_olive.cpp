@@ -1,5 +1,7 @@
 #include "game/citymap/m_olive.h"
 
+#include "game/shell/player_profile.h"
+
 namespace tolvarin::_M_OLIVE {
 
 void Init() {}
@@ -8,5 +10,6 @@ void Render() {}
 void RenderCoverText() {}
 void Refresh() {}
 void Reset() {}
+void SetCityTree() { CurrentProfile.is_city_tree = true; }
 
 }  // namespace tolvarin::_M_OLIVE

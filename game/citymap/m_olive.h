@@ -11,5 +11,7 @@ void Render();
 void RenderCoverText();
 void Refresh();
 void Reset();
+// The olive tree becomes available to the player.
+void SetCityTree();
 
 }  // namespace tolvarin::_M_OLIVE

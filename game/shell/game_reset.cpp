@@ -20,6 +20,7 @@
 #include "game/shell/timers.h"
 #include "game/shell/transitions.h"
 #include "game/story/m_crash.h"
+#include "game/story/m_edip.h"
 #include "game/story/m_man_list.h"
 #include "game/story/save_points.h"
 #include "qelt_engine/scene/qelt_scene.h"
@@ -53,6 +54,7 @@ void ResetGameForTests() {
   _G_BACK::ResetForTests();
   _G_GAME_ISPY::hero_name.clear();
   _M_BUILD_LIST::ResetForTests();
+  _M_EDIP::ResetForTests();
   _M_MAN_LIST::ResetForTests();
   _M_CRASH::SetRunningForTests(false);
   ResetSavePointsForTests();

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "game/citymap/a3_map.h"
+#include "game/citymap/m_build_list.h"
 #include "game/citymap/m_main.h"
 #include "game/field/bomb_node.h"
 #include "game/level/a8_tips.h"
@@ -100,9 +101,8 @@ void ReadStartupTables() {
   const DataReader rule_2 = format.Exists() ? format.RequireSub("nums_rule_2") : format;
   TextNumberRules = {rule_1.Int(1), rule_1.Int(2), rule_2.Int(1)};
   _A30_REEL::pending = false;
-  _A3_MAP::reel_controls_hud = false;
-  _A3_MAP::reel_hud_flag = false;
-  _A3_MAP::reel_button.clear();
+  _A3_MAP::reelRunning = false;
+  _A3_MAP::buttonFilter.clear();
   _A2_MAINMENU::clickSequenceStep = 0;
   const DataReader levels = DataReader::Global(game, "levels_levels", file);
   for (int n = 1; n <= kChapters; ++n) {
@@ -254,6 +254,8 @@ bool InitGame() {
     const MapFile file = static_cast<MapFile>(i);
     RunDataFile(MapLua(file), dir_gamedata + "\\m_map\\" + MapFileName(file));
   }
+  // The profile's building arrays follow the buildings' map order.
+  _M_BUILD_LIST::ReadNames();
 
   Sound::DefaultPlayFadeMs = 1500;
   Sound::DefaultStopFadeMs = 1500;

@@ -1,6 +1,10 @@
-// The map reel window (screen 30). STAND-IN: its pending-reel flag and its handlers, which do
-// nothing; the reels come with the story.
+// The map reel window (screen 30). STAND-IN: its pending reel, its handlers, which do nothing, and
+// the calls the map HUD makes; the reels come with the story. Start only clears the pending reel:
+// taking the HUD's controls ("all", reelRunning) with no reel to give them back would lock the HUD
+// for good. Finish gives the HUD back as a finished reel does.
 #pragma once
+
+#include <string>
 
 #include "game/shell/screen_entry.h"
 
@@ -8,11 +12,22 @@ namespace tolvarin::_A30_REEL {
 
 // A save point named a reel that starts when the map HUD next opens.
 extern bool pending;
+extern std::string pendingName;
 
 void Input();
 void Update();
 void Render();
 
+void Start(const std::string& name);
+// Closes window 30; the HUD's reel flags stay as they are.
+void Close();
+// Closes window 30, enables the map and gives the HUD back its controls; a pending mini-game
+// starts soon after.
+void Finish();
+
+// For tests: the reel Start was last called with, and how often.
+const std::string& LastStarted();
+int StartCount();
 // For tests: the module's globals as before the first open.
 void ResetForTests();
 

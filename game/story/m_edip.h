@@ -1,12 +1,13 @@
 // The guide of the city map, _M_EDIP. STAND-IN: the calls the city map makes each frame and at its
-// resets, and the map events the menus tell him, each doing nothing; the guide and his speech
-// window come with the story.
+// resets, and the map events the menus and the buildings tell him, each doing nothing but the
+// one-time read of his restoration quest; the guide and his speech window come with the story.
 #pragma once
 
 #include <string>
 
 namespace tolvarin::_M_EDIP {
 
+// Reads quest_for_restore of m_edip.lua.
 void Init();
 void Input();
 void Update();
@@ -20,5 +21,15 @@ void ResetOnMapReset();
 // A named map event ("welcome", "olive", ... or a building's name); restored: that building
 // stands restored.
 void OnMapEvent(const std::string& event, bool restored);
+
+// The quest the guide runs when a building's construction starts; empty before Init.
+const std::string& QuestForRestore();
+void RunQuest(const std::string& quest);
+void Interrupt();
+void ChooseBehaviour();
+void ClearPriorityQuests();
+void SayInstantText(const std::string& textName);
+
+void ResetForTests();
 
 }  // namespace tolvarin::_M_EDIP

@@ -11,33 +11,32 @@
 namespace tolvarin {
 namespace {
 
-std::string g_last_applied;
+std::string g_last_save_point;
 
 }  // namespace
 
 void ApplySavePoint(const std::string& name) {
   CallLog::Scope log("ApplySavePoint", name);
   const std::string wanted = name == "restored" ? CurrentProfile.save_point : name;
-  g_last_applied.clear();
+  // The name as asked for, not the entry found: an unknown tutorial step falls back to "default"
+  // for its data but must still lock the buildings' clicks.
+  if (name != "restored") g_last_save_point = name;
   _M_MAIN.Refresh();
   std::string status = wanted;
   try {
     const DataReader points =
         DataReader::Require(MapLua(kMapEventMain), "save_point", MapFileName(kMapEventMain));
     if (points.Exists()) {
-      g_last_applied = points.Sub(wanted).Exists() ? wanted : "default";
-      const DataReader entry = points.Sub(g_last_applied);
-      if (!entry.Exists()) {
-        g_last_applied.clear();
-      } else {
-        status = g_last_applied;
+      const std::string found = points.Sub(wanted).Exists() ? wanted : "default";
+      const DataReader entry = points.Sub(found);
+      if (entry.Exists()) {
+        status = found;
         const std::string own = entry.Sub("events").Text("status");
         if (!own.empty()) status = own;
       }
     }
   } catch (const qelt_engine::Lua::Error&) {
     // Only a Lua stack without room gets here: no save point applied.
-    g_last_applied.clear();
     status = wanted;
   }
   _M_MAIN.UpdateGeneralStatus(status);
@@ -61,7 +60,7 @@ std::string GetSavePointName() {
   return result;
 }
 
-const std::string& LastAppliedSavePoint() { return g_last_applied; }
-void ResetSavePointsForTests() { g_last_applied.clear(); }
+const std::string& LastSavePoint() { return g_last_save_point; }
+void ResetSavePointsForTests() { g_last_save_point.clear(); }
 
 }  // namespace tolvarin

@@ -1,6 +1,6 @@
 // The story's save points (m_event_main.lua). STAND-IN: ApplySavePoint finds the save point's
-// entry and remembers it, refreshes the city map first and renews the townspeople's general
-// status last, and applies nothing else yet; the story comes with its own subsystem.
+// entry, keeps the name it was given, refreshes the city map first and renews the townspeople's
+// general status last, and applies nothing else yet; the story comes with its own subsystem.
 #pragma once
 
 #include <string>
@@ -16,9 +16,9 @@ void ApplySavePoint(const std::string& name);
 // "_level_reserve" and "_level_final" by level type; empty for a level type it does not know.
 std::string GetSavePointName();
 
-// The entry name the last ApplySavePoint found ("default" for a fallback); empty before the first
-// or when m_event_main.lua has no save_point table.
-const std::string& LastAppliedSavePoint();
+// The name the last ApplySavePoint was given other than "restored", whether or not its entry
+// exists; empty before the first. The buildings' click gate reads it.
+const std::string& LastSavePoint();
 void ResetSavePointsForTests();
 
 }  // namespace tolvarin

@@ -87,8 +87,9 @@ TEST(LevelStartEndToEnd, ANewPlayerClicksPlayOnTheMapAndWatchesLevelOneAppear) {
             break;
           case Step::kMap:
             if (!IsScreenOpen(ScreenId::MapHud)) break;
-            hge->MoveMouse(512, 712);
-            if (++wait < 3) break;
+            // The HUD's panels slide in first; the play button rests at the bottom right.
+            hge->MoveMouse(902, 712);
+            if (++wait < 90) break;
             if (tap(platform::HGEK_LBUTTON)) {
               step = Step::kToLevel;
               wait = 0;

@@ -109,6 +109,21 @@ std::wstring ShownGold() {
   return text ? text->GetText() : L"(no gold text)";
 }
 
+// The HUD counts the gold it shows towards the profile's after its hold; this waits for it.
+void CountTheGold(GameHarness& game) {
+  for (int frame = 0; frame < 3000 && CurrentProfile.gold_draw != CurrentProfile.gold; ++frame)
+    game.Frames(1);
+  game.Frames(1);
+}
+
+// The letters of the gold panel at the top right.
+int GoldLettersDrawn(const GameHarness& game) {
+  int n = 0;
+  for (const platform::hgeQuad& q : qelt_test::TexturedQuads(game, "font_large_light"))
+    if (q.v[0].x > 780.0f && q.v[0].y < 100.0f) ++n;
+  return n;
+}
+
 std::string ProfileFile(const GameHarness& game) {
   return game.ReadUser("profile_" + std::to_string(ProfileList.slot[ProfileList.active_num]) +
                        ".lua");
@@ -137,8 +152,7 @@ TEST(LevelWalk, TheDeveloperKeysBookEveryLevelFromTheFirstToTheGamesEnd) {
   EXPECT_FALSE(CurrentLevel.castle);
   EXPECT_EQ(ShownGold(), std::to_wstring(CurrentProfile.gold));
   game.Frames(1);
-  EXPECT_EQ(qelt_test::QuadsOf(game, "font_large_light"),
-            static_cast<int>(std::to_string(CurrentProfile.gold).size()))
+  EXPECT_EQ(GoldLettersDrawn(game), static_cast<int>(std::to_string(CurrentProfile.gold).size()))
       << "a letter for each digit of the gold";
   EXPECT_EQ(CurrentProfile.chapter, 0);
   EXPECT_EQ(CurrentProfile.level_type, "level_basic");
@@ -156,10 +170,10 @@ TEST(LevelWalk, TheDeveloperKeysBookEveryLevelFromTheFirstToTheGamesEnd) {
       EXPECT_EQ(CurrentLevel.file, File(chapter + 1, n));
       EXPECT_EQ(CurrentProfile.gold, gold + Value(chapter + 1, n));
       EXPECT_EQ(CurrentProfile.level_common, win + 1);
-      EXPECT_EQ(LastAppliedSavePoint(),
+      EXPECT_EQ(LastSavePoint(),
                 (boost::format("ch_0%1%_%2%") % (chapter + 1) % kAfterWin[win]).str());
       ExpectSaved(game);
-      game.Frames(1);
+      CountTheGold(game);
       EXPECT_EQ(ShownGold(), std::to_wstring(CurrentProfile.gold));
     }
     DevKey(game, 'S');
@@ -170,12 +184,11 @@ TEST(LevelWalk, TheDeveloperKeysBookEveryLevelFromTheFirstToTheGamesEnd) {
       EXPECT_EQ(CurrentProfile.level_type, "level_basic");
       EXPECT_EQ(CurrentProfile.level_num, 0);
       EXPECT_EQ(CurrentProfile.gold, (chapter + 2) * 1000) << "the new chapter's gold_nominal";
-      EXPECT_EQ(LastAppliedSavePoint(),
-                (boost::format("ch_0%1%_level_finish") % (chapter + 1)).str());
+      EXPECT_EQ(LastSavePoint(), (boost::format("ch_0%1%_level_finish") % (chapter + 1)).str());
       ExpectSaved(game);
       for (const char* build : {"build_house1", "build_well", "build_mill", "build_forum"})
         EXPECT_TRUE(CurrentProfile.is_map_build[_M_BUILD_LIST::IndexOf(build)]) << build;
-      game.Frames(1);
+      CountTheGold(game);
       EXPECT_EQ(ShownGold(), std::to_wstring(CurrentProfile.gold));
     }
   }
@@ -218,7 +231,7 @@ TEST(LevelWalk, TheDefaultLevelSetIsBookedFromItsFirstLevelToTheGamesEnd) {
       EXPECT_EQ(CurrentProfile.gold, gold + row.Int(2));
       EXPECT_EQ(CurrentProfile.level_common, win + 1);
       ExpectSaved(game);
-      game.Frames(1);
+      CountTheGold(game);
       EXPECT_EQ(ShownGold(), std::to_wstring(CurrentProfile.gold));
     }
     const std::vector<std::string> builds = set.Texts("build_open", 4);

@@ -48,7 +48,9 @@ std::vector<Asset> AllAssets(const ArtFonts& fonts) {
   AddEffectAssets(&out);
   AddChipAssets(&out);
   AddMapAssets(&out);
+  AddBuildingAssets(&out);
   AddFieldAssets(&out);
+  AddHudAssets(&out);
   return out;
 }
 

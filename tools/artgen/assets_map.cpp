@@ -1,10 +1,10 @@
-// The city map (land with hills and paths, a river running to the sea along the right-hand side,
-// and ruined foundations where the buildings will stand) and the calm sky-and-sea background of
-// later levels.
+// The city map (land with hills and lanes, a river running to the sea along the right-hand side,
+// the 28 levelled sites on which the buildings' pictures stand, and clear places for the guide's
+// house, four trees and the olive tree) and the calm sky-and-sea background of later levels.
 //
-// The rule that is easy to break: the ruin spots are data (the index lists them and building
-// descriptions are placed by them). Move one and the map's files must be regenerated together,
-// and every spot must stay on dry land, clear of the river, the paths' crossings and each other.
+// The rule that is easy to break: the building places are data (the index lists them, and
+// m_builds.lua, intersects.lua and the buildings' nodes are placed by them). Move one and all of
+// those change together, and every place must stay on dry land, clear of the river and each other.
 #include <algorithm>
 #include <cmath>
 
@@ -17,6 +17,9 @@ namespace {
 using namespace palette;
 
 constexpr int kW = 1024, kH = 768;
+// The first places are the buildings' sites; the harbour's stands by the jetty.
+constexpr int kCitySites = 28;
+constexpr int kHarbourSite = 13;
 
 float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
 
@@ -74,19 +77,31 @@ struct Terrain {
     const Shape mouth = Polyline({river_line[river_line.size() - 24], river_line.back()}, 20.0f);
     river = SmoothUnion(main, mouth, 10.0f);
     spots = CityRuinSpots();
-    // Lanes between the foundations (by spot number, A = 0), and one to the jetty.
-    const int links[][2] = {{0, 5}, {5, 6}, {5, 7}, {7, 8}, {4, 5}, {4, 1},
-                            {1, 2}, {2, 3}, {3, 9}, {9, 4}, {9, 8}};
-    std::vector<Shape> lanes;
-    for (const auto& l : links) {
-      const Spot &a = spots[l[0]], &b = spots[l[1]];
+    // Lanes: the shortest tree joining the sites, the guide's house and the olive tree (the trees'
+    // places stand apart), and one from the harbour's site to the jetty.
+    const int joined = kCitySites + 2;
+    std::vector<bool> in(joined, false);
+    in[0] = true;
+    for (int n = 1; n < joined; ++n) {
+      int best_a = -1, best_b = -1;
+      float best = 1e9f;
+      for (int a = 0; a < joined; ++a)
+        for (int b = 0; b < joined; ++b) {
+          if (!in[a] || in[b]) continue;
+          const float d =
+              std::hypot(float(spots[a].x - spots[b].x), float(spots[a].y - spots[b].y));
+          if (d < best) best = d, best_a = a, best_b = b;
+        }
+      in[best_b] = true;
+      const Spot &a = spots[best_a], &b = spots[best_b];
       const Point mid{(a.x + b.x) * 0.5f + (a.y - b.y) * 0.12f,
                       (a.y + b.y) * 0.5f + (b.x - a.x) * 0.12f};
       paths.push_back(SmoothPath({{float(a.x), float(a.y)}, mid, {float(b.x), float(b.y)}}, 12));
     }
-    const Spot& d = spots[3];
+    const Spot& d = spots[kHarbourSite];
     paths.push_back(SmoothPath(
-        {{float(d.x), float(d.y)}, {d.x + 60.0f, d.y + 40.0f}, {Coast(300) - 6, 300}}, 12));
+        {{float(d.x), float(d.y)}, {d.x + 40.0f, d.y + 2.0f}, {Coast(300) - 6, 300}}, 12));
+    std::vector<Shape> lanes;
     for (const auto& p : paths) lanes.push_back(Polyline(p, 4.5f));
     path_shape = Union(lanes);
   }
@@ -303,85 +318,40 @@ void DrawTrees(Image& img, const Terrain& t) {
   }
 }
 
-// A ruined foundation: paving, broken walls, column stumps and a few fallen blocks.
-void DrawRuin(Image& img, const Spot& s, std::uint32_t seed) {
+// A building's site: levelled earth inside a low kerb of stones, a few old slabs showing; the
+// building's own picture stands on it.
+void DrawSite(Image& img, const Spot& s, std::uint32_t seed) {
   const float x0 = s.x - s.w * 0.5f, y0 = s.y - s.h * 0.5f, x1 = s.x + s.w * 0.5f,
               y1 = s.y + s.h * 0.5f;
-  const Shape base = RoundRect(x0, y0, x1, y1, 3);
-  const Shape platform{[base, seed](float x, float y) {
-                         return base(x, y) + (Fbm(x / 6.0f, y / 6.0f, seed, 3) - 0.5f) * 6.0f;
-                       },
-                       base.bounds.Grown(2)};
-  DropShadow(img, platform, 3, 4, 3, WithAlpha(kBlack, 0.35f));
-  Fill(img, Grow(platform, 1.2f), Solid(WithAlpha(kInk, 0.8f)));
-  Fill(img, platform, [=](float x, float y) {
-    // Slabs in offset rows, each its own shade, with darker joints.
-    const float row_h = 14, slab_w = 19;
-    const int row = int(std::floor((y - y0) / row_h));
-    const float shift = (row % 2) * slab_w * 0.5f;
-    const int col = int(std::floor((x - x0 + shift) / slab_w));
-    const float fx = (x - x0 + shift) - col * slab_w, fy = (y - y0) - row * row_h;
-    const float joint = std::min({fx, slab_w - fx, fy, row_h - fy});
-    Color c = Mix(Rgb(0xCFC6B2), kStone, Hash01(row, col, seed));
-    c = Mix(c, Rgb(0x8E8472), Fbm(x / 9.0f, y / 9.0f, seed + 1, 2) * 0.35f);
-    return joint < 0.9f ? Darken(c, 0.18f) : c;
+  const Shape base = RoundRect(x0, y0, x1, y1, 8);
+  const Shape plot{[base, seed](float x, float y) {
+                     return base(x, y) + (Fbm(x / 7.0f, y / 7.0f, seed, 3) - 0.5f) * 5.0f;
+                   },
+                   base.bounds.Grown(2)};
+  SoftFill(img, plot, Solid(WithAlpha(kBlack, 0.18f)), 3.0f);
+  Fill(img, plot, [seed](float x, float y) {
+    const Color earth = Mix(Rgb(0xCDB482), Rgb(0xA88E5E), Fbm(x / 5.0f, y / 5.0f, seed + 1, 2));
+    return Mix(earth, Rgb(0xDCCFAE),
+               Smoothstep(0.6f, 0.75f, Fbm(x / 12.0f, y / 12.0f, seed + 2, 2)));
   });
-  // Grass grown over the paving in patches.
-  Fill(img, platform, [seed](float x, float y) {
-    const float g = Smoothstep(0.58f, 0.72f, Fbm(x / 11.0f, y / 11.0f, seed + 2, 3));
-    return WithAlpha(Mix(kOlive, kOliveLight, Fbm(x / 3.0f, y / 3.0f, seed + 3, 2)), g * 0.9f);
-  });
-  // Walls round the edge, broken into pieces with gaps.
-  const float t = 6, in = 3;
-  std::vector<Shape> walls;
-  struct Side {
-    Point a, b;
-  };
-  const Side sides[] = {{{x0 + in, y0 + in}, {x1 - in, y0 + in}},
-                        {{x1 - in, y0 + in}, {x1 - in, y1 - in}},
-                        {{x1 - in, y1 - in}, {x0 + in, y1 - in}},
-                        {{x0 + in, y1 - in}, {x0 + in, y0 + in}}};
-  int k = 0;
-  for (const Side& side : sides) {
-    const float len = std::hypot(side.b.x - side.a.x, side.b.y - side.a.y);
-    const int pieces = std::max(2, int(len / 22));
-    for (int p = 0; p < pieces; ++p, ++k) {
-      if (Hash01(seed, k, 31) < 0.35f) continue;
-      const float u0 = (p + 0.08f * Hash01(seed, k, 32)) / pieces;
-      const float u1 = (p + 1 - 0.25f * Hash01(seed, k, 33)) / pieces;
-      const Point a{side.a.x + (side.b.x - side.a.x) * u0, side.a.y + (side.b.y - side.a.y) * u0};
-      const Point b{side.a.x + (side.b.x - side.a.x) * u1, side.a.y + (side.b.y - side.a.y) * u1};
-      walls.push_back(RoundRect(std::min(a.x, b.x) - t / 2, std::min(a.y, b.y) - t / 2,
-                                std::max(a.x, b.x) + t / 2, std::max(a.y, b.y) + t / 2, 1.5f));
+  // Kerb stones round the edge.
+  const float perimeter = 2 * (s.w + s.h);
+  const int stones = int(perimeter / 9);
+  for (int k = 0; k < stones; ++k) {
+    float u = k * perimeter / stones, x, y;
+    if (u < s.w) {
+      x = x0 + u, y = y0;
+    } else if ((u -= s.w) < s.h) {
+      x = x1, y = y0 + u;
+    } else if ((u -= s.h) < s.w) {
+      x = x1 - u, y = y1;
+    } else {
+      u -= s.w;
+      x = x0, y = y1 - u;
     }
-  }
-  if (!walls.empty()) {
-    const Shape wall = Union(walls);
-    DropShadow(img, wall, 2, 3, 1.5f, WithAlpha(kBlack, 0.45f));
-    Fill(img, Grow(wall, 1.0f), Solid(kInk));
-    Fill(img, wall, Solid(Rgb(0xE2DACA)));
-    Bevel(img, wall, 2.5f, kWhite, Rgb(0x5A5040), 0.5f);
-  }
-  // Two column stumps at opposite corners.
-  for (Point c : {Point{x0 + 9, y1 - 9}, Point{x1 - 9, y0 + 9}}) {
-    const Shape stump = Circle(c.x, c.y, 5.5f);
-    DropShadow(img, stump, 2, 3, 1.5f, WithAlpha(kBlack, 0.45f));
-    Fill(img, Grow(stump, 1.0f), Solid(kInk));
-    Fill(img, stump, Radial({c.x - 2, c.y - 2}, 7, {{0, kMarble}, {1, kMarbleShade}}));
-    Stroke(img, Circle(c.x, c.y, 3.0f), 0.8f, Solid(WithAlpha(Rgb(0x8E8472), 0.8f)));
-  }
-  // Fallen blocks beside it.
-  for (int b = 0; b < 3; ++b) {
-    const float side = Hash01(seed, b, 41);
-    const float along = Hash01(seed, b, 42);
-    Point c = side < 0.5f ? Point{x0 + along * s.w, side < 0.25f ? y0 - 7 : y1 + 7}
-                          : Point{side < 0.75f ? x0 - 7 : x1 + 7, y0 + along * s.h};
-    const float a = Hash01(seed, b, 43) * 1.5f;
-    const Shape block = Rotate(RoundRect(c.x - 4.5f, c.y - 3, c.x + 4.5f, c.y + 3, 1), c.x, c.y, a);
-    DropShadow(img, block, 1.5f, 2, 1, WithAlpha(kBlack, 0.4f));
-    Fill(img, Grow(block, 0.9f), Solid(kInk));
-    Fill(img, block, Solid(Rgb(0xD2C9B6)));
-    Bevel(img, block, 2.0f, kWhite, Rgb(0x5A5040), 0.4f);
+    const Shape stone = Circle(x, y, 2.6f + Hash01(seed, k, 3));
+    Fill(img, Grow(stone, 0.8f), Solid(WithAlpha(kInk, 0.7f)));
+    Fill(img, stone, Solid(Mix(kStone, kMarbleShade, Hash01(seed, k, 4))));
   }
 }
 
@@ -409,8 +379,7 @@ Image CityMap() {
   DrawJetty(img, t);
   DrawWaves(img, t);
   DrawTrees(img, t);
-  int i = 0;
-  for (const Spot& s : t.spots) DrawRuin(img, s, 700 + 31 * i++);
+  for (int i = 0; i < kCitySites; ++i) DrawSite(img, t.spots[i], 700 + 31 * i);
   return img;
 }
 
@@ -501,10 +470,17 @@ Image LevelBackground() {
 }  // namespace
 
 std::vector<Spot> CityRuinSpots() {
-  // A..J; the lanes in Terrain link them by these numbers.
-  return {{112, 252, 96, 64},  {372, 150, 104, 68}, {526, 96, 88, 60},   {640, 222, 96, 72},
-          {488, 308, 112, 72}, {222, 430, 96, 64},  {112, 578, 100, 68}, {344, 610, 92, 60},
-          {540, 684, 104, 64}, {648, 404, 88, 68}};
+  // The 28 sites in the order of m_builds.lua's site list, then the guide's house, the olive tree
+  // and the four trees.
+  return {{56, 64, 72, 52},   {262, 64, 72, 52},  {392, 72, 72, 52},  {522, 64, 72, 52},
+          {650, 72, 72, 52},  {88, 176, 72, 52},  {356, 180, 72, 52}, {476, 172, 72, 52},
+          {596, 184, 72, 52}, {84, 292, 72, 52},  {200, 286, 72, 52}, {432, 290, 72, 52},
+          {552, 296, 72, 52}, {644, 298, 72, 52}, {76, 404, 72, 52},  {206, 398, 72, 52},
+          {516, 396, 72, 52}, {640, 408, 72, 52}, {70, 512, 72, 52},  {200, 508, 72, 52},
+          {330, 504, 72, 52}, {444, 520, 72, 52}, {92, 622, 72, 52},  {224, 620, 72, 52},
+          {352, 616, 72, 52}, {480, 624, 72, 52}, {604, 636, 72, 52}, {90, 716, 72, 52},
+          {214, 716, 80, 52}, {340, 716, 72, 52}, {466, 712, 32, 32}, {580, 724, 32, 32},
+          {300, 412, 32, 32}, {700, 196, 32, 32}};
 }
 
 bool CityMapAreaIsDry(const Spot& area) {
@@ -521,7 +497,9 @@ void AddMapAssets(std::vector<Asset>* out) {
   map.file = "images\\map\\map_city.png";
   map.width = kW;
   map.height = kH;
-  map.note = "city map: sea on the right, a river to it, lanes between ten ruined foundations";
+  map.note =
+      "city map: sea on the right, a river to it, lanes between 28 building sites and places for "
+      "the guide's house, the olive tree and four trees";
   map.draw = CityMap;
   map.dither = true;
   map.ruin_spots = CityRuinSpots();

@@ -20,6 +20,7 @@
 #include "game/story/m_man_list.h"
 #include "game/story/save_points.h"
 #include "tests/game/shell/shell_test_support.h"
+#include "tests/support/build_names.h"
 
 namespace tolvarin {
 namespace {
@@ -60,6 +61,11 @@ class MapViewTest : public tolvarin_test::ShellTest {
               0);
     CurrentProfile.chapter = 0;
     CurrentProfile.level_common = 2;
+    tolvarin_test::RunBuildNames();
+    // What the buildings' hover texts start on every reload.
+    ASSERT_EQ(qelt_engine::Lua::State::Instance().DoString(
+                  "FX = FX or {} FX.noalpha = { stopflags = 1, pos = { 0, 0, 0, 0 } }"),
+              0);
   }
 
   void StartMap() {
@@ -73,8 +79,10 @@ class MapViewTest : public tolvarin_test::ShellTest {
   int Played(const std::string& name) const {
     return CountLogLines("sound not found [" + name + "]");
   }
+  // The profile's flag, and the buildings reloaded from it as a map reset does.
   static void Build(const char* name, bool built) {
     CurrentProfile.is_map_build[_M_BUILD_LIST::PositionOf(name)] = built;
+    _M_BUILD_LIST::ReloadAll();
   }
 };
 
@@ -233,12 +241,12 @@ TEST_F(MapViewTest, ADeferredSavePointFiresAfter15000MsOfOpenMapAndEndsThatFrame
   _M_MAIN.Open();
   Frames(437);  // 937 open frames: 14992 ms
   EXPECT_TRUE(_M_MAIN.state.pendingSavePoint);
-  EXPECT_EQ(LastAppliedSavePoint(), "");
+  EXPECT_EQ(LastSavePoint(), "");
   const int birds = _M_MAIN.state.ambient[1].elapsedMs;
   const int river = _M_MAIN.state.riverElapsedMs;
   Frames(1);  // 15008 ms
   EXPECT_FALSE(_M_MAIN.state.pendingSavePoint);
-  EXPECT_EQ(LastAppliedSavePoint(), "build_house1_2");
+  EXPECT_EQ(LastSavePoint(), "build_house1_2");
   // The rest of that frame's update did not run.
   EXPECT_EQ(_M_MAIN.state.ambient[1].elapsedMs, birds);
   EXPECT_EQ(_M_MAIN.state.riverElapsedMs, river);
@@ -259,11 +267,11 @@ TEST_F(MapViewTest, ABuildingPlaysItsAmbientEventWhenTheMapIsNotBusy) {
   };
   const Busy busy[] = {
       {"a disaster", [](bool on) { _M_CRASH::SetRunningForTests(on); }},
-      {"a reel", [](bool on) { _A3_MAP::reel_controls_hud = on; }},
+      {"a reel", [](bool on) { _A3_MAP::reelRunning = on; }},
       {"the danger music", [](bool on) { _A3_MAP::danger = on; }},
       {"the shop",
        [](bool on) {
-         _A3_MAP::panel_mode = on ? 1 : 0;
+         _A3_MAP::panelMode = on ? 1 : 0;
          on ? OpenScreen(ScreenId::MapHud) : CloseScreen(ScreenId::MapHud);
        }},
       {"a building being raised",
@@ -284,7 +292,7 @@ TEST_F(MapViewTest, ABuildingPlaysItsAmbientEventWhenTheMapIsNotBusy) {
     EXPECT_EQ(_M_BUILD_LIST::AutoClickCount(), clicks + 1);
   }
   // The shop flag alone, with the HUD closed, holds nothing.
-  _A3_MAP::panel_mode = 1;
+  _A3_MAP::panelMode = 1;
   const int clicks = _M_BUILD_LIST::AutoClickCount();
   Frames(7);
   EXPECT_EQ(_M_BUILD_LIST::AutoClickCount(), clicks + 1);
@@ -303,6 +311,7 @@ TEST_F(MapViewTest, TheGeneralStatusSpeaksOfTheFirstFourMissingBuildings) {
   StartMap();
   for (int i = 0; i < 20; ++i) ASSERT_TRUE(_M_MAN_LIST::AddForTests("fisher"));
   // The current progress has the table; nothing stands.
+  StartMap();
   CurrentProfile.level_type = "level_basic";
   CurrentProfile.level_num = 0;
   ASSERT_EQ(GetSavePointName(), "ch_01_level_01");
@@ -359,6 +368,7 @@ TEST_F(MapViewTest, ABuildsDoneListLongerThanTenIsSplitOnlyUpToItsTenth) {
   for (const char* n : names) list += std::string("\"") + n + "\", ";
   ASSERT_EQ(MapLua(kMapEventStatus).DoString("ch_01_level_01 = { builds_done = { " + list + "} }"),
             0);
+  StartMap();
   CurrentProfile.level_type = "level_basic";
   CurrentProfile.level_num = 0;
   ASSERT_EQ(GetSavePointName(), "ch_01_level_01");

@@ -548,6 +548,7 @@ TEST_F(LevelBookingTest, FinishGameWinsTheLastChaptersFinalLevel) {
 }
 
 TEST(BuildListIndexOf, GivesThePositionAndZeroForANameTheListLacks) {
+  tolvarin_test::RunBuildNames(false);
   const std::pair<const char*, int> cases[] = {
       {"build_academy", 0},
       {"build_house1", 6},

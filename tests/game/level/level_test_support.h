@@ -20,6 +20,7 @@
 #include "qelt_engine/core/qelt_core.h"
 #include "qelt_engine/core/qelt_input.h"
 #include "tests/platform/audio/audio_test_util.h"
+#include "tests/support/build_names.h"
 #include "tests/support/headless_engine.h"
 
 namespace tolvarin_test {
@@ -58,6 +59,7 @@ class LevelTest : public ::testing::Test {
             "  g_interface_crash_relax = {}, g_interface_castle_normal_timed = {},\n"
             "  g_interface_castle_normal_relax = {}, g_interface_castle_puzzle = {} }\n"),
         0);
+    RunBuildNames();
     for (tolvarin::ChapterLevelCount& counts : tolvarin::ChapterLevelCounts) counts = {2, 1, 2};
     tolvarin::CurrentProfile.level_type = "level_basic";
     hge_->ClearLogLines();

@@ -38,7 +38,7 @@ TEST_F(LoadingStepTest, TwentyOneStepsFromZeroTo110ThenNothing) {
   for (int i = 0; i < 4; ++i) expected.push_back(110);
   EXPECT_EQ(seen, expected);
   EXPECT_EQ(map_set_up_at, 70);
-  EXPECT_EQ(LastAppliedSavePoint(), "ch_02_level_03");
+  EXPECT_EQ(LastSavePoint(), "ch_02_level_03");
   // Fifteen of the steps sleep 10 ms each.
   EXPECT_GE(slept_ms, 150);
 }
@@ -51,13 +51,17 @@ TEST_F(LoadingStepTest, AProgressOffTheStepsStaysWhereItIs) {
   }
 }
 
-TEST_F(LoadingStepTest, ASavePointWithoutAnEntryFallsBackToDefault) {
+// The entry falls back to "default", but the name stays the one asked for: a tutorial step
+// without an entry of its own must not read as "default", which would unlock the buildings.
+TEST_F(LoadingStepTest, ASavePointWithoutAnEntryKeepsItsNameAndRestoredKeepsTheLastName) {
   ASSERT_EQ(MapLua(kMapEventMain).DoString("save_point = { default = {} }"), 0);
-  ApplySavePoint("ch_09_unknown");
-  EXPECT_EQ(LastAppliedSavePoint(), "default");
+  ApplySavePoint("ch_01_level_01");
+  EXPECT_EQ(LastSavePoint(), "ch_01_level_01");
   CurrentProfile.save_point = "ch_09_unknown";
   ApplySavePoint("restored");
-  EXPECT_EQ(LastAppliedSavePoint(), "default");
+  EXPECT_EQ(LastSavePoint(), "ch_01_level_01");
+  ApplySavePoint("ch_09_unknown");
+  EXPECT_EQ(LastSavePoint(), "ch_09_unknown");
 }
 
 }  // namespace

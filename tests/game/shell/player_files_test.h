@@ -15,6 +15,7 @@
 #include "game/shell/options.h"
 #include "game/shell/player_list.h"
 #include "game/shell/player_profile.h"
+#include "tests/support/build_names.h"
 #include "tests/support/started_engine_test.h"
 
 namespace tolvarin_test {
@@ -35,6 +36,7 @@ class PlayerFilesTest : public qelt_test::StartedEngineTest {
     tolvarin::CurrentProfile = tolvarin::PlayerProfile();
     tolvarin::_TROPHY_AGENT::ClearNew();
     tolvarin::_A3_MAP::danger = false;
+    RunBuildNames(false);
     // A fresh list and profile; this also ends a hold left by an earlier test.
     tolvarin::LoadProfiles();
     hge_->ClearLogLines();

@@ -313,8 +313,9 @@ std::vector<SwitchCase> SwitchCases() {
        {kStart, "_A31_VIEW::Close", "CloseScreen(2)", "_M_MAIN::Close", "_A25_TREASURES::Open",
         "TrophiesOrigin := 0", kEnd},
        none},
-      {"menu to map", T::MenuToMap, Look::MenuMap, menu, {"CloseScreen(2)", "_A3_MAP::Open"},
-       MenuGone},
+      // The HUD's open marks the play begun, so the level's data loads on the first visit too.
+      {"menu to map", T::MenuToMap, Look::MenuMap, menu,
+       {"CloseScreen(2)", "_A3_MAP::Open", "LoadLevelData"}, MenuGone},
       {"menu to map, playing", T::MenuToMap, Look::MenuMap,
        [menu] {
          menu();
@@ -327,7 +328,7 @@ std::vector<SwitchCase> SwitchCases() {
          CurrentProfile.trophy[2] = 1;
        },
        {kStart, "CloseScreen(2)", "ResetProfile(false)", "_M_MAIN::Reset",
-        "ApplySavePoint(ch_01_level_01_2)", "_A3_MAP::Open"},
+        "ApplySavePoint(ch_01_level_01_2)", "_A3_MAP::Open", "LoadLevelData"},
        [] {
          MenuGone();
          EXPECT_EQ(CurrentProfile.save_point, "ch_01_level_01_2");

@@ -1,0 +1,75 @@
+-- The view mode (screen 31): a small panel at the bottom of the screen with the button back to the
+-- menu or the HUD. It slides between a31_view.panel_hide_pos and panel_show_pos of qelt_game.lua;
+-- keep those in step with the hit area a31_view.main of config/intersects.lua. Its pictures are
+-- the HUD's (resource group "3") and stay loaded with it.
+TEXTURES = TEXTURES or {}
+IMAGES = IMAGES or {}
+NODES = NODES or {}
+FX = FX or {}
+GUI = GUI or {}
+
+local white = { 255, 255, 255, 255 }
+
+local function at(x, y)
+  return { x = x, y = y, hscale = 1, vscale = 1, color = white }
+end
+
+TEXTURES["a31_panel"] = { file = "images\\hud\\view_mode_panel.png", group = "3" }
+IMAGES["a31_panel"] = {
+  name = "a31_panel",
+  tex = "a31_panel",
+  texture_bounded = true,
+  hot_spot = { 0.5, 0.5 },
+  hot_stop_relative = true,
+  blend_mode = 2,
+}
+
+NODES["a31_main"] = {
+  type = 0,
+  node_data = at(0, 0),
+  children = {
+    { type = 1, image = "a31_panel", node_data = at(0, 0) },
+    {
+      type = 4, font = "font_small_dark", h_al = 1, v_al = 1, text = "Back",
+      node_data = { x = 30, y = -2, hscale = 1, vscale = 1, color = { 255, 74, 52, 30 } },
+    },
+  },
+}
+
+GUI["a31_back"] = {
+  type = 1,
+  name = "a31_back",
+  node_data = at(-64, -2),
+  width = 48,
+  height = 48,
+  cover_sound = "menu_cover",
+  up_sound = "menu_up",
+  normal_visual = "a3_button_back_normal",
+  cover_visual = "a3_button_back_cover",
+  pressed_visual = "a3_button_back_pressed",
+  normal_text = "a3_no_text",
+  cover_text = "a3_no_text",
+  pressed_text = "a3_no_text",
+  fx_normal_cover = "button_still",
+  fx_txt_normal_cover = "button_still",
+  fx_cover_cover = "button_cover_in",
+  fx_txt_cover_cover = "button_cover_in",
+  fx_normal_uncover = "button_still",
+  fx_txt_normal_uncover = "button_still",
+  fx_cover_uncover = "button_cover_out",
+  fx_txt_cover_uncover = "button_cover_out",
+  text = "",
+}
+
+-- In fast and settling; out slowly at first; the last slide-out quicker still.
+local function slide_fx(first, last)
+  return {
+    stopflags = 2,
+    pos = { 0, 0, 0, 0 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 1, data = { 0, first, first, 100, last, last } },
+  }
+end
+FX["a31_show"] = slide_fx(900, 140)
+FX["a31_hide"] = slide_fx(150, 900)
+FX["a31_vanish"] = slide_fx(400, 1400)

@@ -1,0 +1,133 @@
+// The city map under its HUD as a player sees it, on the real OpenGL back end (offscreen): the
+// buildings stand on their sites, and when the pointer has rested on a ruin for more than half a
+// second its name is written beside the pointer. Both pictures are written to the per-user folder,
+// and copied to $QELT_SNAPSHOT_DIR when that is set, for a person to look at.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "game/screens/a13_intro.h"
+#include "game/shell/screens.h"
+#include "game/shell/transitions.h"
+#include "platform/hge.h"
+#include "platform/sdl_gl/hge_impl.h"
+#include "qelt_engine/core/qelt_core.h"
+#include "tests/support/game_harness.h"
+#include "tests/support/picture.h"
+
+namespace tolvarin {
+namespace {
+
+using qelt_test::GameHarness;
+constexpr float kFrameDelta = 1.0f / 60.0f;
+// The middle of the academy's site, on the right half of the screen.
+constexpr float kAcademyX = 516, kAcademyY = 396;
+
+struct Script {
+  int stage = 0;  // 0 loading, 1 menu, 2 map, 3 name shown
+  int since = 0;
+  int frames = 0;
+  bool shot_still = false, shot_named = false;
+  std::string still, named;
+};
+Script g_script;
+
+bool ScriptedFrame() {
+  GameFrame();
+  Script& s = g_script;
+  ++s.frames;
+  platform::HGE* hge = qelt_engine::Core::GetHge();
+  if (s.stage == 0 && _A13_INTRO::IsReady() && !IsTransitionRunning()) {
+    _A13_INTRO::Leave();
+    s.stage = 1;
+  } else if (s.stage == 1 && IsScreenOpen(ScreenId::MainMenu) && !IsTransitionRunning()) {
+    StartTransition(TransitionId::MenuToMap);
+    s.stage = 2;
+    s.since = s.frames;
+  } else if (s.stage == 2 && IsScreenOpen(ScreenId::MapHud) && !IsTransitionRunning() &&
+             s.frames - s.since > 60) {
+    hge->Input_SetMousePos(940, 700);  // over the sea
+    if (!s.shot_still && s.frames - s.since > 90) {
+      s.shot_still = hge->System_Snapshot(s.still.c_str());
+      hge->Input_SetMousePos(kAcademyX, kAcademyY);
+      s.stage = 3;
+      s.since = s.frames;
+    }
+  } else if (s.stage == 3 && s.frames - s.since > 45) {  // 750 ms on the ruin
+    s.shot_named = hge->System_Snapshot(s.named.c_str());
+    qelt_engine::Core::Quit();
+  }
+  if (s.frames > 20000) qelt_engine::Core::Quit();
+  return false;
+}
+
+using qelt_test::B;
+using qelt_test::G;
+using qelt_test::Picture;
+using qelt_test::R;
+bool IsLightText(std::uint32_t c) { return R(c) > 235 && G(c) > 225 && B(c) > 190; }
+bool IsGreyStone(std::uint32_t c) {
+  return R(c) > 90 && std::abs(R(c) - G(c)) < 18 && std::abs(G(c) - B(c)) < 24;
+}
+
+// The light pixels in the box left of and above the pointer, where the right-hand name reads.
+int LightTextPixels(const Picture& p) {
+  int n = 0;
+  for (int y = int(kAcademyY) - 30; y < int(kAcademyY); ++y)
+    for (int x = int(kAcademyX) - 200; x < int(kAcademyX); ++x) n += IsLightText(p.At(x, y));
+  return n;
+}
+
+TEST(CityBuildingsPicture, TheMapUnderTheHudShowsItsRuinsAndNamesTheOneUnderThePointer) {
+  setenv("SDL_VIDEODRIVER", "offscreen", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  GameHarness game;
+  platform::SelectBackend(platform::Backend::Sdl);
+  game.WriteData("engine/a13_intro.lua",
+                 GameHarness::DefaultData("engine/a13_intro.lua") + "\nTEXTURES['logo_1'] = nil\n");
+  game.WriteUser("config.lua",
+                 "CONFIG = { screen_width = 1024; screen_heigth = 768; fullscreen = 0; }");
+  game.WriteUser("profile_list.lua",
+                 "next_uin = 1\nactive_num = 0\nis_live = { true, false, false, false, false, "
+                 "false }\nname = { \"Anna\", \"\", \"\", \"\", \"\", \"\" }\nslot = { 0, 1, 2, 3, "
+                 "4, 5 }\n");
+  game.WriteUser("profile_0.lua", "name = \"Anna\"\nuin = 0\nis_play = true\n");
+  g_script = Script();
+  g_script.still = game.UserPath("city_buildings.png");
+  g_script.named = game.UserPath("city_buildings_named.png");
+  if (!game.Start()) GTEST_SKIP() << "no OpenGL context on this machine";
+  platform::sdl_gl::Current()->SetFixedFrameDelta(kFrameDelta);
+  platform::sdl_gl::Current()->SetFramePacing(false);
+  qelt_engine::Core::SetFrameFunc(ScriptedFrame);
+  RunGame();
+  ASSERT_TRUE(g_script.shot_still) << "frames run: " << g_script.frames;
+  ASSERT_TRUE(g_script.shot_named) << "frames run: " << g_script.frames;
+
+  if (const char* dir = std::getenv("QELT_SNAPSHOT_DIR")) {
+    for (const std::string& path : {g_script.still, g_script.named})
+      std::filesystem::copy_file(
+          path, std::string(dir) + "/" + std::filesystem::path(path).filename().string(),
+          std::filesystem::copy_options::overwrite_existing);
+  }
+  const Picture still = qelt_test::ReadPicture(g_script.still);
+  const Picture named = qelt_test::ReadPicture(g_script.named);
+  ASSERT_EQ(still.w, 1024);
+  ASSERT_EQ(named.w, 1024);
+  // The academy's ruin: grey stone on its site, which the map's own picture draws as earth.
+  int stone = 0;
+  for (int y = int(kAcademyY) - 10; y < int(kAcademyY) + 20; ++y)
+    for (int x = int(kAcademyX) - 30; x < int(kAcademyX) + 30; ++x)
+      stone += IsGreyStone(still.At(x, y));
+  EXPECT_GT(stone, 200);
+  // No name while the pointer is on the sea; the academy's beside the pointer once it rests there.
+  EXPECT_LT(LightTextPixels(still), 10);
+  EXPECT_GT(LightTextPixels(named), 60);
+  for (const std::string& line : game.ErrorLines())
+    EXPECT_NE(line.find("can't find resouce : logo_1"), std::string::npos) << line;
+}
+
+}  // namespace
+}  // namespace tolvarin
