@@ -160,4 +160,11 @@ void GameFieldView::QueueEffect(const std::string& node, const std::string& fx, 
   AddToPool(FieldPool::kEffect, node, fx, x, y);
 }
 
+void GameFieldView::CopyNode(int fromColumn, int fromRow, int toColumn, int toRow, FieldSlot slot) {
+  const int s = static_cast<int>(slot);
+  if (!InGrid(toColumn, toRow) || s < 0 || s >= kFieldSlots) return;
+  const NodeHandle& from = Node(fromColumn, fromRow, slot);
+  At(toColumn, toRow).nodes[s] = from ? from->CloneTree(true) : NodeHandle();
+}
+
 }  // namespace tolvarin
