@@ -124,7 +124,9 @@ void _G_GAMEFIELD::OnMouse(int frameMs) {
       bool chip = false;
       for (int i = 0; i < chainLength; ++i)
         chip = chip || IsChipOrTrigger(Content(chain[i].column, chain[i].row).kind);
-      if (chainLength >= 3 && turnPhase > 0 && chip)
+      // Only a chain dragged in the input phase is new: at 1 and 2 the list still holds the
+      // chain that was just resolved, and accepting it would run its turn twice.
+      if (chainLength >= 3 && turnPhase == 3 && chip)
         AcceptChain();
       else
         CancelChain();

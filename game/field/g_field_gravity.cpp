@@ -90,6 +90,14 @@ void _G_GAMEFIELD::MoveElement(int fromColumn, int fromRow, int toColumn, int to
   sv.occupied = false;
 }
 
+// A cell waits once a pass, however often an exit above it is fed.
+void _G_GAMEFIELD::AddNewElementCell(int column, int row) {
+  for (int i = 0; i < newElementCount; ++i)
+    if (newElementCells[i].column == column && newElementCells[i].row == row) return;
+  if (newElementCount < static_cast<int>(newElementCells.size()))
+    newElementCells[newElementCount++] = NewElementCell{true, column, row};
+}
+
 void _G_GAMEFIELD::FeedFromPort(int portId) {
   int exits = 0;
   for (CellPos& p : portExits) p = CellPos();
@@ -150,8 +158,7 @@ void _G_GAMEFIELD::FeedFromPort(int portId) {
           served = true;
         }
       }
-      if (!served && newElementCount < static_cast<int>(newElementCells.size()))
-        newElementCells[newElementCount++] = NewElementCell{true, exit.column, row};
+      if (!served) AddNewElementCell(exit.column, row);
     }
   }
 }
@@ -186,9 +193,8 @@ void _G_GAMEFIELD::ApplyGravity() {
         }
       }
       // A feed above may have filled the target already.
-      if (!served && !tv.occupied && !Content(column, row).inPortTransit &&
-          newElementCount < static_cast<int>(newElementCells.size()))
-        newElementCells[newElementCount++] = NewElementCell{true, column, row};
+      if (!served && !tv.occupied && !Content(column, row).inPortTransit)
+        AddNewElementCell(column, row);
     }
   const bool puzzle = hud_->LevelMode() == "puzzle";
   if (!puzzle) {

@@ -572,6 +572,7 @@ class _G_GAMEFIELD {
   void EndResolution();
   void MoveElement(int fromColumn, int fromRow, int toColumn, int toRow);
   void FeedFromPort(int portId);
+  void AddNewElementCell(int column, int row);
   void Burst(int column, int row, int count, const char* debris, int variants, const char* centre);
   void EmptyChainList();
   bool AnyInChainOrMoving() const;

@@ -271,7 +271,8 @@ class SeededRandom : public tolvarin::FieldRandom {
 // (skins 0..6), 'B' a black chip of colour 0, 'S' a stone, 'K' a key, 'L' a line bonus,
 // 'T' a trigger of colour 0, 'M' an ordinary monolith, 'F' a chip of colour 0 with a feather,
 // 'X' a chip of colour 0 under a lock, 'C' a coin, 'N' a coin bundle, 'G' a gem, 'H' a chest,
-// 'R' a magnet, 'Y' a destroy bonus.
+// 'R' a magnet, 'Y' a destroy bonus, 'D' a closed door, 'P' and 'Q' the entrance and an exit of
+// teleport 1.
 inline tolvarin::LevelLayout Picture(const std::vector<std::string>& rows, int colours = 4) {
   tolvarin::LevelLayout layout;
   layout.file = "t";
@@ -304,6 +305,9 @@ inline tolvarin::LevelLayout Picture(const std::vector<std::string>& rows, int c
       if (ch == 'H') add(40, column, row);
       if (ch == 'R') add(20, column, row);
       if (ch == 'Y') add(21, column, row);
+      if (ch == 'D') add(44, column, row)->tipDver = 1;
+      if (ch == 'P') add(96, column, row)->tip = 1;
+      if (ch == 'Q') add(97, column, row)->tip = 1;
       if (ch == 'M') add(82, column, row);
       if (ch == 'F') {
         add(0, column, row);
