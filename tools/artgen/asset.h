@@ -51,6 +51,7 @@ void AddEffectAssets(std::vector<Asset>* out);
 void AddChipAssets(std::vector<Asset>* out);
 void AddMapAssets(std::vector<Asset>* out);
 void AddFieldAssets(std::vector<Asset>* out);
+void AddPlayAssets(std::vector<Asset>* out);
 
 // The ruin spots of the city map, also used to draw it.
 std::vector<Spot> CityRuinSpots();
