@@ -10,6 +10,7 @@
 //   removals and the refill of the running turn are never dropped.
 #include <boost/format.hpp>
 
+#include "game/field/g_field_names.h"
 #include "game/field/g_gamefield.h"
 #include "game/shell/geometry.h"
 #include "qelt_engine/core/qelt_utils.h"
@@ -148,8 +149,7 @@ void _G_GAMEFIELD::OnMouse(int frameMs) {
   for (CellContent& other : cellContents) other.hoverBlinkMark = false;
   c.hoverBlinkMark = true;
   c.blinkEffectId =
-      view_->AddToPool(FieldPool::kBlink, Numbered("mig_el_%1%", c.skin < 0 ? 20 : c.skin),
-                       "mig_el", v.pixelX, v.pixelY);
+      view_->AddToPool(FieldPool::kBlink, FieldNames::Blink(c.skin), "mig_el", v.pixelX, v.pixelY);
 }
 
 void _G_GAMEFIELD::TakeDownHint() {
@@ -189,8 +189,7 @@ void _G_GAMEFIELD::ShowChainArrow(int toColumn, int toRow, int fromColumn, int f
     d = dy < 0 ? 1 : 2;
   else
     d = dy > 0 ? 4 : 5;
-  const std::string name =
-      (boost::format("strelka_%1%_%2%") % d % (chainColour == -1 ? 20 : chainColour)).str();
+  const std::string& name = FieldNames::Arrow(d, chainColour == -1 ? 20 : chainColour);
   const CellView& from = View(fromColumn, fromRow);
   view_->LoadNode(fromColumn, fromRow, FieldSlot::kArrow, name);
   view_->PlaceNode(fromColumn, fromRow, FieldSlot::kArrow, from.pixelX, from.pixelY, true);
@@ -214,8 +213,8 @@ void _G_GAMEFIELD::TakeIntoChain(int column, int row) {
       view_->PlaceNode(c, r, FieldSlot::kLock, v.pixelX, v.pixelY, true);
       return;
     }
-    view_->StartFx(c, r, FieldSlot::kElement, "droj_videlen_el");
-    if (k.phoenixFeather) view_->StartFx(c, r, FieldSlot::kFeather, "droj_videlen_el");
+    view_->StartFx(c, r, FieldSlot::kElement, FieldNames::kTremble);
+    if (k.phoenixFeather) view_->StartFx(c, r, FieldSlot::kFeather, FieldNames::kTremble);
   };
   if (n >= 3) {
     if (!chainValid) {
@@ -238,7 +237,7 @@ void _G_GAMEFIELD::TakeIntoChain(int column, int row) {
   } else if (n >= 2) {
     ShowChainArrow(column, row, chain[n - 2].column, chain[n - 2].row);
   }
-  view_->PlaySound(n <= 8 ? Numbered("g_select_%1%", n) : std::string("g_select_8"));
+  view_->PlaySound(FieldNames::SelectSound(n));
 }
 
 void _G_GAMEFIELD::AddToChain(int column, int row) {
@@ -385,8 +384,10 @@ void _G_GAMEFIELD::AcceptChain() {
     c.hasArrow = false;
     view_->LoadNode(column, row, FieldSlot::kArrow, "");
   }
-  view_->PlaySound(bonusChain ? std::string("g_chain_bonus")
-                              : Numbered("g_chain_%1%", Random(1, 6)));
+  if (bonusChain)
+    view_->PlaySound("g_chain_bonus");
+  else
+    view_->PlaySound(FieldNames::ChainSound(Random(1, 6)));
   comboCount = continues ? comboCount + 1 : 1;
   hud_->UpdateMaxChain(chainLength);
   hud_->UpdateMaxCombo(comboCount - 1);

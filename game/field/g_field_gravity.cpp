@@ -9,6 +9,7 @@
 //   first 10 in row-major order are fed.
 #include <boost/format.hpp>
 
+#include "game/field/g_field_names.h"
 #include "game/field/g_gamefield.h"
 #include "qelt_engine/core/qelt_log.h"
 
@@ -283,11 +284,11 @@ void _G_GAMEFIELD::AnimateFall(int toColumn, int fromColumn, int fromRow, int to
   if (t.inPortTransit) {
     const CellView& entrance = View(t.portEntryColumn, t.portEntryRow);
     view_->StartFxBetween(
-        toColumn, toRow, FieldSlot::kElement, "padenie_el_v_port", from,
+        toColumn, toRow, FieldSlot::kElement, FieldNames::kIntoPort, from,
         FieldPoint{static_cast<float>(entrance.pixelX), static_cast<float>(entrance.pixelY)}, 0, 1);
   } else {
     const CellView& tv = View(toColumn, toRow);
-    view_->StartFxBetween(toColumn, toRow, FieldSlot::kElement, "padenie_el_na_pole", from,
+    view_->StartFxBetween(toColumn, toRow, FieldSlot::kElement, FieldNames::kFall, from,
                           FieldPoint{static_cast<float>(tv.pixelX), static_cast<float>(tv.pixelY)},
                           0, 1);
   }
@@ -313,7 +314,7 @@ void _G_GAMEFIELD::DropNewElement(int column, int row, CellKind kind) {
   c.blackChip = c.phoenixFeather = c.strikeArmed = false;
   c.keyDoorType = 0;
   c.bouncePending = true;
-  view_->StartFxBetween(column, row, FieldSlot::kElement, "padenie_el_na_pole",
+  view_->StartFxBetween(column, row, FieldSlot::kElement, FieldNames::kFall,
                         FieldPoint{static_cast<float>(c.elementX), -40.0f},
                         FieldPoint{static_cast<float>(c.restX), static_cast<float>(c.restY)}, 0, 1);
 }
@@ -358,7 +359,7 @@ void _G_GAMEFIELD::MoveThroughPort() {
       const CellView& exit = View(c.portExitColumn, c.portExitRow);
       const CellView& entrance = View(c.portEntryColumn, c.portEntryRow);
       view_->StartFxBetween(
-          column, row, FieldSlot::kElement, "padenie_el_iz_porta",
+          column, row, FieldSlot::kElement, FieldNames::kOutOfPort,
           FieldPoint{static_cast<float>(exit.pixelX), static_cast<float>(exit.pixelY)},
           FieldPoint{static_cast<float>(v.pixelX), static_cast<float>(v.pixelY)}, 0, 1);
       view_->AddToPool(FieldPool::kPickup, "g_port_el_v_port", "", entrance.pixelX,

@@ -6,6 +6,7 @@
 // play, except for monoliths broken by scheduled removals or during a hero power.
 #include <boost/format.hpp>
 
+#include "game/field/g_field_names.h"
 #include "game/field/g_gamefield.h"
 
 namespace tolvarin {
@@ -87,15 +88,14 @@ void _G_GAMEFIELD::KnockOutChip(int column, int row) {
   CellView& v = View(column, row);
   const CellContent& c = Content(column, row);
   if (c.skin < 0) return;
-  const std::string node = Numbered("element_fly_0_%1%", c.skin);
+  const std::string& node = FieldNames::FlyingChip(c.skin);
   if (v.scatterPending) {
     v.scatterPending = false;
     const int d = v.scatterDirection >= 0 && v.scatterDirection < 6 ? v.scatterDirection : 0;
     view_->AddToPool(FieldPool::kEffect, node, kScatterFx[d], v.pixelX, v.pixelY);
     return;
   }
-  view_->AddToPool(FieldPool::kEffect, node, Numbered("padenie_free_el_%1%", Random(0, 8)),
-                   v.pixelX, v.pixelY);
+  view_->AddToPool(FieldPool::kEffect, node, FieldNames::DropOff(Random(0, 8)), v.pixelX, v.pixelY);
 }
 
 }  // namespace tolvarin

@@ -6,6 +6,7 @@
 // - Entries carried out in a call still count as pending in that call, so the end comes one
 //   frame after the last removal, never in the same frame.
 // - Gems, chests, keys, black chips and locked elements stay in their cells when hit.
+#include "game/field/g_field_names.h"
 #include "game/field/g_gamefield.h"
 
 namespace tolvarin {
@@ -222,8 +223,8 @@ void _G_GAMEFIELD::PlaceChainCoins() {
     for (AttachedEffect& a : attachedEffects) {
       if (a.active) continue;
       a.active = true;
-      a.poolId = view_->AddToPool(FieldPool::kEffect, "rom_poyavl_moneta", "rom_poyavl_moneta",
-                                  v.pixelX, v.pixelY);
+      a.poolId = view_->AddToPool(FieldPool::kEffect, FieldNames::kCoinAppear,
+                                  FieldNames::kCoinAppear, v.pixelX, v.pixelY);
       a.column = column;
       a.row = row;
       view_->PlaySound("g_coin_app");

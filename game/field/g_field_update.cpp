@@ -7,6 +7,7 @@
 //   closing phase (2 -> 3) runs before the refill phase (1 -> 2), so a turn closes a frame after
 //   its refill.
 // - `fieldIdle` is set at the start of the main branch; every step that finds work clears it.
+#include "game/field/g_field_names.h"
 #include "game/field/g_gamefield.h"
 #include "qelt_engine/core/qelt_log.h"
 
@@ -86,7 +87,7 @@ void _G_GAMEFIELD::Update(int frameMs) {
             magnetPullActive = false;
           }
         } else if (c.bouncePending) {
-          view_->StartFx(column, row, FieldSlot::kElement, "padenie_el_na_pole_podskok");
+          view_->StartFx(column, row, FieldSlot::kElement, FieldNames::kBounce);
           c.bouncePending = false;
           if (!fallSoundLock) {
             fallSoundLock = true;
