@@ -227,3 +227,72 @@ TEST(FieldChain, HoveringAChipBlinksItOnceUntilTheBlinkEnds) {
 
 }  // namespace
 }  // namespace tolvarin
+
+namespace tolvarin {
+namespace {
+
+TEST(FieldChain, APressBesideTheFieldStartsNoChainFromTheLastChainsNeighbours) {
+  FieldRig field;
+  Start(field, {"aaa"});
+  Drag(field, {{0, 0}});
+  Release(field);  // one cell: dropped, the turn closes
+  field->Update(16);
+  ASSERT_EQ(field->turnPhase, 3);
+  // Off the field, 41 px above cell (1, 0), which the last chain's head (0, 0) had as a neighbour.
+  Drag(field, {{1, 0, 0, -41}});
+  EXPECT_EQ(field->chainLength, 0);
+  EXPECT_FALSE(field->View(1, 0).inChain);
+}
+
+TEST(FieldChain, InACollapseBonusLevelAHoverShowsTheGroupAndAClickTakesIt) {
+  FieldRig field;
+  field.hud.mode = "bonus";
+  field.hud.collapse = true;
+  Start(field, {"aab", "abb"});
+  field->SearchMoves(true);
+  ASSERT_EQ(field->moveCount, 2);
+  field.input.x = field->View(0, 0).pixelX;
+  field.input.y = field->View(0, 0).pixelY;
+  field->OnMouse(16);
+  for (const auto& [column, row] : {std::pair{0, 0}, {1, 0}, {0, 1}})
+    EXPECT_EQ(field.view.Count("fx " + std::to_string(column) + " " + std::to_string(row) +
+                               " element Droj_ot_Geroya"),
+              1)
+        << column << "," << row;
+  EXPECT_EQ(field.view.Count("fx 2 0 element Droj_ot_Geroya"), 0) << "another group";
+  field.input.pressed = true;
+  field->OnMouse(16);
+  EXPECT_EQ(field->turnPhase, 0);
+  EXPECT_EQ(field->chainLength, 3);
+  EXPECT_TRUE(field->View(1, 0).inChain);
+  EXPECT_FALSE(field->View(2, 0).inChain);
+}
+
+TEST(FieldChain, BoreasAimsAtChipsAndArmsItsTargetsOnRelease) {
+  FieldRig field;
+  Start(field, {"aSa", "aaa"});
+  field->heroPowerRunning = true;
+  field->heroIndex = 6;
+  field->heroRank = 2;
+  field->strikeCount = 1;
+  field.input.x = field->View(1, 0).pixelX;  // the stone: no target
+  field.input.y = field->View(1, 0).pixelY;
+  field->OnMouse(16);
+  EXPECT_FALSE(field->heroTargetsShown);
+  field.input.x = field->View(0, 0).pixelX;
+  field.input.y = field->View(0, 0).pixelY;
+  field->OnMouse(16);
+  EXPECT_TRUE(field->heroTargetsShown);
+  EXPECT_TRUE(field->Content(0, 0).heroTarget);
+  field.input.released = true;
+  field->OnMouse(16);
+  EXPECT_EQ(field->heroStrikeIndex, 1);
+  EXPECT_FALSE(field->heroTargetsShown);
+  EXPECT_EQ(field.view.Count("pool 2 g_hero_boreas_fire_eagles_2 g_hero_boreas_fire_eagles"), 1);
+  EXPECT_EQ(field.view.Count("queue g_hero_boreas_fire_screen g_hero_boreas_screen 700"), 1);
+  EXPECT_EQ(field.view.Count("sound g_hero_boreas_fire"), 1);
+  EXPECT_EQ(field->chainLength, 0) << "no chain while a hero power aims";
+}
+
+}  // namespace
+}  // namespace tolvarin
