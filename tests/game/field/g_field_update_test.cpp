@@ -197,3 +197,28 @@ TEST(FieldUpdate, AnIdleFrameReportsTheFieldIdle) {
 
 }  // namespace
 }  // namespace tolvarin
+
+namespace tolvarin {
+namespace {
+
+// A removal due at 20 ms, one frame of 16 ms: a running hero power resolves twice a frame.
+TEST(FieldUpdate, AHeroPowerResolvesTwiceAFrame) {
+  for (bool hero : {false, true}) {
+    SCOPED_TRACE(hero ? "with a hero power" : "without");
+    FieldRig field;
+    Start(field, {"aab", "bcd"});
+    field->Update(16);  // the set-up refill
+    field.view.FinishAll();
+    field->View(0, 0).inChain = true;
+    field->Content(0, 0).removalTimes[0] = 20;
+    field->chainClock = 0;
+    field->turnPhase = 0;
+    field->heroPowerRunning = hero;
+    field->Update(16);
+    EXPECT_EQ(field->chainClock, hero ? 32 : 16);
+    EXPECT_EQ(field->View(0, 0).occupied, !hero);
+  }
+}
+
+}  // namespace
+}  // namespace tolvarin
