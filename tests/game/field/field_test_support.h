@@ -179,7 +179,11 @@ class TestHud : public tolvarin::FieldHud {
     for (const std::string& a : awards) n += a.rfind(prefix, 0) == 0 ? 1 : 0;
     return n;
   }
-  bool HasOpenTask(int, int) const override { return false; }
+  bool HasOpenTask(int task, int) const override { return openTasks.count(task) > 0; }
+  int TaskRemaining(int task, int) const override {
+    auto it = remaining.find(task);
+    return it == remaining.end() ? 0 : it->second;
+  }
   bool AllTasksComplete() const override { return tasksDone; }
   bool CollectChip(int, int, int) override { return false; }
   void SetFieldIdle(bool) override {}
@@ -214,6 +218,8 @@ class TestHud : public tolvarin::FieldHud {
   bool firstLevel = false;
   bool collapseCoins = false;
   int puzzleNoMoves = 0;
+  std::set<int> openTasks;
+  std::map<int, int> remaining;
   // g_interface; score_chain[i] reads i * 10.
   std::map<std::string, int> interfaceValues = {
       {"score_chain_bonus", 7},  {"score_chain_tile", 11},    {"score_lock", 13},

@@ -222,3 +222,79 @@ TEST(FieldUpdate, AHeroPowerResolvesTwiceAFrame) {
 
 }  // namespace
 }  // namespace tolvarin
+
+namespace tolvarin {
+namespace {
+
+// Idle frames with the chest (5) and stone (9) tasks open; the pointers' period and most are 12000
+// ms and 3 (see TestHud).
+TEST(FieldUpdate, PointersShowOnlyWhileFewAreLeftToCollect) {
+  struct Case {
+    const char* what;
+    int chestsLeft;
+    int stonesLeft;
+    int chestPointers;
+    int stonePointers;
+  };
+  const Case cases[] = {
+      {"both near the end", 2, 2, 1, 1},
+      {"seven chests to go", 7, 2, 0, 1},
+      {"seven stones to go", 2, 7, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FieldRig field;
+    field.hud.openTasks = {5, 9};
+    field.hud.remaining = {{5, c.chestsLeft}, {9, c.stonesLeft}};
+    field.hud.interfaceValues["tip_chest_time"] = 12000;
+    field.hud.interfaceValues["tip_chest_num"] = 3;
+    field.hud.interfaceValues["tip_stone_time"] = 12000;
+    field.hud.interfaceValues["tip_stone_num"] = 3;
+    Start(field, {"HSab", "abcd"});
+    field->Update(16);  // the set-up refill
+    field.view.FinishAll();
+    for (int i = 0; i < 800; ++i) {  // 12.8 s
+      field->Update(16);
+      field.view.FinishAll();
+    }
+    EXPECT_EQ(field.view.Count("pool 0 pokaz_sunduk pokaz_sunduk"), c.chestPointers);
+    EXPECT_EQ(field.view.Count("pool 0 pokaz_kamen pokaz_kamen"), c.stonePointers);
+    if (c.chestsLeft > 6) EXPECT_EQ(field->chestPointerClock, 0);
+    if (c.stonesLeft > 6) EXPECT_EQ(field->stonePointerClock, 0);
+  }
+}
+
+// The black-chip wave after a refill: the rule's tries, chance and cap; each black chip is
+// followed by a move search.
+TEST(FieldUpdate, ABlackChipWaveSpawnsUntilItsCap) {
+  struct Case {
+    const char* what;
+    int blackChips;  // on the field before the wave
+    int limit;
+    int spawned;
+  };
+  const Case cases[] = {
+      {"chance 100 spawns every try up to the cap", 0, 3, 3},
+      {"the cap already reached spawns nothing", 2, 2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FieldRig field;
+    Start(field, c.blackChips ? std::vector<std::string>{"BBab"} : std::vector<std::string>{"ab"});
+    field->Update(16);
+    field.view.FinishAll();
+    SpawnPhase& phase = field->spawnRules.phases[20][0];
+    phase.extra = 5;
+    phase.chance = 100;
+    field->spawnRules.phase[20] = 0;
+    field->spawnRules.limit[20] = c.limit;
+    field->blackChipCheck = true;
+    field.view.calls.clear();
+    field->Update(16);
+    EXPECT_FALSE(field->blackChipCheck);
+    EXPECT_EQ(field.view.Count("sound g_hint"), c.spawned);
+  }
+}
+
+}  // namespace
+}  // namespace tolvarin
