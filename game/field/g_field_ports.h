@@ -69,7 +69,9 @@ class FieldView {
   // Frees every slot of a pool, restarts its ids and gives it its scene layer.
   virtual void ResetPool(FieldPool pool, int layer) = 0;
   virtual void StopPool(FieldPool pool) = 0;
-  // A one-shot node with its FX started at (x, y) -> its id, -1 when the pool is full.
+  // A one-shot node with its FX started at (x, y) -> its id, -1 when the pool is full. At
+  // (kOwnPlace, kOwnPlace) the node stays where its description puts it (captions).
+  static constexpr float kOwnPlace = -1000.0f;
   virtual int AddToPool(FieldPool pool, const std::string& node, const std::string& fx, float x,
                         float y) = 0;
   // Moves a pool node to (x, y) without restarting its FX.

@@ -264,7 +264,8 @@ void _G_GAMEFIELD::Update(int frameMs) {
     if (noMovesClock >= play.noMovesPause1) {
       noMovesState = 2;
       noMovesClock = 0;
-      view_->AddToPool(FieldPool::kPickup, "nt_g_int_no_moves", "", 0, 0);
+      view_->AddToPool(FieldPool::kPickup, "nt_g_int_no_moves", "", FieldView::kOwnPlace,
+                       FieldView::kOwnPlace);
       view_->PlaySound("g_no_moves");
     }
   }

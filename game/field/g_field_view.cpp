@@ -99,6 +99,7 @@ void GameFieldView::StopPool(FieldPool pool) { pools_[static_cast<int>(pool)].St
 
 int GameFieldView::AddToPool(FieldPool pool, const std::string& node, const std::string& fx,
                              float x, float y) {
+  if (x == kOwnPlace && y == kOwnPlace) return pools_[static_cast<int>(pool)].Add(node, fx);
   return pools_[static_cast<int>(pool)].AddAt(node, fx, x, y);
 }
 

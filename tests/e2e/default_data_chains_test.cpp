@@ -3,12 +3,15 @@
 // start loads and ends (or holds, for the trembles), and every sound they play loads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "game/field/g_field_view.h"
 #include "qelt_engine/fx/qelt_fx.h"
 #include "qelt_engine/nodes/qelt_node_factory.h"
 #include "qelt_engine/resources/qelt_resource_manager.h"
+#include "qelt_engine/scene/qelt_scene.h"
 #include "qelt_engine/sound/qelt_sound.h"
 #include "tests/support/default_data_engine.h"
 
@@ -127,6 +130,46 @@ TEST_F(DefaultDataChainsTest, EverySoundOfPlayLoads) {
     EXPECT_TRUE(Sound::Load(name));
   }
   EXPECT_EQ(CountLines({"| Error", "| Critical"}, true), 0);
+}
+
+// The no-moves caption goes into the pickup pool where its description puts it, over the field's
+// middle, and leaves with its own effect.
+TEST_F(DefaultDataChainsTest, TheNoMovesCaptionShowsInItsOwnPlaceAndGoes) {
+  tolvarin::GameFieldView view;
+  view.ResetPool(tolvarin::FieldPool::kPickup, 17);
+  const int id = view.AddToPool(tolvarin::FieldPool::kPickup, "nt_g_int_no_moves", "",
+                                tolvarin::FieldView::kOwnPlace, tolvarin::FieldView::kOwnPlace);
+  ASSERT_GE(id, 0);
+  hge_->SetFrameDelta(0.05f);
+  float left = 1e9f, right = -1e9f, top = 1e9f, bottom = -1e9f;
+  for (int frame = 0; frame < 10; ++frame) {
+    hge_->StepFrame();
+    UpdateScene();
+    hge_->Gfx_BeginScene(0);
+    view.UpdatePool(tolvarin::FieldPool::kPickup);
+    hge_->Gfx_EndScene();
+  }
+  const std::vector<platform::hgeQuad> quads = hge_->last_frame_quads();
+  ASSERT_FALSE(quads.empty());
+  for (const platform::hgeQuad& q : quads)
+    for (const auto& v : q.v) {
+      left = std::min(left, v.x);
+      right = std::max(right, v.x);
+      top = std::min(top, v.y);
+      bottom = std::max(bottom, v.y);
+    }
+  EXPECT_NEAR((left + right) / 2, 512, 12);
+  EXPECT_NEAR((top + bottom) / 2, 330, 8);
+  for (int frame = 0; frame < 40 && !view.PoolDone(tolvarin::FieldPool::kPickup, id); ++frame) {
+    hge_->StepFrame();
+    UpdateScene();
+    hge_->Gfx_BeginScene(0);
+    view.UpdatePool(tolvarin::FieldPool::kPickup);
+    hge_->Gfx_EndScene();
+  }
+  EXPECT_TRUE(view.PoolDone(tolvarin::FieldPool::kPickup, id));
+  view.StopPool(tolvarin::FieldPool::kPickup);
+  EXPECT_EQ(ProblemLines(), 0);
 }
 
 }  // namespace
