@@ -99,6 +99,7 @@ void GameFieldView::StopPool(FieldPool pool) { pools_[static_cast<int>(pool)].St
 
 int GameFieldView::AddToPool(FieldPool pool, const std::string& node, const std::string& fx,
                              float x, float y) {
+  if (x == kOwnPlace && y == kOwnPlace) return pools_[static_cast<int>(pool)].Add(node, fx);
   return pools_[static_cast<int>(pool)].AddAt(node, fx, x, y);
 }
 
@@ -158,6 +159,13 @@ void GameFieldView::PlaySound(const std::string& name) { qelt_engine::Sound::Pla
 void GameFieldView::QueueEffect(const std::string& node, const std::string& fx, float x, float y,
                                 int) {
   AddToPool(FieldPool::kEffect, node, fx, x, y);
+}
+
+void GameFieldView::CopyNode(int fromColumn, int fromRow, int toColumn, int toRow, FieldSlot slot) {
+  const int s = static_cast<int>(slot);
+  if (!InGrid(toColumn, toRow) || s < 0 || s >= kFieldSlots) return;
+  const NodeHandle& from = Node(fromColumn, fromRow, slot);
+  At(toColumn, toRow).nodes[s] = from ? from->CloneTree(true) : NodeHandle();
 }
 
 }  // namespace tolvarin

@@ -42,6 +42,7 @@ class GameFieldView : public FieldView {
   void PlaySound(const std::string& name) override;
   void QueueEffect(const std::string& node, const std::string& fx, float x, float y,
                    int delay_ms) override;
+  void CopyNode(int fromColumn, int fromRow, int toColumn, int toRow, FieldSlot slot) override;
 
   const qelt_engine::NodeHandle& Node(int column, int row, FieldSlot slot) const;
   qelt_engine::NodeHandle& ChestPrizeNode(int index) { return chestPrizes_[index]; }
