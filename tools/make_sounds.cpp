@@ -8,6 +8,7 @@
 // compute the same everywhere, and noise is a fixed LCG.
 #include <cstdint>
 #include <cstdio>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -391,6 +392,56 @@ Buffer DangerLoop() {
   return out;
 }
 
+// --- the field's sounds ---
+
+// Notes one after the other, each a short bell-like tone.
+Buffer Notes(std::initializer_list<int> notes, double gap, double length, double decay,
+             double peak) {
+  Buffer out(1, gap * static_cast<double>(notes.size()) + length);
+  int n = 0;
+  for (int note : notes) {
+    AddTone(out, Tone{NoteHz(note), gap * n, length, decay, 0.003, 1.0, 0.0, {1.0, 0.3, 0.1}},
+            false);
+    ++n;
+  }
+  out.Normalize(peak);
+  return out;
+}
+
+// Noise through a low-pass filter with a fast decay: crunches, thuds and zaps.
+Buffer Crunch(std::uint32_t seed, double length, double cutoff, double decay, double tone_hz,
+              double peak) {
+  Buffer out(1, length);
+  Noise noise(seed);
+  double low = 0.0;
+  const double f = 2.0 * Sin(kPi * cutoff / kRate);
+  for (std::size_t i = 0; i < out.frames(); ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    low += f * (noise.Next() - low);
+    const double body = tone_hz > 0.0 ? 0.6 * Sin(2.0 * kPi * tone_hz * t) : 0.0;
+    const double v = (low + body) * Exp(-t / decay) * (t < 0.002 ? t / 0.002 : 1.0);
+    out.Add(i, v, v, false);
+  }
+  out.Normalize(peak);
+  return out;
+}
+
+// A pitch sweep: up for a teleport, down for no moves.
+Buffer Sweep(double from_hz, double to_hz, double length, double peak) {
+  Buffer out(1, length);
+  double phase = 0.0;
+  for (std::size_t i = 0; i < out.frames(); ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    phase += 2.0 * kPi * (from_hz + (to_hz - from_hz) * t / length) / kRate;
+    const double envelope =
+        (t < 0.01 ? t / 0.01 : 1.0) * (length - t < 0.03 ? (length - t) / 0.03 : 1.0);
+    const double v = (Sin(phase) + 0.3 * Sin(2.0 * phase)) * envelope;
+    out.Add(i, v, v, false);
+  }
+  out.Normalize(peak);
+  return out;
+}
+
 // Two bars at 120 beats a minute over C, Am, F, G; every tail wraps into the start, so the file
 // loops without a seam.
 Buffer MusicLoop() {
@@ -638,6 +689,33 @@ int main(int argc, char** argv) {
       {"music_danger.wav", WavBytes(DangerLoop())},
       {"covertext.wav", WavBytes(Covertext())},
       {"build_up.wav", WavBytes(BuildUp())},
+      // a chain: each cell taken a step higher, the accepted chain, the long and bonus chains
+      {"select_1.wav", WavBytes(Notes({76}, 0.0, 0.12, 0.05, 0.4))},
+      {"select_2.wav", WavBytes(Notes({78}, 0.0, 0.12, 0.05, 0.4))},
+      {"select_3.wav", WavBytes(Notes({80}, 0.0, 0.12, 0.05, 0.4))},
+      {"select_4.wav", WavBytes(Notes({81}, 0.0, 0.12, 0.05, 0.4))},
+      {"select_5.wav", WavBytes(Notes({83}, 0.0, 0.12, 0.05, 0.4))},
+      {"select_6.wav", WavBytes(Notes({85}, 0.0, 0.12, 0.05, 0.4))},
+      {"select_7.wav", WavBytes(Notes({87}, 0.0, 0.12, 0.05, 0.4))},
+      {"select_8.wav", WavBytes(Notes({88}, 0.0, 0.12, 0.05, 0.4))},
+      {"chain_1.wav", WavBytes(Notes({72, 79}, 0.05, 0.25, 0.08, 0.5))},
+      {"chain_2.wav", WavBytes(Notes({74, 81}, 0.05, 0.25, 0.08, 0.5))},
+      {"chain_3.wav", WavBytes(Notes({76, 83}, 0.05, 0.25, 0.08, 0.5))},
+      {"chain_4.wav", WavBytes(Notes({77, 84}, 0.05, 0.25, 0.08, 0.5))},
+      {"chain_5.wav", WavBytes(Notes({79, 86}, 0.05, 0.25, 0.08, 0.5))},
+      {"chain_bonus.wav", WavBytes(Notes({84, 88, 91, 96}, 0.05, 0.3, 0.1, 0.5))},
+      {"hint.wav", WavBytes(Notes({91}, 0.0, 0.3, 0.12, 0.25))},
+      {"coin_app.wav", WavBytes(Notes({93, 98}, 0.04, 0.2, 0.06, 0.4))},
+      {"fall.wav", WavBytes(Crunch(21, 0.08, 400.0, 0.02, 90.0, 0.4))},
+      {"lightning_delete.wav", WavBytes(Crunch(23, 0.15, 6000.0, 0.04, 0.0, 0.4))},
+      {"teleport.wav", WavBytes(Sweep(300.0, 1200.0, 0.3, 0.4))},
+      {"no_moves.wav", WavBytes(Sweep(600.0, 200.0, 0.6, 0.5))},
+      // things breaking on the field, and a chip turning black
+      {"stone_destroy.wav", WavBytes(Crunch(31, 0.35, 900.0, 0.09, 70.0, 0.6))},
+      {"lock_destroy.wav", WavBytes(Crunch(33, 0.25, 5000.0, 0.05, 1800.0, 0.5))},
+      {"monolith_destroy.wav", WavBytes(Crunch(35, 0.5, 600.0, 0.14, 55.0, 0.6))},
+      {"black_chip_destroy.wav", WavBytes(Crunch(37, 0.3, 2500.0, 0.07, 0.0, 0.5))},
+      {"black_chip_app.wav", WavBytes(Sweep(500.0, 150.0, 0.35, 0.4))},
       {"tune.mod", ModBytes("tolvarin tune", kMenuTune)},
       {"level_1.mod", ModBytes("tolvarin level 1", kLevelTunes[0])},
       {"level_2.mod", ModBytes("tolvarin level 2", kLevelTunes[1])},

@@ -35,6 +35,38 @@ SOUNDS = {
   -- the city's buildings: a name fading in on hover, a bought building going up
   city_covertext_app = {"sounds\\covertext.wav", 0, false, 60},
   m_build_app = {"sounds\\build_up.wav", 0, false, 90},
+  -- the field: a chain being dragged, one select sound a cell, rising up to the eighth
+  g_select_1 = {"sounds\\select_1.wav", 0, false, 80},
+  g_select_2 = {"sounds\\select_2.wav", 0, false, 80},
+  g_select_3 = {"sounds\\select_3.wav", 0, false, 80},
+  g_select_4 = {"sounds\\select_4.wav", 0, false, 80},
+  g_select_5 = {"sounds\\select_5.wav", 0, false, 80},
+  g_select_6 = {"sounds\\select_6.wav", 0, false, 80},
+  g_select_7 = {"sounds\\select_7.wav", 0, false, 80},
+  g_select_8 = {"sounds\\select_8.wav", 0, false, 80},
+  -- an accepted chain (one of five at random), one holding time or coins
+  g_chain_1 = {"sounds\\chain_1.wav", 0, false, 100},
+  g_chain_2 = {"sounds\\chain_2.wav", 0, false, 100},
+  g_chain_3 = {"sounds\\chain_3.wav", 0, false, 100},
+  g_chain_4 = {"sounds\\chain_4.wav", 0, false, 100},
+  g_chain_5 = {"sounds\\chain_5.wav", 0, false, 100},
+  g_chain_bonus = {"sounds\\chain_bonus.wav", 0, false, 100},
+  -- after every move search; a landing; no move left
+  g_hint = {"sounds\\hint.wav", 0, false, 40},
+  g_fall = {"sounds\\fall.wav", 0, false, 70},
+  g_no_moves = {"sounds\\no_moves.wav", 0, false, 100},
+  -- a long chain's coin, a teleport at work, a chip taken by a bonus
+  g_coin_app = {"sounds\\coin_app.wav", 0, false, 90},
+  g_teleport_work = {"sounds\\teleport.wav", 0, false, 80},
+  g_lightning_delete = {"sounds\\lightning_delete.wav", 0, false, 70},
+  -- things breaking, and a chip turning black
+  g_stone_destroy = {"sounds\\stone_destroy.wav", 0, false, 100},
+  g_lock_destroy = {"sounds\\lock_destroy.wav", 0, false, 100},
+  g_monolith_1_destroy = {"sounds\\monolith_destroy.wav", 0, false, 100},
+  g_monolith_2_destroy = {"sounds\\monolith_destroy.wav", 0, false, 80},
+  g_megamonolith_destroy = {"sounds\\monolith_destroy.wav", 0, false, 100},
+  g_black_chip_destroy = {"sounds\\black_chip_destroy.wav", 0, false, 100},
+  g_black_chip_app = {"sounds\\black_chip_app.wav", 0, false, 90},
   -- music
   music_menu = {"sounds\\tune.mod", 2, true, 80},
   music_map = {"sounds\\music_loop.wav", 1, true, 80},

@@ -316,4 +316,16 @@ ART_INDEX = {
   ["images\\hud\\help_parchment.png"] = { w = 920, h = 660 },
   -- map help: the card behind a text block
   ["images\\hud\\help_block.png"] = { w = 400, h = 160 },
+  -- chain arrow pointing right (white: turned and tinted by the data)
+  ["images\\field\\arrow.png"] = { w = 30, h = 18 },
+  -- glow of a blinking or appearing cell (white: tinted)
+  ["images\\field\\glow.png"] = { w = 72, h = 62 },
+  -- ring of something appearing on a cell (white: tinted)
+  ["images\\field\\ring.png"] = { w = 64, h = 64 },
+  -- debris shard 1 (white: tinted by each debris family)
+  ["images\\field\\shard_1.png"] = { w = 14, h = 14 },
+  -- debris shard 2 (white: tinted by each debris family)
+  ["images\\field\\shard_2.png"] = { w = 14, h = 14 },
+  -- debris shard 3 (white: tinted by each debris family)
+  ["images\\field\\shard_3.png"] = { w = 14, h = 14 },
 }

@@ -29,6 +29,7 @@ bool _G_GAMEFIELD::StartLevel(const LevelLayout& layout) {
   layout_ = layout;
   borderColourReported_ = false;
   interface_ = ReadFieldInterfaceValues();
+  ReadPlayValues();
   chainStarted = false;
   chainTakenCount = 0;
   lightningActive = false;
@@ -55,6 +56,7 @@ bool _G_GAMEFIELD::StartLevel(const LevelLayout& layout) {
   view_->ResetPool(FieldPool::kPickup, 17);
   view_->ResetPool(FieldPool::kHero, 18);
   Prepare();
+  CheckPortExits();
   return true;
 }
 
@@ -126,6 +128,7 @@ void _G_GAMEFIELD::Prepare() {
   flyingCoins.fill(false);
   for (AttachedEffect& a : attachedEffects) a.active = false;
   blastCounters.fill(0);
+  PrepareChains();
 }
 
 void _G_GAMEFIELD::ReadSpawnRules(int num) {
@@ -440,11 +443,6 @@ void _G_GAMEFIELD::CreateCellNode(int column, int row) {
   view_->StartFx(column, row, FieldSlot::kElement, "nofx");
 }
 
-void _G_GAMEFIELD::ShowBlackChip(int column, int row, int) {
-  view_->LoadNode(column, row, FieldSlot::kElement,
-                  Numbered("element_bl_0_%1%", Content(column, row).skin));
-}
-
 void _G_GAMEFIELD::ResetLockNode(int column, int row) {
   const CellView& v = View(column, row);
   view_->LoadNode(column, row, FieldSlot::kLock, LockNodeName(v.lockCount));
@@ -466,8 +464,5 @@ void _G_GAMEFIELD::UpdateMonolithNode(int column, int row) {
   view_->LoadNode(column, row, FieldSlot::kMonolith, name);
   view_->PlaceNode(column, row, FieldSlot::kMonolith, v.pixelX, v.pixelY, true);
 }
-
-// The teleports come with the refill.
-void _G_GAMEFIELD::UpdatePorts(bool) {}
 
 }  // namespace tolvarin

@@ -2,6 +2,8 @@
 
 #include <boost/format.hpp>
 
+#include "game/field/g_field_names.h"
+
 namespace tolvarin {
 namespace {
 
@@ -20,7 +22,7 @@ std::string GemName(const _G_GAMEFIELD::CellContent& c, const GemNaming& gems) {
 }  // namespace
 
 std::string ElementNodeName(const _G_GAMEFIELD::CellContent& c, const GemNaming& gems) {
-  if (c.skin >= 0) return Numbered("element_0_%1%", c.skin);
+  if (c.skin >= 0) return FieldNames::Chip(c.skin);
   const int k = c.kind;
   if (k == kKindStone) return Numbered("kamen_%1%", c.stoneVariant);
   if (k == kKindGem) return GemName(c, gems);

@@ -5,8 +5,10 @@
 #include "game/level/level_stats.h"
 #include "game/shell/data_reader.h"
 #include "game/shell/game_start.h"
+#include "game/shell/key_bindings.h"
 #include "game/shell/player_profile.h"
 #include "game/shell/timers.h"
+#include "qelt_engine/core/qelt_input.h"
 #include "qelt_engine/core/qelt_utils.h"
 #include "qelt_engine/files/qelt_file_system.h"
 #include "qelt_engine/lua/qelt_lua.h"
@@ -64,6 +66,44 @@ bool GameFieldHud::BorderColour(std::uint32_t* argb) const {
   }
   *argb = value;
   return true;
+}
+
+void GameFieldHud::AddScore(int, int amount, int, int) { _G_INT_TIMER::score += amount; }
+void GameFieldHud::AddGold(int, int value, int, int) { _G_INT_TIMER::gold += value; }
+int GameFieldHud::HintDelayMs() const { return CurrentLevel.hint_delay_ms; }
+bool GameFieldHud::CastleLevel() const { return CurrentLevel.castle; }
+bool GameFieldHud::FirstLevelOfGame() const {
+  return CurrentProfile.chapter == 0 && CurrentProfile.level_common == 0;
+}
+bool GameFieldHud::CollapseCoins() const { return DebugFlags.is_collapse_coins; }
+
+int GameFieldHud::InterfaceInt(const std::string& key, int index) const {
+  try {
+    const DataReader g = DataReader::Global(GameLua(), "g_interface", "qelt_game.lua");
+    return index > 0 ? g.Sub(key).Int(index) : g.Int(key);
+  } catch (const qelt_engine::Lua::Error&) {
+    return 0;
+  }
+}
+
+bool GameFieldInput::ClickDown() const { return KeyClick.IsDown(); }
+bool GameFieldInput::ClickPressed() const { return KeyClick.IsPressed(); }
+bool GameFieldInput::ClickReleased() const { return KeyClick.IsReleased(); }
+int GameFieldInput::MouseX() const { return static_cast<int>(qelt_engine::Input::GetMousePos().x); }
+int GameFieldInput::MouseY() const { return static_cast<int>(qelt_engine::Input::GetMousePos().y); }
+
+std::array<std::array<int, 3>, 5> GameFieldHud::ChestPrizes() const {
+  std::array<std::array<int, 3>, 5> rows{};
+  try {
+    const DataReader chest =
+        DataReader::Global(GameLua(), "levels_chests", "qelt_game.lua").Sub(CurrentLevel.file);
+    const char* keys[5] = {"score", "gold", "spec", "time", "coins"};
+    for (int r = 0; r < 5; ++r)
+      for (int i = 0; i < 3; ++i) rows[r][i] = chest.Sub(keys[r]).Int(i + 1);
+  } catch (const qelt_engine::Lua::Error&) {
+    rows = {};
+  }
+  return rows;
 }
 
 int GameFieldRandom::RandomBelow(int a, int b) { return tolvarin::RandomBelow(a, b); }

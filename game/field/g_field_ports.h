@@ -6,6 +6,7 @@
 // view (until the cell nodes come), the level's HUD and the shared generator.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -68,7 +69,9 @@ class FieldView {
   // Frees every slot of a pool, restarts its ids and gives it its scene layer.
   virtual void ResetPool(FieldPool pool, int layer) = 0;
   virtual void StopPool(FieldPool pool) = 0;
-  // A one-shot node with its FX started at (x, y) -> its id, -1 when the pool is full.
+  // A one-shot node with its FX started at (x, y) -> its id, -1 when the pool is full. At
+  // (kOwnPlace, kOwnPlace) the node stays where its description puts it (captions).
+  static constexpr float kOwnPlace = -1000.0f;
   virtual int AddToPool(FieldPool pool, const std::string& node, const std::string& fx, float x,
                         float y) = 0;
   // Moves a pool node to (x, y) without restarting its FX.
@@ -91,6 +94,9 @@ class FieldView {
   // A one-shot effect queued on the level's delayed calls, shown after delay_ms.
   virtual void QueueEffect(const std::string& node, const std::string& fx, float x, float y,
                            int delay_ms) = 0;
+  // The slot's node of one cell becomes a deep copy (with children) of another cell's.
+  virtual void CopyNode(int /*fromColumn*/, int /*fromRow*/, int /*toColumn*/, int /*toRow*/,
+                        FieldSlot /*slot*/) {}
 };
 
 // Draws nothing and remembers nothing: every FX has finished at once.
@@ -164,6 +170,29 @@ class FieldHud {
   virtual FieldAppearance Appearance() const = 0;
   // The level background's "border_color" as ARGB; false when it cannot be read.
   virtual bool BorderColour(std::uint32_t* argb) const = 0;
+
+  // Level play that the chains call; until the panels come each does the least.
+  virtual void AddCombo(int /*count*/, int /*x*/, int /*y*/) {}
+  virtual void OnMove() {}
+  virtual void UpdateMaxChain(int /*length*/) {}
+  virtual void UpdateMaxCombo(int /*combo*/) {}
+  virtual void UpdateMaxChainBonuses(int /*count*/) {}
+  virtual int HintDelayMs() const { return 7000; }
+  virtual bool CastleLevel() const { return false; }
+  // Chapter 0 and level_common 0: the player's very first level.
+  virtual bool FirstLevelOfGame() const { return false; }
+  // debug.is_collapse_coins.
+  virtual bool CollapseCoins() const { return false; }
+  // g_interface[key] (index 0) or g_interface[key][index]; a missing value reads 0.
+  virtual int InterfaceInt(const std::string& /*key*/, int /*index*/ = 0) const { return 0; }
+  virtual int TaskRemaining(int /*task_type*/, int /*param*/) const { return 0; }
+  virtual void FillMonolithCounter() {}
+  // Ends a puzzle level that has no move left, unless every task is complete.
+  virtual void PuzzleNoMoves() {}
+  virtual void FireTargeted() {}
+  virtual void LogActiveHero(int /*x*/, int /*y*/) {}
+  // levels_chests[<level>]: rows score, gold, spec, time, coins of {weight, min, max}.
+  virtual std::array<std::array<int, 3>, 5> ChestPrizes() const { return {}; }
 };
 
 // The level's HUD as it stands: the current level, the debug flags, the field's idle report and
@@ -171,8 +200,6 @@ class FieldHud {
 // nowhere and no task is open.
 class GameFieldHud : public FieldHud {
  public:
-  void AddScore(int, int, int, int) override {}
-  void AddGold(int, int, int, int) override {}
   void AddTime(int, int, int, int) override {}
   void AddProgress(int, int, int) override {}
   bool HasOpenTask(int, int) const override { return false; }
@@ -188,6 +215,15 @@ class GameFieldHud : public FieldHud {
   GemNaming Gems() const override;
   FieldAppearance Appearance() const override;
   bool BorderColour(std::uint32_t* argb) const override;
+  // Score and gold are summed for the level's booking until the timer panel counts them.
+  void AddScore(int kind, int amount, int x, int y) override;
+  void AddGold(int source, int value, int x, int y) override;
+  int HintDelayMs() const override;
+  bool CastleLevel() const override;
+  bool FirstLevelOfGame() const override;
+  bool CollapseCoins() const override;
+  int InterfaceInt(const std::string& key, int index = 0) const override;
+  std::array<std::array<int, 3>, 5> ChestPrizes() const override;
 };
 
 class FieldRandom {
@@ -201,6 +237,27 @@ class FieldRandom {
 class GameFieldRandom : public FieldRandom {
  public:
   int RandomBelow(int a, int b) override;
+};
+
+// The left button and the mouse as the chain input reads them, in canvas pixels.
+class FieldInput {
+ public:
+  virtual ~FieldInput() = default;
+  virtual bool ClickDown() const = 0;
+  virtual bool ClickPressed() const = 0;
+  virtual bool ClickReleased() const = 0;
+  virtual int MouseX() const = 0;
+  virtual int MouseY() const = 0;
+};
+
+// KeyClick and the engine's mouse position, truncated to whole pixels.
+class GameFieldInput : public FieldInput {
+ public:
+  bool ClickDown() const override;
+  bool ClickPressed() const override;
+  bool ClickReleased() const override;
+  int MouseX() const override;
+  int MouseY() const override;
 };
 
 }  // namespace tolvarin

@@ -238,22 +238,4 @@ void _G_GAMEFIELD::RecolourChips() {
   if (!itemAtBottom) SearchMoves(true);
 }
 
-// Stand-ins for the specials and the refill: a knocked-out chip only raises the flag the prize
-// flights read, and a new chip lands in its cell at once.
-void _G_GAMEFIELD::HitCell(int, int, int, int) { prizesFlying = true; }
-
-void _G_GAMEFIELD::DropNewElement(int column, int row, CellKind kind) {
-  CellView& v = View(column, row);
-  CellContent& c = Content(column, row);
-  c.kind = kind;
-  c.skin = IsChip(kind) ? layout_.skins[kind] : -1;
-  c.hasElement = true;
-  v.occupied = true;
-  c.elementX = c.restX = v.pixelX;
-  c.elementY = c.restY = v.pixelY;
-  c.moving = false;
-  CreateCellNode(column, row);
-  view_->PlaceNode(column, row, FieldSlot::kElement, c.elementX, c.elementY, true);
-}
-
 }  // namespace tolvarin

@@ -101,6 +101,7 @@ void GameFieldView::StopPool(FieldPool pool) { pools_[static_cast<int>(pool)].St
 
 int GameFieldView::AddToPool(FieldPool pool, const std::string& node, const std::string& fx,
                              float x, float y) {
+  if (x == kOwnPlace && y == kOwnPlace) return pools_[static_cast<int>(pool)].Add(node, fx);
   return pools_[static_cast<int>(pool)].AddAt(node, fx, x, y);
 }
 
@@ -164,6 +165,13 @@ int GameFieldView::AddToPoolInPlace(FieldPool pool, const std::string& node,
 void GameFieldView::QueueEffect(const std::string& node, const std::string& fx, float x, float y,
                                 int delay_ms) {
   CurrentLevel.delayed_calls.Add([node, fx, x, y] { SpawnFieldEffect(node, fx, x, y); }, delay_ms);
+}
+
+void GameFieldView::CopyNode(int fromColumn, int fromRow, int toColumn, int toRow, FieldSlot slot) {
+  const int s = static_cast<int>(slot);
+  if (!InGrid(toColumn, toRow) || s < 0 || s >= kFieldSlots) return;
+  const NodeHandle& from = Node(fromColumn, fromRow, slot);
+  At(toColumn, toRow).nodes[s] = from ? from->CloneTree(true) : NodeHandle();
 }
 
 }  // namespace tolvarin

@@ -42,6 +42,7 @@ class GameFieldView : public FieldView {
   void PlaySound(const std::string& name) override;
   void QueueEffect(const std::string& node, const std::string& fx, float x, float y,
                    int delay_ms) override;
+  void CopyNode(int fromColumn, int fromRow, int toColumn, int toRow, FieldSlot slot) override;
 
   // A one-shot node at the place its description gives; fx may be empty. Its id, -1 when full.
   int AddToPoolInPlace(FieldPool pool, const std::string& node, const std::string& fx);

@@ -139,6 +139,22 @@ struct FieldInterfaceValues {
 };
 FieldInterfaceValues ReadFieldInterfaceValues();
 
+// The g_interface values of play, read once a level so that the frame reads no Lua.
+struct FieldPlayValues {
+  std::array<int, 16> scoreChain{};  // [1]..[15]
+  int scoreChainBonus = 0;
+  int scoreChainTile = 0;
+  int scoreLock = 0;
+  int scoreFlyingBomb = 0;
+  int scoreElementCombo = 0;
+  int scoreBlackChip = 0;
+  int noMovesPause1 = 0;
+  int noMovesPause2 = 0;
+  int tipMonolithTime = 0, tipMonolithNum = 0;
+  int tipChestTime = 0, tipChestNum = 0;
+  int tipStoneTime = 0, tipStoneNum = 0;
+};
+
 class _G_GAMEFIELD {
  public:
   struct CellView {
@@ -171,6 +187,7 @@ class _G_GAMEFIELD {
     bool scatterPending = false;
     HexDirection scatterDirection = 0;
     bool blastMark = false;
+    bool neighbourDamageDone = true;  // set at turn end
   };
 
   struct CellContent {
@@ -226,6 +243,11 @@ class _G_GAMEFIELD {
     bool selectionEffect = false;
     std::array<bool, 6> borderSides{};
     std::array<int, 6> borderVariants{};
+    int portEntryColumn = 0;
+    int portEntryRow = 0;
+    int portExitColumn = 0;
+    int portExitRow = 0;
+    bool entranceClosed = true;
   };
 
   struct MoveGroup {
@@ -326,6 +348,82 @@ class _G_GAMEFIELD {
   void UpdatePorts(bool force);
   void HitCell(int column, int row, int unused, int mode);
   void DropNewElement(int column, int row, CellKind kind);
+
+  // --- the chains: input, resolution, gravity, knock-outs; the specials as they stand
+  void SetInput(FieldInput* input);
+  // Once a frame while the level runs and no tip is pending; the frame time from the engine.
+  void OnMouse();
+  void OnMouse(int frameMs);
+  void AddToChain(int column, int row);
+  void ShowChainArrow(int toColumn, int toRow, int fromColumn, int fromRow);
+  void CancelChain();
+  void ResetCellEffects();
+  // The cell under a point by the hexagon test, first in row-major order; false over none.
+  bool CellAt(int x, int y, int* column, int* row) const;
+  static bool PointInCell(int x, int y, int px, int py);
+  void ResolveChain();
+  void ApplyGravity();
+  void AnimateFall(int toColumn, int fromColumn, int fromRow, int toRow);
+  void MoveThroughPort();
+  void KnockOutChip(int column, int row);
+  void BurstStone(int column, int row);
+  void BurstLock(int column, int row);
+  void BurstMonolith(int column, int row);
+  void BurstMegaMonolith(int column, int row);
+  void BurstBlackChip(int column, int row);
+  bool DropItemAtBottom() const;
+  void ReadPlayValues();
+  // The level-start values of the chains' own state (part of Prepare).
+  void PrepareChains();
+  // One log line for a teleport number with more exits than the refill feeds.
+  void CheckPortExits();
+  // The specials' operations the chains call; see g_field_specials_standin.cpp.
+  void HitTile(int column, int row, int entry, int blastColumn);
+  void HitLock(int column, int row, int entry);
+  void DamageNeighbours(int entry);
+  void ExplodeBomb(int column, int row, int mode);
+  void MarkHeroTargets(int column, int row);
+  void CollectAtBottom(int column, int row);
+  void UpdateCombos();
+  void ChargeTrigger(int column, int row);
+  void UpdateTriggers();
+  void SpawnBlackChip();
+  void AddFlyingCoins(int x, int y, int n);
+  void LandCoins();
+  void ResolveHeroPower();
+  void DamageMonoliths();
+  void RunCellActions();
+  void WaitDoors();
+  void GiveChestPrize();
+  void ResolveStrikes();
+  void StartMagnetPull(int x, int y);
+  void StartStrikes();
+  void OpenChest();
+  void OpenDoors();
+  void SpawnFeather();
+  void UpdateTileTips();
+  void BlinkRandomChip();
+  void UpdateBlinks();
+
+  int chainHeadColumn = 0;
+  int chainHeadRow = 0;
+  int chainMatchKind = 0;
+  bool heroTargetLowerHalf = false;
+  int heroStrikeIndex = 0;  // 0 while the armed power has not started its strikes
+  int heroRank = 1;
+  bool chainScorePending = false;
+  int chainCoinsPlaced = 0;
+  int magnetX = -1;
+  int magnetY = -1;
+  int strikeOriginX = -1;
+  int strikeOriginY = -1;
+  bool comboActive = false;
+  int comboHoldTime = 0;
+  int comboHoldClock = 0;
+  int stonePointerClock = 0;
+  int newElementCount = 0;
+  std::array<CellPos, 10> portExits{};
+  FieldPlayValues play;
 
   // --- members, in their order
   LevelCounts levelCounts;
@@ -461,6 +559,26 @@ class _G_GAMEFIELD {
   FieldView* view_ = &nullView_;
   FieldHud* hud_ = &gameHud_;
   FieldRandom* random_ = &gameRandom_;
+  GameFieldInput gameInput_;
+  FieldInput* input_ = &gameInput_;
+  int frameMs_ = 0;  // the frame time of the running Update or OnMouse
+  void TakeIntoChain(int column, int row);
+  void AcceptChain();
+  void ReturnToRest(int column, int row);
+  void TakeDownHint();
+  void RunCollapseMode();
+  void RunHeroAiming();
+  void ClearHeroMarks();
+  void RemoveOccupied(int column, int row, int e);
+  void PlaceChainCoins();
+  void EndResolution();
+  void MoveElement(int fromColumn, int fromRow, int toColumn, int toRow);
+  void FeedFromPort(int portId);
+  void AddNewElementCell(int column, int row);
+  void Burst(int column, int row, int count, const char* debris, int variants, const char* centre);
+  void EmptyChainList();
+  bool AnyInChainOrMoving() const;
+  bool AnyMoving() const;
   LevelLayout layout_;
   FieldInterfaceValues interface_;
 };

@@ -191,7 +191,7 @@ void ResetHints() {
   N().covers.HideAll();
   _G_INT_HERO::HideAllCovers();
   _G_INT_TASK::ResetCovers();
-  // The field's chain input, which would drop the chain being dragged, comes with the play.
+  GameField().CancelChain();
 }
 
 bool HintsQuiet() { return starting || win_requested || fail_requested || _G_INT_VIEW::view_on; }

@@ -8,7 +8,6 @@
 #include "game/level/current_level.h"
 #include "game/level/g_game.h"
 #include "game/level/level_booking.h"
-#include "game/level/level_stats.h"
 #include "game/minigames/g_game_ispy.h"
 #include "game/scenery/g_back.h"
 #include "game/screens/trophy_agent.h"
@@ -115,7 +114,7 @@ void LevelScreenInput() {
     if (!CurrentLevel.running) return;
     _G_BACK::Input();
     _G_GAME::Input();
-    // The field's chain input comes with the play.
+    GameField().OnMouse();
   } else if (IsMed() && CurrentLevel.running) {
     _G_GAME_ISPY::Input();
   }
@@ -135,9 +134,7 @@ void LevelScreenUpdate() {
     _G_BACK::Update();
     _G_GAME::Update();
     for (const int tip : kLevelTips) _A8_TIPS::Request(tip, 0, kUnset, kUnset);
-    _G_GAMEFIELD& field = GameField();
-    field.Update(qelt_engine::GetFrameDeltaMs());
-    LevelStats::SetFieldIdle(field.fieldIdle);
+    GameField().Update(qelt_engine::GetFrameDeltaMs());
     _G_GAME::Tick();
   } else if (IsMed()) {
     _G_GAME_ISPY::Update();

@@ -32,7 +32,8 @@ void Reset() {
   field_idle = false;
   zeus_help = 0;
 }
-void FrameStep() {}
+// The field reports rest after this, in the same frame's update.
+void FrameStep() { field_idle = false; }
 void AddPuzzleCompleted() { CallLog::Record("LevelStats::AddPuzzleCompleted"); }
 void AddTopRankWin() { CallLog::Record("LevelStats::AddTopRankWin"); }
 void AddHeroRank(int rank) { CallLog::Record("LevelStats::AddHeroRank", rank); }

@@ -51,6 +51,7 @@ std::vector<Asset> AllAssets(const ArtFonts& fonts) {
   AddBuildingAssets(&out);
   AddFieldAssets(&out);
   AddHudAssets(&out);
+  AddPlayAssets(&out);
   return out;
 }
 

@@ -53,6 +53,7 @@ void AddMapAssets(std::vector<Asset>* out);
 void AddFieldAssets(std::vector<Asset>* out);
 void AddHudAssets(std::vector<Asset>* out);
 void AddBuildingAssets(std::vector<Asset>* out);
+void AddPlayAssets(std::vector<Asset>* out);
 
 // The ruin spots of the city map, also used to draw it.
 std::vector<Spot> CityRuinSpots();

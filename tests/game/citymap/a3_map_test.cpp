@@ -423,6 +423,7 @@ TEST_F(MapHudTest, WithoutItsHitAreasTheHudNeverHoldsThePointer) {
                   " icons = { maxi = 0, veri = 0, per_bad = 0 } }\n");
   Start();
   CurrentProfile.level_type = "level_extra";
+  CurrentProfile.gold = CurrentProfile.gold_draw = 100000;  // covers the missing house
   OpenHud();
   Settle();
   ASSERT_TRUE(_A3_MAP::StateForTests().playBlocked);

@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <deque>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -117,6 +118,11 @@ class RecorderView : public tolvarin::FieldView {
     calls.push_back("queue " + node + " " + fx + " " + std::to_string(delay));
   }
 
+  void CopyNode(int fromColumn, int fromRow, int toColumn, int toRow, FieldSlot slot) override {
+    calls.push_back("copy " + Cell(fromColumn, fromRow, slot) + " to " + std::to_string(toColumn) +
+                    " " + std::to_string(toRow));
+  }
+
   // Finishes every FX started so far, pool nodes too.
   void FinishAll() {
     running.clear();
@@ -137,11 +143,47 @@ class RecorderView : public tolvarin::FieldView {
 
 class TestHud : public tolvarin::FieldHud {
  public:
-  void AddScore(int, int, int, int) override {}
-  void AddGold(int, int, int, int) override {}
-  void AddTime(int, int, int, int) override {}
-  void AddProgress(int, int, int) override {}
-  bool HasOpenTask(int, int) const override { return false; }
+  // Awards as lines: "score 5 60 at 100 50", "gold 6 100", "combo 2 at 100 50", "progress 8 1 0".
+  void AddScore(int kind, int amount, int x, int y) override {
+    awards.push_back("score " + std::to_string(kind) + " " + std::to_string(amount) + " at " +
+                     std::to_string(x) + " " + std::to_string(y));
+  }
+  void AddGold(int source, int value, int, int) override {
+    awards.push_back("gold " + std::to_string(source) + " " + std::to_string(value));
+  }
+  void AddTime(int source, int amount, int, int) override {
+    awards.push_back("time " + std::to_string(source) + " " + std::to_string(amount));
+  }
+  void AddProgress(int task, int amount, int param) override {
+    awards.push_back("progress " + std::to_string(task) + " " + std::to_string(amount) + " " +
+                     std::to_string(param));
+  }
+  void AddCombo(int count, int x, int y) override {
+    awards.push_back("combo " + std::to_string(count) + " at " + std::to_string(x) + " " +
+                     std::to_string(y));
+  }
+  void OnMove() override { ++moves; }
+  void UpdateMaxChain(int length) override { maxChain = length; }
+  int HintDelayMs() const override { return hintDelay; }
+  bool CastleLevel() const override { return castle; }
+  bool FirstLevelOfGame() const override { return firstLevel; }
+  bool CollapseCoins() const override { return collapseCoins; }
+  int InterfaceInt(const std::string& key, int index) const override {
+    if (key == "score_chain") return index * 10;
+    auto it = interfaceValues.find(key);
+    return it == interfaceValues.end() ? 0 : it->second;
+  }
+  void PuzzleNoMoves() override { ++puzzleNoMoves; }
+  int Count(const std::string& prefix) const {
+    int n = 0;
+    for (const std::string& a : awards) n += a.rfind(prefix, 0) == 0 ? 1 : 0;
+    return n;
+  }
+  bool HasOpenTask(int task, int) const override { return openTasks.count(task) > 0; }
+  int TaskRemaining(int task, int) const override {
+    auto it = remaining.find(task);
+    return it == remaining.end() ? 0 : it->second;
+  }
   bool AllTasksComplete() const override { return tasksDone; }
   bool CollectChip(int, int, int) override { return false; }
   void SetFieldIdle(bool) override {}
@@ -168,6 +210,36 @@ class TestHud : public tolvarin::FieldHud {
   std::uint32_t borderColour = 0x80102030;
   bool colourReadable = true;
   mutable int colourReads = 0;
+  std::vector<std::string> awards;
+  int moves = 0;
+  int maxChain = 0;
+  int hintDelay = 7000;
+  bool castle = false;
+  bool firstLevel = false;
+  bool collapseCoins = false;
+  int puzzleNoMoves = 0;
+  std::set<int> openTasks;
+  std::map<int, int> remaining;
+  // g_interface; score_chain[i] reads i * 10.
+  std::map<std::string, int> interfaceValues = {
+      {"score_chain_bonus", 7},  {"score_chain_tile", 11},    {"score_lock", 13},
+      {"score_flying_bomb", 17}, {"score_element_combo", 19}, {"score_blackchip", 23},
+      {"nomoves_pause_1", 1200}, {"nomoves_pause_2", 1500}};
+};
+
+// The left button and the mouse as a test sets them for the next frame.
+class TestInput : public tolvarin::FieldInput {
+ public:
+  bool ClickDown() const override { return down; }
+  bool ClickPressed() const override { return pressed; }
+  bool ClickReleased() const override { return released; }
+  int MouseX() const override { return x; }
+  int MouseY() const override { return y; }
+  bool down = false;
+  bool pressed = false;
+  bool released = false;
+  int x = -1000;
+  int y = -1000;
 };
 
 // Gives the queued values in turn, then `fallback` clamped to the range asked; records each ask.
@@ -204,7 +276,9 @@ class SeededRandom : public tolvarin::FieldRandom {
 // '.' or ' ' no cell, 'o' an empty cell (filled at set-up), 'a'..'g' a chip of colour 0..6
 // (skins 0..6), 'B' a black chip of colour 0, 'S' a stone, 'K' a key, 'L' a line bonus,
 // 'T' a trigger of colour 0, 'M' an ordinary monolith, 'F' a chip of colour 0 with a feather,
-// 'X' a chip of colour 0 under a lock.
+// 'X' a chip of colour 0 under a lock, 'C' a coin, 'N' a coin bundle, 'G' a gem, 'H' a chest,
+// 'R' a magnet, 'Y' a destroy bonus, 'D' a closed door, 'P' and 'Q' the entrance and an exit of
+// teleport 1.
 inline tolvarin::LevelLayout Picture(const std::vector<std::string>& rows, int colours = 4) {
   tolvarin::LevelLayout layout;
   layout.file = "t";
@@ -231,6 +305,15 @@ inline tolvarin::LevelLayout Picture(const std::vector<std::string>& rows, int c
       if (ch == 'K') add(43, column, row)->tipDver = 1;
       if (ch == 'L') add(26, column, row);
       if (ch == 'T') add(46, column, row)->cvet = 0;
+      if (ch == 'C') add(35, column, row);
+      if (ch == 'N') add(36, column, row);
+      if (ch == 'G') add(18, column, row);
+      if (ch == 'H') add(40, column, row);
+      if (ch == 'R') add(20, column, row);
+      if (ch == 'Y') add(21, column, row);
+      if (ch == 'D') add(44, column, row)->tipDver = 1;
+      if (ch == 'P') add(96, column, row)->tip = 1;
+      if (ch == 'Q') add(97, column, row)->tip = 1;
       if (ch == 'M') add(82, column, row);
       if (ch == 'F') {
         add(0, column, row);
@@ -249,14 +332,19 @@ inline tolvarin::LevelLayout Picture(const std::vector<std::string>& rows, int c
 struct FieldRig {
   FieldRig() : field(std::make_unique<tolvarin::_G_GAMEFIELD>()) {
     field->SetPorts(&view, &hud, &random);
+    field->SetInput(&input);
   }
-  ~FieldRig() { field->SetPorts(nullptr, nullptr, nullptr); }
+  ~FieldRig() {
+    field->SetPorts(nullptr, nullptr, nullptr);
+    field->SetInput(nullptr);
+  }
   tolvarin::_G_GAMEFIELD& operator*() { return *field; }
   tolvarin::_G_GAMEFIELD* operator->() { return field.get(); }
 
   RecorderView view;
   TestHud hud;
   ScriptedRandom random;
+  TestInput input;
   std::unique_ptr<tolvarin::_G_GAMEFIELD> field;
 };
 

@@ -2,6 +2,8 @@
 // transitions of every open screen) stepped in frames of 10 ms, and a trace of the calls the level
 // makes, each entry stamped with the game time at the end of its frame.
 //
+// The levels' chips are of one colour, so that each small field has a move and comes to rest.
+//
 // A frame lasts 10.01 ms of delta: the game's millisecond clocks count 10 a frame, and a delayed
 // call of D ms fires in the frame whose end is D ms after the frame it was queued in.
 #pragma once
@@ -49,6 +51,9 @@ class LevelSceneTest : public LevelTest {
     qelt_engine::Core::SetFrameFunc(Frame);
     qelt_engine::Core::SetRenderFunc(Render);
     tolvarin::CurrentProfile.is_time = true;
+    // Chips of one colour: the small levels' three cells always hold a move, so their fields
+    // come to rest.
+    Game("for file in pairs(levels_chips) do levels_chips[file] = { num = 1, skin = { 0 } } end");
   }
 
   void Step() {
