@@ -49,6 +49,7 @@ std::vector<Asset> AllAssets(const ArtFonts& fonts) {
   AddChipAssets(&out);
   AddMapAssets(&out);
   AddFieldAssets(&out);
+  AddBackgroundAssets(&out);
   return out;
 }
 

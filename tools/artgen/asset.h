@@ -51,6 +51,15 @@ void AddEffectAssets(std::vector<Asset>* out);
 void AddChipAssets(std::vector<Asset>* out);
 void AddMapAssets(std::vector<Asset>* out);
 void AddFieldAssets(std::vector<Asset>* out);
+void AddBackgroundAssets(std::vector<Asset>* out);
+
+// A Lua file written beside the pictures: its path below the data folder, as data writes it.
+struct DataFile {
+  std::string path;
+  std::string text;
+};
+// Where each level background's layers lie in its atlases (data/engine/backgrounds/*_art.lua).
+std::vector<DataFile> BackgroundArtFiles();
 
 // The ruin spots of the city map, also used to draw it.
 std::vector<Spot> CityRuinSpots();

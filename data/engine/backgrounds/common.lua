@@ -1,0 +1,80 @@
+-- What the level backgrounds with scenery share: the drifting clouds (the built cloud sprites,
+-- resource group "400", which every such background's file loads), the ambient sounds, and the
+-- animations of drifting, fading and turning layers.
+
+TEXTURES = TEXTURES or {}
+IMAGES = IMAGES or {}
+NODES = NODES or {}
+FX = FX or {}
+SOUNDS = SOUNDS or {}
+
+for i = 1, 3 do
+  TEXTURES["gb_cloud_" .. i] = { file = "images\\effects\\fx_cloud_" .. i .. ".png", group = "400" }
+  IMAGES["gb_cloud_" .. i] = { tex = "gb_cloud_" .. i, texture_bounded = true,
+                               hot_spot = { 0, 0 }, blend_mode = 2 }
+end
+
+-- A node of one image at (x, y), with its FX and colour when given.
+function background_node(name, image, x, y, fx, color, scale)
+  NODES[name] = {
+    type = 1,
+    image = image,
+    fx = fx,
+    node_data = { x = x, y = y, hscale = scale or 1, vscale = scale or 1,
+                  color = color or { 255, 255, 255, 255 } },
+  }
+end
+
+-- Clouds for every background: node "<prefix>_cloud_<n>" on cloud sprite n, tinted.
+function background_clouds(prefix, color)
+  for i = 1, 3 do background_node(prefix .. "_cloud_" .. i, "gb_cloud_" .. i, 0, 0, nil, color) end
+end
+
+-- Alpha swelling between lo and hi over period ms, for ever.
+function background_pulse(name, lo, hi, period, offset)
+  local o = offset or 0
+  FX[name] = {
+    stopflags = 1, lifetime = period, restarts = -1,
+    pos = { 0, 0, 0, 0 },
+    color_a = { type = 1, param = 0,
+                data = { 0, lo + o, lo + o, period / 2, hi, hi, period, lo + o, lo + o } },
+  }
+end
+
+-- A cloud on its way across the sky at speed pixels a second, fading in at its start.
+FX["fx_gb_cloud_drift"] = {
+  stopflags = 1, lifetime = 200000,
+  pos = { 0, 0, 0, 0 },
+  motion = { type = 1 },
+  velocity = { type = 1, param = 0, data = { 0, 10, 16 } },
+  color_a = { type = 1, param = 0, data = { 0, 0, 0, 3000, 255, 255 } },
+}
+
+-- A short-lived mark on the water or in the air: fades in, drifts to its end point, fades out.
+function background_spark(name, life, speed, alpha)
+  FX[name] = {
+    stopflags = 1, lifetime = life,
+    pos = { 0, 0, 0, 0 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 0, data = { 0, speed * 0.7, speed * 1.3 } },
+    color_a = { type = 1, param = 0,
+                data = { 0, 0, 0, life * 0.3, alpha, alpha, life * 0.7, alpha, alpha, life, 0, 0 } },
+  }
+end
+
+-- One full turn in period ms, for ever.
+function background_turn(name, period)
+  FX[name] = {
+    stopflags = 1, lifetime = period, restarts = -1,
+    pos = { 0, 0, 0, 0 },
+    angle = { type = 1, param = 0, data = { 0, 0, 0, period, 360, 360 } },
+  }
+end
+
+-- Ambient sounds, played now and then by the background manager.
+SOUNDS["amb_surf"] = { "sounds\\amb_surf.wav", 0, false, 55 }
+SOUNDS["amb_wind"] = { "sounds\\amb_wind.wav", 0, false, 45 }
+SOUNDS["amb_crackle"] = { "sounds\\amb_crackle.wav", 0, false, 50 }
+SOUNDS["amb_bubbles"] = { "sounds\\amb_bubbles.wav", 0, false, 50 }
+SOUNDS["amb_crickets"] = { "sounds\\amb_crickets.wav", 0, false, 40 }
+SOUNDS["amb_harp"] = { "sounds\\amb_harp.wav", 0, false, 45 }
