@@ -2,6 +2,7 @@
 // its layers, packed in rows into one or two 1024 by 1024 atlases, and the Lua that names each
 // layer's place in them (data/engine/backgrounds/<kind>_art.lua), so that the pictures and their
 // rectangles are made in one place. The nodes and animations are written by hand beside it.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -178,7 +179,11 @@ Scene Ehidna() {
         const float edge = img.width() * (0.55f + 0.3f * Fbm(0.5f, y / 90.0f, seed, 4));
         for (int x = 0; x < img.width(); ++x) {
           const float d = left ? edge - (x + 0.5f) : (x + 0.5f) - (img.width() - edge);
-          img.Blend(x, y, Darken(C(rgb), 0.2f * y / img.height()), std::clamp(d, 0.0f, 1.0f));
+          // The top falls away towards the gorge.
+          const float from_wall = left ? x + 0.5f : img.width() - x - 0.5f;
+          const float top = 20.0f + from_wall * 0.35f + 40.0f * Fbm(x / 40.0f, 3.5f, seed, 3);
+          const float cover = std::clamp(d, 0.0f, 1.0f) * std::clamp(y + 0.5f - top, 0.0f, 1.0f);
+          img.Blend(x, y, Darken(C(rgb), 0.2f * y / img.height()), cover);
         }
       }
     };
@@ -220,8 +225,8 @@ Scene Favn() {
        [](Image& img) { sc::Ridge(img, 70, 50, 60, 2403, C(0x4E7A34), 0.35f); }},
       {"gb24_tree_a", 260, 420, 1, false,
        [](Image& img) { sc::Tree(img, 130, 420, 410, C(0x5A4028), C(0x3E6E2E), 2404); }},
-      {"gb24_tree_b", 200, 340, 1, false,
-       [](Image& img) { sc::Tree(img, 100, 340, 330, C(0x604530), C(0x4A7A34), 2405); }},
+      {"gb24_tree_b", 210, 340, 1, false,
+       [](Image& img) { sc::Tree(img, 105, 340, 330, C(0x604530), C(0x4A7A34), 2405); }},
       {"gb24_tree_c", 160, 260, 1, false,
        [](Image& img) { sc::Tree(img, 80, 260, 250, C(0x664A34), C(0x5A8A3A), 2406); }},
       {"gb24_favn", 160, 240, 1, false,
@@ -239,7 +244,7 @@ Scene Favn() {
       {"gb24_rays", 512, 512, 1, true,
        [](Image& img) {
          for (int i = 0; i < 5; ++i) {
-           const float x = 60.0f + i * 90.0f;
+           const float x = 20.0f + i * 60.0f;
            Fill(img, Polygon({{x, 0}, {x + 40, 0}, {x + 200, 512}, {x + 120, 512}}),
                 Vertical(0, 512, C(0xFFF4C0, 0.35f), C(0xFFF4C0, 0.0f)), 12.0f);
          }
@@ -349,7 +354,12 @@ Scene Bonus() {
   };
   s.layers = {
       {"gb13_cover", 1024, 200, 1, false,
-       [](Image& img) { sc::Ridge(img, 90, 70, 160, 1302, C(0x141A34), 0.2f); }},
+       [](Image& img) {
+         sc::Ridge(img, 90, 50, 160, 1302, C(0x141A34), 0.2f);
+         // The far town, whose windows light up over it.
+         for (const float x : {282.0f, 340.0f, 650.0f, 700.0f})
+           sc::House(img, x, 150, 56, 60, C(0x1C2442), C(0x10152A));
+       }},
       {"gb13_water", 1024, 120, 1, false,
        [](Image& img) { sc::Water(img, 0, 120, C(0x2A3A70), C(0x0E1430), 1303); }},
       {"gb13_fog_big", 1024, 120, 1, false,
@@ -360,8 +370,8 @@ Scene Bonus() {
        [](Image& img) { sc::House(img, 30, 258, 160, 180, C(0x2A3452), C(0x181E34)); }},
       {"gb13_build_3", 220, 260, 1, false,
        [](Image& img) { sc::House(img, 15, 258, 190, 130, C(0x343E60), C(0x1C223C)); }},
-      {"gb13_tree", 200, 340, 1, false,
-       [](Image& img) { sc::Tree(img, 100, 340, 330, C(0x141410), C(0x10201A), 1305); }},
+      {"gb13_tree", 210, 340, 1, false,
+       [](Image& img) { sc::Tree(img, 105, 340, 330, C(0x141410), C(0x10201A), 1305); }},
       {"gb13_leaf", 300, 200, 1, false,
        [](Image& img) {
          for (int i = 0; i < 9; ++i)

@@ -89,25 +89,34 @@ void Rock(Image& img, float cx, float cy, float rx, float ry, std::uint32_t seed
 void Tree(Image& img, float x, float base, float h, const Color& trunk, const Color& crown,
           std::uint32_t seed) {
   Fill(img, Rect(x - h * 0.04f, base - h * 0.5f, x + h * 0.04f, base), Solid(trunk));
-  for (int i = 0; i < 6; ++i) {
-    const float dx = (Hash01(seed, i, 1) - 0.5f) * h * 0.4f;
-    const float dy = Hash01(seed, i, 2) * h * 0.35f;
-    const float r = h * (0.16f + 0.1f * Hash01(seed, i, 3));
+  // Billows within 0.3 h of the trunk, so that a picture 0.62 h wide holds the whole crown.
+  for (int i = 0; i < 7; ++i) {
+    const float dx = (Hash01(seed, i, 1) - 0.5f) * h * 0.24f;
+    const float dy = Hash01(seed, i, 2) * h * 0.3f;
+    const float r = h * (0.12f + 0.06f * Hash01(seed, i, 3));
     const Color shade = Mix(crown, Darken(crown, 0.35f), Hash01(seed, i, 4));
-    Fill(img, Circle(x + dx, base - h * 0.62f + dy - h * 0.1f, r),
+    Fill(img, Circle(x + dx, base - h * 0.7f + dy, r),
          Vertical(base - h, base - h * 0.3f, Lighten(shade, 0.15f), shade), 1.5f);
   }
 }
 
 void Palm(Image& img, float x, float base, float h, float lean, const Color& c) {
   const Point top{x + lean, base - h};
-  Fill(img, Capsule({x, base}, top, h * 0.025f), Solid(Darken(c, 0.2f)));
-  for (int i = 0; i < 7; ++i) {
-    const float a = -3.14159265f * (0.05f + 0.9f * i / 6.0f);
-    const Point tip{top.x + std::cos(a) * h * 0.35f, top.y - std::sin(a) * h * 0.12f + h * 0.1f};
-    const Point mid{(top.x + tip.x) * 0.5f, std::min(top.y, tip.y) - h * 0.05f};
-    Fill(img, Polyline({top, mid, tip}, h * 0.018f), Solid(c), 1.2f);
+  const Point mid{x + lean * 0.35f, base - h * 0.5f};
+  Fill(img, Polyline({{x, base}, mid, top}, h * 0.022f),
+       Vertical(base - h, base, Lighten(Rgb(0x7A5A3A), 0.1f), Rgb(0x5A4028)));
+  // Fronds: long leaves fanning out and drooping at their tips.
+  for (int i = 0; i < 8; ++i) {
+    const float a = -3.14159265f * (0.02f + 0.96f * i / 7.0f);
+    const float len = h * (0.26f + 0.06f * (i % 2));
+    const float droop = 0.35f + 0.25f * std::fabs(std::cos(a));
+    const Point tip{top.x + std::cos(a) * len, top.y - std::sin(a) * len * 0.45f + len * droop};
+    const Point half{(top.x + tip.x) * 0.5f, (top.y + tip.y) * 0.5f - len * 0.18f};
+    const Color leaf = i % 2 ? c : Lighten(c, 0.12f);
+    Fill(img, Polyline({top, half, tip}, h * 0.02f), Solid(leaf), 1.2f);
+    Fill(img, Polyline({top, half}, h * 0.032f), Solid(leaf), 1.2f);
   }
+  Fill(img, Circle(top.x, top.y + h * 0.01f, h * 0.025f), Solid(Rgb(0x6A4A2A)));
 }
 
 void House(Image& img, float x0, float base, float w, float h, const Color& wall,

@@ -12,13 +12,13 @@ border_color = { 255, 214, 196, 160 }
 effect_cloud_cloud_up = {
   dir_border = 2, limit_border_min = -400, limit_border_max = 1400, num_clouds = 3,
   clouds = {
-    { node = "gb8_cloud_1", fx = "fx_gb_cloud_drift", is_random_appear = true,
+    { node = "gb8_cloud_1", fx = "fx_gb_cloud_dusk", is_random_appear = true,
       rect_start_area = { -300, 120, -260, 300 }, rect_end_area = { 1500, 120, 1540, 300 },
       rect_full_area = { -200, 120, 1000, 300 }, pos_start = { -300, 120 }, move_type = 1 },
-    { node = "gb8_cloud_2", fx = "fx_gb_cloud_drift", is_random_appear = true,
+    { node = "gb8_cloud_2", fx = "fx_gb_cloud_dusk", is_random_appear = true,
       rect_start_area = { -300, 120, -260, 300 }, rect_end_area = { 1500, 120, 1540, 300 },
       rect_full_area = { -200, 120, 1000, 300 }, pos_start = { -300, 120 }, move_type = 1 },
-    { node = "gb8_cloud_3", fx = "fx_gb_cloud_drift", is_random_appear = true,
+    { node = "gb8_cloud_3", fx = "fx_gb_cloud_dusk", is_random_appear = true,
       rect_start_area = { -300, 120, -260, 300 }, rect_end_area = { 1500, 120, 1540, 300 },
       rect_full_area = { -200, 120, 1000, 300 }, pos_start = { -300, 120 }, move_type = 1 },
   },

@@ -12,16 +12,18 @@ n("gb13_leaf_1", "gb13_leaf", -20, -10)
 n("gb13_leaf_2", "gb13_leaf", 760, -20)
 n("gb13_water_1", "gb13_water", 0, 648)
 n("gb13_water_2", "gb13_water", 0, 700, nil, { 160, 255, 255, 255 })
-local windows = { { 120, 520 }, { 178, 520 }, { 480, 500 }, { 538, 530 }, { 820, 545 }, { 878, 545 } }
+-- The far town's windows, between the near houses.
+local windows = { { 293, 510 }, { 318, 510 }, { 351, 510 }, { 661, 510 }, { 711, 510 }, { 736, 510 } }
 for i, w in ipairs(windows) do
   n("gb13_window_" .. i, "gb13_window", w[1], w[2], "fx_gb13_window_" .. i)
   background_pulse("fx_gb13_window_" .. i, 140, 255, 2000 + 450 * i)
 end
+-- Sixty stars twinkling in the sky above the town.
 for i = 1, 60 do
-  local x = (i * 137) % 1000 + 10
-  local y = 650 + (i * 53) % 110
+  local x = (i * 379) % 1000 + 10
+  local y = (i * 211 + i * i * 7) % 380 + 10
   n("gb13_flash_" .. i, "gb13_sparkle", x, y, "fx_gb13_flash_" .. (i % 6 + 1))
 end
 for i = 1, 6 do background_pulse("fx_gb13_flash_" .. i, 0, 255, 900 + 230 * i) end
 n("gb13_fog_big", "gb13_fog_big", 0, 0)
-background_clouds("gb13", { 150, 150, 160, 210 })
+background_clouds("gb13")

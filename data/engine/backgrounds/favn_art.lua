@@ -5,9 +5,9 @@ TEXTURES["gb_favn_2"] = { file = "images\\backgrounds\\favn\\layers_2.png", grou
 IMAGES["gb_favn_back"] = { tex = "gb_favn_back", x = 0, y = 0, w = 1024, h = 768, hot_spot = { 0, 0 }, blend_mode = 2 }
 IMAGES["gb24_cover"] = { tex = "gb_favn_1", x = 0, y = 0, w = 1024, h = 180, hot_spot = { 0, 0 }, blend_mode = 2 }
 IMAGES["gb24_tree_a"] = { tex = "gb_favn_1", x = 0, y = 182, w = 260, h = 420, hot_spot = { 0, 0 }, blend_mode = 2 }
-IMAGES["gb24_tree_b"] = { tex = "gb_favn_1", x = 262, y = 182, w = 200, h = 340, hot_spot = { 0, 0 }, blend_mode = 2 }
-IMAGES["gb24_tree_c"] = { tex = "gb_favn_1", x = 464, y = 182, w = 160, h = 260, hot_spot = { 0, 0 }, blend_mode = 2 }
-IMAGES["gb24_favn"] = { tex = "gb_favn_1", x = 626, y = 182, w = 160, h = 240, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES["gb24_tree_b"] = { tex = "gb_favn_1", x = 262, y = 182, w = 210, h = 340, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES["gb24_tree_c"] = { tex = "gb_favn_1", x = 474, y = 182, w = 160, h = 260, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES["gb24_favn"] = { tex = "gb_favn_1", x = 636, y = 182, w = 160, h = 240, hot_spot = { 0, 0 }, blend_mode = 2 }
 IMAGES["gb24_rays"] = { tex = "gb_favn_2", x = 0, y = 0, w = 512, h = 512, hot_spot = { 0, 0 }, blend_mode = 0 }
 IMAGES["gb24_dust"] = { tex = "gb_favn_2", x = 514, y = 0, w = 256, h = 256, hot_spot = { 0, 0 }, blend_mode = 0 }
 IMAGES["gb24_leaf"] = { tex = "gb_favn_2", x = 772, y = 0, w = 32, h = 24, hot_spot = { 0, 0 }, blend_mode = 2 }
