@@ -117,6 +117,7 @@ bool BackKind::Init(int scenario_number, const std::string& file) {
   scenarioTable = (boost::format("scenario_%1%") % scenario_number).str();
   qelt_engine::NodeFactory& factory = qelt_engine::NodeFactory::Instance();
   int node = 0, family = 0;
+  std::vector<std::string> missing;
   for (const BackStep& s : desc_.load) {
     if (s.op == Op::Node) {
       CallLog::Record("LoadNamedNode", s.name);
@@ -133,7 +134,11 @@ bool BackKind::Init(int scenario_number, const std::string& file) {
       continue;
     }
     const DataReader table = DataReader::Global(BackLua(), s.name, file);
-    if (!table.Exists()) LogDataWarning(file, s.name, "table not found, the effect stays empty");
+    // Once for a table, however many effects it fills.
+    if (!table.Exists() && std::find(missing.begin(), missing.end(), s.name) == missing.end()) {
+      LogDataWarning(file, s.name, "table not found, the effect stays empty");
+      missing.push_back(s.name);
+    }
     switch (s.op) {
       case Op::Cloud:
         CallLog::Record("_EFFECT_CLOUD::Load", s.name);

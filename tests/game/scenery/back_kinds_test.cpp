@@ -260,10 +260,11 @@ TEST_F(BackKindTest, AMissingEffectTableLeavesItsEffectEmptyWithOneWarning) {
   Start(c);
   WriteBack(c.name, std::string(kEffects) + "effect_surf_wave2_1 = nil");
   _G_BACK::Load(c.name, 1);
-  // Named once for each of the three surfs that read it.
+  // Named once, though three surfs read it.
   EXPECT_EQ(CountLogLines("[config_gamedata\\g_back\\g_back_coast.lua] effect_surf_wave2_1: "
                           "table not found"),
-            3);
+            1);
+  EXPECT_EQ(CountLogLines("| Warning"), 1);
   Frame(40);
   Frame(40);
   EXPECT_EQ(DrawnRuns(),
