@@ -8,7 +8,8 @@ const std::vector<PlanRow>& Plan() {
   // tasks {type, target, prize kind, prize}, time (s), puzzle runs, coins, time bonuses,
   // teleports, background, scenario, music. Each chapter's levels fall in list order into one run
   // per background, their scenarios 1 and 2 by turns; a bonus-mode level plays over the bonus
-  // background. Coins and time bonuses come from level_1_03 on, teleports from level_4_01, coin tasks from level_4_08, chip tasks from level_3_07.
+  // background. Coins and time bonuses come from level_1_03 on, teleports from level_4_01, coin
+  // tasks from level_4_08, chip tasks from level_3_07.
   // clang-format off
   static const std::vector<PlanRow> kPlan = {
     {"level_1_01_normal", List::kBasic, 1, "normal", 62, 4, {"", "", ""},
