@@ -174,6 +174,8 @@ ART_INDEX = {
   ["images\\backgrounds\\bonus\\back.png"] = { w = 1024, h = 768 },
   -- level background bonus: layers
   ["images\\backgrounds\\bonus\\layers_1.png"] = { w = 1024, h = 1024 },
+  -- level background bonus: layers
+  ["images\\backgrounds\\bonus\\layers_2.png"] = { w = 1024, h = 1024 },
   -- level background cave: the back picture
   ["images\\backgrounds\\cave\\back.png"] = { w = 1024, h = 768 },
   -- level background cave: layers

@@ -77,6 +77,29 @@ std::string AtlasFile(const Scene& s, int i) {
 
 // ---- the scenes ----
 
+// A sprite the effects have built (images\\effects\\<sprite>.png), copied into the atlas as it is
+// drawn there, so that the scene draws it without a texture of its own.
+Layer Built(const std::string& name, const std::string& sprite, bool light = false) {
+  std::vector<Asset> effects;
+  AddEffectAssets(&effects);
+  for (const Asset& a : effects) {
+    if (a.file != "images\\effects\\" + sprite + ".png") continue;
+    return {name, a.width, a.height, 1, light, [draw = a.draw](Image& img) {
+              const Image src = draw();
+              for (int y = 0; y < src.height(); ++y)
+                for (int x = 0; x < src.width(); ++x) img.Blend(x, y, src.At(x, y), 1.0f);
+            }};
+  }
+  return {name, 1, 1, 1, light, [](Image&) {}};
+}
+
+// The three built clouds as "<prefix>_cloud_<n>".
+void AddClouds(Scene* s, const std::string& prefix) {
+  for (int i = 1; i <= 3; ++i)
+    s->layers.push_back(
+        Built(prefix + "_cloud_" + std::to_string(i), "fx_cloud_" + std::to_string(i)));
+}
+
 Color C(std::uint32_t rgb, float a = 1.0f) { return Rgb(rgb, a); }
 
 void DrawClouds(Image& img, std::uint32_t seed, const Color& c, float alpha) {
@@ -112,11 +135,11 @@ Scene Coast() {
        [](Image& img) { Fill(img, Ellipse(180, 45, 170, 38), Solid(C(0x102030, 0.35f)), 18.0f); }},
       {"gb9_shadow_2", 300, 70, 1, false,
        [](Image& img) { Fill(img, Ellipse(150, 35, 140, 28), Solid(C(0x102030, 0.3f)), 14.0f); }},
-      {"gb9_foam", 128, 32, 1, false,
-       [](Image& img) { Fill(img, Ellipse(64, 16, 60, 9), Solid(C(0xFFFFFF, 0.8f)), 6.0f); }},
+      Built("gb9_foam", "fx_surf_foam"),
       {"gb9_glint", 64, 16, 1, true,
        [](Image& img) { Fill(img, Ellipse(32, 8, 30, 4), Solid(C(0xFFF6D8, 0.9f)), 4.0f); }},
   };
+  AddClouds(&s, "gb9");
   return s;
 }
 
@@ -165,6 +188,7 @@ Scene Cave() {
          }
        }},
   };
+  AddClouds(&s, "gb8");
   return s;
 }
 
@@ -264,6 +288,7 @@ Scene Favn() {
          Fill(img, Polygon({{21, 4}, {30, 12}, {21, 14}}), Solid(C(0x3A2A1A)));
        }},
   };
+  AddClouds(&s, "gb24");
   return s;
 }
 
@@ -303,8 +328,7 @@ Scene Ship() {
          Fill(img, Star(32, 32, 4, 30, 5, 0), Solid(C(0xFFFFF0, 0.9f)), 2.0f);
          sc::Light(img, 32, 32, 14, C(0xFFFFFF, 0.8f));
        }},
-      {"gb12_wave", 128, 32, 1, false,
-       [](Image& img) { Fill(img, Ellipse(64, 16, 60, 8), Solid(C(0xF0FAFF, 0.75f)), 6.0f); }},
+      Built("gb12_wave", "fx_surf_foam"),
       {"gb12_ray", 256, 512, 1, true,
        [](Image& img) {
          Fill(img, Polygon({{100, 0}, {150, 0}, {250, 512}, {60, 512}}),
@@ -382,6 +406,7 @@ Scene Bonus() {
       {"gb13_sparkle", 16, 16, 1, true,
        [](Image& img) { Fill(img, Star(8, 8, 4, 7.5f, 1.5f, 0), Solid(C(0xFFFFFF))); }},
   };
+  AddClouds(&s, "gb13");
   return s;
 }
 

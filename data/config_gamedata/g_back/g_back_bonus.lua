@@ -1,7 +1,7 @@
 -- The background "g_back_bonus": the town by night.
--- Its pictures are resource group "413" (engine/backgrounds/), the clouds' group "400".
-max_textures = 2
-tex_num = { 413, 400 }
+-- Its pictures are resource group "413" (engine/backgrounds/).
+max_textures = 1
+tex_num = { 413 }
 sounds = {
   sound_surr_num = 1,
   sound_surr_name = { "amb_crickets" },

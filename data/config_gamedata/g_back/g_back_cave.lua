@@ -1,7 +1,7 @@
 -- The background "g_back_cave": a cave's mouth over a valley at dusk, a dragon in the sky.
--- Its pictures are resource group "408" (engine/backgrounds/), the clouds' group "400".
-max_textures = 2
-tex_num = { 408, 400 }
+-- Its pictures are resource group "408" (engine/backgrounds/).
+max_textures = 1
+tex_num = { 408 }
 sounds = {
   sound_surr_num = 2,
   sound_surr_name = { "amb_crackle", "amb_wind" },

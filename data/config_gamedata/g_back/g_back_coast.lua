@@ -1,7 +1,7 @@
 -- The background "g_back_coast": the coast: palms and stones on the shore of the open sea.
--- Its pictures are resource group "409" (engine/backgrounds/), the clouds' group "400".
-max_textures = 2
-tex_num = { 409, 400 }
+-- Its pictures are resource group "409" (engine/backgrounds/).
+max_textures = 1
+tex_num = { 409 }
 sounds = {
   sound_surr_num = 2,
   sound_surr_name = { "amb_surf", "amb_wind" },

@@ -1,5 +1,5 @@
 -- The background "g_back_ehidna": the serpent's gorge.
--- Its pictures are resource group "423" (engine/backgrounds/), the clouds' group "400".
+-- Its pictures are resource group "423" (engine/backgrounds/).
 max_textures = 1
 tex_num = { 423 }
 sounds = {

@@ -1,7 +1,7 @@
 -- The background "g_back_favn": the faun's glade.
--- Its pictures are resource group "424" (engine/backgrounds/), the clouds' group "400".
-max_textures = 2
-tex_num = { 424, 400 }
+-- Its pictures are resource group "424" (engine/backgrounds/).
+max_textures = 1
+tex_num = { 424 }
 sounds = {
   sound_surr_num = 2,
   sound_surr_name = { "amb_crickets", "amb_harp" },

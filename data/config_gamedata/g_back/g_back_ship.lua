@@ -1,5 +1,5 @@
 -- The background "g_back_ship": a ship at sea behind the rocks.
--- Its pictures are resource group "412" (engine/backgrounds/), the clouds' group "400".
+-- Its pictures are resource group "412" (engine/backgrounds/).
 max_textures = 1
 tex_num = { 412 }
 sounds = {

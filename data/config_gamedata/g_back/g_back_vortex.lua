@@ -1,5 +1,5 @@
 -- The background "g_back_vortex": the vortex behind the mountain.
--- Its pictures are resource group "420" (engine/backgrounds/), the clouds' group "400".
+-- Its pictures are resource group "420" (engine/backgrounds/).
 max_textures = 1
 tex_num = { 420 }
 sounds = {

@@ -13,3 +13,6 @@ IMAGES["gb8_glow"] = { tex = "gb_cave_2", x = 302, y = 0, w = 256, h = 256, hot_
 IMAGES["gb8_stal_a"] = { tex = "gb_cave_2", x = 560, y = 0, w = 60, h = 200, hot_spot = { 0, 0 }, blend_mode = 2 }
 IMAGES["gb8_stal_b"] = { tex = "gb_cave_2", x = 622, y = 0, w = 40, h = 140, hot_spot = { 0, 0 }, blend_mode = 2 }
 IMAGES["gb8_fire"] = { tex = "gb_cave_2", x = 664, y = 0, w = 64, h = 96, frames = 4, hot_spot = { 0, 0 }, blend_mode = 0 }
+IMAGES["gb8_cloud_1"] = { tex = "gb_cave_2", x = 0, y = 258, w = 256, h = 128, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES["gb8_cloud_2"] = { tex = "gb_cave_2", x = 258, y = 258, w = 256, h = 128, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES["gb8_cloud_3"] = { tex = "gb_cave_2", x = 516, y = 258, w = 256, h = 128, hot_spot = { 0, 0 }, blend_mode = 2 }

@@ -12,3 +12,6 @@ IMAGES["gb9_shadow_1"] = { tex = "gb_coast_2", x = 664, y = 0, w = 360, h = 90, 
 IMAGES["gb9_shadow_2"] = { tex = "gb_coast_2", x = 0, y = 502, w = 300, h = 70, hot_spot = { 0, 0 }, blend_mode = 2 }
 IMAGES["gb9_foam"] = { tex = "gb_coast_2", x = 302, y = 502, w = 128, h = 32, hot_spot = { 0, 0 }, blend_mode = 2 }
 IMAGES["gb9_glint"] = { tex = "gb_coast_2", x = 432, y = 502, w = 64, h = 16, hot_spot = { 0, 0 }, blend_mode = 0 }
+IMAGES["gb9_cloud_1"] = { tex = "gb_coast_2", x = 498, y = 502, w = 256, h = 128, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES["gb9_cloud_2"] = { tex = "gb_coast_2", x = 756, y = 502, w = 256, h = 128, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES["gb9_cloud_3"] = { tex = "gb_coast_2", x = 0, y = 632, w = 256, h = 128, hot_spot = { 0, 0 }, blend_mode = 2 }

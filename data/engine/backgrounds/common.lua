@@ -1,18 +1,12 @@
--- What the level backgrounds with scenery share: the drifting clouds (the built cloud sprites,
--- resource group "400", which every such background's file loads), the ambient sounds, and the
--- animations of drifting, fading and turning layers.
+-- What the level backgrounds with scenery share: the nodes of the drifting clouds (the built
+-- cloud sprites, packed into each scene's own pictures), the ambient sounds, and the animations
+-- of drifting, fading and turning layers.
 
 TEXTURES = TEXTURES or {}
 IMAGES = IMAGES or {}
 NODES = NODES or {}
 FX = FX or {}
 SOUNDS = SOUNDS or {}
-
-for i = 1, 3 do
-  TEXTURES["gb_cloud_" .. i] = { file = "images\\effects\\fx_cloud_" .. i .. ".png", group = "400" }
-  IMAGES["gb_cloud_" .. i] = { tex = "gb_cloud_" .. i, texture_bounded = true,
-                               hot_spot = { 0, 0 }, blend_mode = 2 }
-end
 
 -- A node of one image at (x, y), with its FX and colour when given.
 function background_node(name, image, x, y, fx, color, scale)
@@ -25,10 +19,10 @@ function background_node(name, image, x, y, fx, color, scale)
   }
 end
 
--- Clouds for every background: node "<prefix>_cloud_<n>" on cloud sprite n (their FX colour
--- them).
+-- A background's clouds: node "<prefix>_cloud_<n>" on its copy of cloud sprite n (their FX
+-- colour them).
 function background_clouds(prefix)
-  for i = 1, 3 do background_node(prefix .. "_cloud_" .. i, "gb_cloud_" .. i, 0, 0) end
+  for i = 1, 3 do background_node(prefix .. "_cloud_" .. i, prefix .. "_cloud_" .. i, 0, 0) end
 end
 
 -- An FX owns its node's scale and colour while it runs: these give them as constant tracks.

@@ -12,3 +12,6 @@ IMAGES["gb24_rays"] = { tex = "gb_favn_2", x = 0, y = 0, w = 512, h = 512, hot_s
 IMAGES["gb24_dust"] = { tex = "gb_favn_2", x = 514, y = 0, w = 256, h = 256, hot_spot = { 0, 0 }, blend_mode = 0 }
 IMAGES["gb24_leaf"] = { tex = "gb_favn_2", x = 772, y = 0, w = 32, h = 24, hot_spot = { 0, 0 }, blend_mode = 2 }
 IMAGES["gb24_note"] = { tex = "gb_favn_2", x = 806, y = 0, w = 32, h = 40, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES["gb24_cloud_1"] = { tex = "gb_favn_2", x = 0, y = 514, w = 256, h = 128, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES["gb24_cloud_2"] = { tex = "gb_favn_2", x = 258, y = 514, w = 256, h = 128, hot_spot = { 0, 0 }, blend_mode = 2 }
+IMAGES["gb24_cloud_3"] = { tex = "gb_favn_2", x = 516, y = 514, w = 256, h = 128, hot_spot = { 0, 0 }, blend_mode = 2 }
