@@ -180,11 +180,23 @@ Scene Cave() {
        [](Image& img) { sc::Spike(img, 20, 38, 138, C(0x463840)); }},
       {"gb8_fire", 256, 96, 4, true,
        [](Image& img) {
+         // Four frames of tongues of flame, each a teardrop whose tip sways and flickers.
          for (int f = 0; f < 4; ++f) {
-           const float cx = 32.0f + 64.0f * f, sway = (f % 2 ? 5.0f : -5.0f);
-           Fill(img, Polygon({{cx - 22, 94}, {cx + sway, 10.0f + 6 * f}, {cx + 22, 94}}),
-                Vertical(10, 94, C(0xFFD060, 0.2f), C(0xFF6020, 0.9f)), 4.0f);
-           Fill(img, Ellipse(cx, 80, 12, 14), Solid(C(0xFFF0A0, 0.9f)), 4.0f);
+           const float cx = 32.0f + 64.0f * f;
+           for (int t = 0; t < 3; ++t) {
+             const float dx = (t - 1) * 9.0f;
+             const float sway = ((f + t) % 2 ? 6.0f : -6.0f) * (t == 1 ? 0.5f : 1.0f);
+             const float top = 14.0f + 10.0f * ((f * 3 + t) % 4) + (t == 1 ? 0.0f : 14.0f);
+             const float r = t == 1 ? 16.0f : 11.0f;
+             const Shape tongue = SmoothUnion(Circle(cx + dx, 92 - r, r),
+                                              Polygon({{cx + dx - r * 0.9f, 92 - r},
+                                                       {cx + dx + sway, top},
+                                                       {cx + dx + r * 0.9f, 92 - r}}),
+                                              6.0f);
+             Fill(img, tongue, Vertical(top, 92, C(0xFF5010, 0.3f), C(0xFF8A20, 0.9f)), 3.0f);
+             Fill(img, Grow(tongue, -6.0f),
+                  Vertical(top, 92, C(0xFFD050, 0.2f), C(0xFFF0A0, 0.95f)), 3.0f);
+           }
          }
        }},
   };
