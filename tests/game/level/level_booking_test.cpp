@@ -184,7 +184,9 @@ TEST_F(LevelBookingTest, ALevelEntryOfTheWrongTypeReadsAsItsDefaultWithOneWarnin
     EXPECT_NE(std::find(calls.begin(), calls.end(), c.back), calls.end());
     EXPECT_EQ(CountLogLines(c.line), 1);
     EXPECT_EQ(CountLogLines("| Warning"), 1);
-    EXPECT_EQ(ErrorLines(), 0);
+    // Without a name there is no background file to run: its two lines, and no others.
+    const bool no_name = std::string(c.back).find("(,") != std::string::npos;
+    EXPECT_EQ(ErrorLines(), no_name ? 2 : 0);
   }
 }
 
