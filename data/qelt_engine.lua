@@ -47,6 +47,21 @@ local parts = {
   "engine/hints.lua",
   "engine/g_field.lua",
   "engine/g_back.lua",
+  "engine/backgrounds/common.lua",
+  "engine/backgrounds/bonus_art.lua",
+  "engine/backgrounds/bonus.lua",
+  "engine/backgrounds/cave_art.lua",
+  "engine/backgrounds/cave.lua",
+  "engine/backgrounds/coast_art.lua",
+  "engine/backgrounds/coast.lua",
+  "engine/backgrounds/ehidna_art.lua",
+  "engine/backgrounds/ehidna.lua",
+  "engine/backgrounds/favn_art.lua",
+  "engine/backgrounds/favn.lua",
+  "engine/backgrounds/ship_art.lua",
+  "engine/backgrounds/ship.lua",
+  "engine/backgrounds/vortex_art.lua",
+  "engine/backgrounds/vortex.lua",
 }
 for _, part in ipairs(parts) do
   dofile(part)

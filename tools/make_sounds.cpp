@@ -122,6 +122,109 @@ void AddTone(Buffer& out, const Tone& tone, bool wrap) {
   }
 }
 
+// --- the level backgrounds' ambient sounds: quiet, a second or two, heard now and then ---
+
+// Noise through a resonant low-pass whose cutoff follows shape(t) (0..1), faded by the same.
+template <typename Shape>
+Buffer FilteredNoise(double seconds, std::uint32_t seed, double lo_hz, double hi_hz, Shape shape,
+                     double peak) {
+  Buffer out(1, seconds);
+  Noise noise(seed);
+  double low = 0.0, band = 0.0;
+  for (std::size_t i = 0; i < out.frames(); ++i) {
+    const double t = static_cast<double>(i) / kRate;
+    const double s = shape(t);
+    const double f = 2.0 * Sin(kPi * (lo_hz + (hi_hz - lo_hz) * s) / kRate);
+    const double high = noise.Next() - low - 0.7 * band;
+    band += f * high;
+    low += f * band;
+    out.Add(i, low * s, low * s, false);
+  }
+  out.Normalize(peak);
+  return out;
+}
+
+// A wave rolling in and drawing back.
+Buffer AmbientSurf() {
+  return FilteredNoise(
+      2.4, 31, 200.0, 1800.0,
+      [](double t) {
+        const double s = Sin(kPi * t / 2.4);
+        return s * s;
+      },
+      0.35);
+}
+
+// A gust rising and falling.
+Buffer AmbientWind() {
+  return FilteredNoise(
+      2.8, 37, 150.0, 700.0, [](double t) { return 0.5 - 0.5 * Sin(kPi * (2.0 * t / 2.8 + 0.5)); },
+      0.3);
+}
+
+// Wood crackling on a fire: short clicks of noise at uneven moments.
+Buffer AmbientCrackle() {
+  Buffer out(1, 1.5);
+  Noise noise(41), when(43);
+  for (int c = 0; c < 14; ++c) {
+    const std::size_t start = static_cast<std::size_t>((0.5 + 0.5 * when.Next()) * 1.4 * kRate);
+    const double level = 0.4 + 0.3 * when.Next();
+    for (std::size_t i = 0; i < 600; ++i)
+      out.Add(start + i, noise.Next() * level * Exp(-static_cast<double>(i) / 90.0), 0.0, false);
+  }
+  out.Normalize(0.35);
+  return out;
+}
+
+// Bubbles rising: short upward chirps.
+Buffer AmbientBubbles() {
+  Buffer out(1, 1.2);
+  const double starts[] = {0.0, 0.17, 0.29, 0.52, 0.61, 0.83};
+  for (int b = 0; b < 6; ++b) {
+    const std::size_t first = static_cast<std::size_t>(starts[b] * kRate);
+    const double hz = 500.0 + 90.0 * b;
+    double phase = 0.0;
+    for (std::size_t i = 0; i < 2600; ++i) {
+      const double t = static_cast<double>(i) / kRate;
+      phase += 2.0 * kPi * hz * (1.0 + 9.0 * t) / kRate;
+      out.Add(first + i, Sin(phase) * Exp(-t / 0.018), 0.0, false);
+    }
+  }
+  out.Normalize(0.3);
+  return out;
+}
+
+// Crickets: trills of a high tone, pulsed.
+Buffer AmbientCrickets() {
+  Buffer out(1, 1.6);
+  for (int trill = 0; trill < 3; ++trill)
+    for (int p = 0; p < 5; ++p)
+      AddTone(out,
+              Tone{4300.0 + 120.0 * trill, 0.5 * trill + 0.045 * p, 0.03, 0.02, 0.003, 1.0, 0.0},
+              false);
+  out.Normalize(0.2);
+  return out;
+}
+
+// A harp's rising figure.
+Buffer AmbientHarp() {
+  Buffer out(2, 2.6);
+  const int notes[] = {67, 71, 74, 79, 83, 86};  // G major, up two octaves
+  for (int n = 0; n < 6; ++n)
+    AddTone(out,
+            Tone{NoteHz(notes[n]),
+                 0.16 * n,
+                 2.6 - 0.16 * n,
+                 0.7,
+                 0.003,
+                 1.0,
+                 -0.5 + 0.2 * n,
+                 {1.0, 0.35, 0.12}},
+            false);
+  out.Normalize(0.35);
+  return out;
+}
+
 // --- files ---
 
 void PutU16(std::vector<unsigned char>& b, unsigned v) {
@@ -716,6 +819,12 @@ int main(int argc, char** argv) {
       {"monolith_destroy.wav", WavBytes(Crunch(35, 0.5, 600.0, 0.14, 55.0, 0.6))},
       {"black_chip_destroy.wav", WavBytes(Crunch(37, 0.3, 2500.0, 0.07, 0.0, 0.5))},
       {"black_chip_app.wav", WavBytes(Sweep(500.0, 150.0, 0.35, 0.4))},
+      {"amb_surf.wav", WavBytes(AmbientSurf())},
+      {"amb_wind.wav", WavBytes(AmbientWind())},
+      {"amb_crackle.wav", WavBytes(AmbientCrackle())},
+      {"amb_bubbles.wav", WavBytes(AmbientBubbles())},
+      {"amb_crickets.wav", WavBytes(AmbientCrickets())},
+      {"amb_harp.wav", WavBytes(AmbientHarp())},
       {"tune.mod", ModBytes("tolvarin tune", kMenuTune)},
       {"level_1.mod", ModBytes("tolvarin level 1", kLevelTunes[0])},
       {"level_2.mod", ModBytes("tolvarin level 2", kLevelTunes[1])},

@@ -22,17 +22,26 @@ for _, p in ipairs(pictures) do
   }
 end
 
--- Background by picture: the sea's, the meadow's and the temple's.
+-- Background by picture, for the backgrounds whose scenery is not built yet (the others are in
+-- engine/backgrounds/): the sea's, the meadow's and the temple's.
 local backgrounds = {
   g_back_sea_boats = "g_back_calm_sea",
-  g_back_coast = "g_back_calm_sea",
+  g_back_sea_boats_blue = "g_back_calm_sea",
+  g_back_atlant = "g_back_calm_sea",
   g_back_poseidon = "g_back_calm_sea",
+  g_back_serene = "g_back_calm_sea",
+  g_back_octopus = "g_back_calm_sea",
+  g_back_hydra = "g_back_calm_sea",
   g_back_meadow = "g_back_meadow_view",
-  g_back_cave = "g_back_meadow_view",
+  g_back_stimf = "g_back_meadow_view",
+  g_back_cyclop = "g_back_meadow_view",
   g_back_olimp = "g_back_temple",
   g_back_pompeii = "g_back_temple",
   g_back_stix = "g_back_temple",
   g_back_zeus_day = "g_back_temple",
+  g_back_zeus_night = "g_back_temple",
+  g_back_lab = "g_back_temple",
+  g_back_minotaur = "g_back_temple",
 }
 for name, image in pairs(backgrounds) do
   NODES[name] = {

@@ -328,4 +328,44 @@ ART_INDEX = {
   ["images\\field\\shard_2.png"] = { w = 14, h = 14 },
   -- debris shard 3 (white: tinted by each debris family)
   ["images\\field\\shard_3.png"] = { w = 14, h = 14 },
+  -- level background bonus: the back picture
+  ["images\\backgrounds\\bonus\\back.png"] = { w = 1024, h = 768 },
+  -- level background bonus: layers
+  ["images\\backgrounds\\bonus\\layers_1.png"] = { w = 1024, h = 1024 },
+  -- level background bonus: layers
+  ["images\\backgrounds\\bonus\\layers_2.png"] = { w = 1024, h = 1024 },
+  -- level background cave: the back picture
+  ["images\\backgrounds\\cave\\back.png"] = { w = 1024, h = 768 },
+  -- level background cave: layers
+  ["images\\backgrounds\\cave\\layers_1.png"] = { w = 1024, h = 1024 },
+  -- level background cave: layers
+  ["images\\backgrounds\\cave\\layers_2.png"] = { w = 1024, h = 1024 },
+  -- level background coast: the back picture
+  ["images\\backgrounds\\coast\\back.png"] = { w = 1024, h = 768 },
+  -- level background coast: layers
+  ["images\\backgrounds\\coast\\layers_1.png"] = { w = 1024, h = 1024 },
+  -- level background coast: layers
+  ["images\\backgrounds\\coast\\layers_2.png"] = { w = 1024, h = 1024 },
+  -- level background ehidna: the back picture
+  ["images\\backgrounds\\ehidna\\back.png"] = { w = 1024, h = 768 },
+  -- level background ehidna: layers
+  ["images\\backgrounds\\ehidna\\layers_1.png"] = { w = 1024, h = 1024 },
+  -- level background ehidna: layers
+  ["images\\backgrounds\\ehidna\\layers_2.png"] = { w = 1024, h = 1024 },
+  -- level background favn: the back picture
+  ["images\\backgrounds\\favn\\back.png"] = { w = 1024, h = 768 },
+  -- level background favn: layers
+  ["images\\backgrounds\\favn\\layers_1.png"] = { w = 1024, h = 1024 },
+  -- level background favn: layers
+  ["images\\backgrounds\\favn\\layers_2.png"] = { w = 1024, h = 1024 },
+  -- level background ship: the back picture
+  ["images\\backgrounds\\ship\\back.png"] = { w = 1024, h = 768 },
+  -- level background ship: layers
+  ["images\\backgrounds\\ship\\layers_1.png"] = { w = 1024, h = 1024 },
+  -- level background vortex: the back picture
+  ["images\\backgrounds\\vortex\\back.png"] = { w = 1024, h = 768 },
+  -- level background vortex: layers
+  ["images\\backgrounds\\vortex\\layers_1.png"] = { w = 1024, h = 1024 },
+  -- level background vortex: layers
+  ["images\\backgrounds\\vortex\\layers_2.png"] = { w = 1024, h = 1024 },
 }

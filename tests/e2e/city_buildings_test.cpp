@@ -162,13 +162,15 @@ TEST(CityBuildings, ARuinsNameFadesInWhenThePointerRestsOnIt) {
   ASSERT_TRUE(academy.hover.textVisible);
   EXPECT_EQ(academy.hover.side, 1) << "the pointer is on the right half";
   EXPECT_EQ(academy.hoverTexts[1]->GetText(), L"Ruins of the Academy");
-  // The name's letters are drawn over the map.
-  EXPECT_GE(game.hge()->last_frame_quads().size(), quads + 15);
+  // The name's letters are drawn over the map (whose townsfolk and water add or drop a few quads
+  // from one frame to the next).
+  const std::size_t named = game.hge()->last_frame_quads().size();
+  EXPECT_GE(named, quads + 12);
 
   game.hge()->MoveMouse(620, 400);  // no building, and not under the HUD
   game.Frames(20);
   EXPECT_FALSE(academy.hover.textVisible);
-  EXPECT_EQ(game.hge()->last_frame_quads().size(), quads);
+  EXPECT_LE(game.hge()->last_frame_quads().size(), named - 12);
 }
 
 TEST(CityBuildings, ABuildingRaisedOnTheMapIsBookedAndStandsAfterTheNextStart) {

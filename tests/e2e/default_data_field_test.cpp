@@ -210,7 +210,8 @@ TEST_F(DefaultDataFieldTest, LevelSoundsLoadAndPlay) {
 }
 
 // Every background the level table names: its file runs alone, its border colour is four values
-// 0..255, and its texture groups hold the full-screen picture that the node of its name draws.
+// 0..255, and, while its scenery is not built, its texture group holds the full-screen picture
+// that the node of its name draws (the others' scenes are tested with the background manager).
 TEST_F(DefaultDataFieldTest, EveryLevelBackgroundHasItsFileColourAndPicture) {
   Lua::State game;
   ASSERT_EQ(game.DoFile(std::string(kDefaultData) + "/gamedata/levels.lua"), 0);
@@ -218,7 +219,7 @@ TEST_F(DefaultDataFieldTest, EveryLevelBackgroundHasItsFileColourAndPicture) {
   Lua::StackValue backs = game.GetGlobal("levels_back");
   ASSERT_TRUE(backs.IsTable());
   for (const std::string& level : backs.GetKeys()) names.insert(backs[level]["name"].ToString());
-  EXPECT_EQ(names.size(), 9u);
+  EXPECT_EQ(names.size(), 23u);
   for (const std::string& name : names) {
     SCOPED_TRACE(name);
     Lua::State back;
@@ -232,6 +233,7 @@ TEST_F(DefaultDataFieldTest, EveryLevelBackgroundHasItsFileColourAndPicture) {
       EXPECT_LE(colour[i].ToInt(), 255);
     }
     EXPECT_EQ(colour[1].ToInt(), 255) << "an outline that shows";
+    if (!Lua::State::Instance().GetGlobal("NODES")[name].IsTable()) continue;
     ASSERT_EQ(back.GetGlobal("max_textures").ToInt(), 1);
     const std::string group = std::to_string(back.GetGlobal("tex_num")[1].ToInt());
     ResourceManager::LoadGroup(group);

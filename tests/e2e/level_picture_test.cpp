@@ -1,9 +1,9 @@
 // Level 1 as a returning player sees it once its field has fully appeared, on the real OpenGL back
-// end (offscreen), with the field's random numbers from a seeded sequence: the sea background,
-// the field's floors, chips and tinted outline. The picture is compared with the reference
-// tests/data/e2e/level_1_01_normal.png, pixel by pixel with a small tolerance for the GPU's
-// rounding. QELT_UPDATE_REFERENCES=1 writes the picture as the new reference; the picture is also
-// copied to $QELT_SNAPSHOT_DIR when that is set, for a person to look at.
+// end (offscreen), with the field's and the background's random numbers seeded: the coast's
+// background, the field's floors, chips and tinted outline. The picture is compared with the
+// reference tests/data/e2e/level_1_01_normal.png, pixel by pixel with a small tolerance for the
+// GPU's rounding. QELT_UPDATE_REFERENCES=1 writes the picture as the new reference; the picture is
+// also copied to $QELT_SNAPSHOT_DIR when that is set, for a person to look at.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -21,6 +21,7 @@
 #include "platform/hge.h"
 #include "platform/sdl_gl/hge_impl.h"
 #include "qelt_engine/core/qelt_core.h"
+#include "qelt_engine/core/qelt_utils.h"
 #include "tests/game/field/field_test_support.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/picture.h"
@@ -52,8 +53,12 @@ void PushClick(bool down) {
   SDL_PushEvent(&event);
 }
 
-// The game's own frame, then the player's part.
+// The game's own frame, then the player's part. Until the level opens, the shared random sequence
+// starts again every frame: whatever the map drew on the way, the level's background starts its
+// scenery from the same numbers on every run.
 bool ScriptedFrame() {
+  if (g_script.step == Script::kStartWindow && !IsScreenOpen(ScreenId::Level))
+    qelt_engine::SeedRandom(kSeed);
   GameFrame();
   Script& s = g_script;
   ++s.frames;

@@ -122,7 +122,8 @@ TEST(LevelStartEndToEnd, ANewPlayerClicksPlayOnTheMapAndWatchesLevelOneAppear) {
   EXPECT_TRUE(transitions.count(static_cast<int>(TransitionId::MapToLevel)));
   EXPECT_TRUE(saw_start_window);
   EXPECT_EQ(CurrentLevel.file, "level_1_01_normal");
-  EXPECT_EQ(_G_BACK::LoadedName(), "g_back_sea_boats");
+  EXPECT_FALSE(CurrentLevel.back_name.empty());
+  EXPECT_EQ(_G_BACK::LoadedName(), CurrentLevel.back_name);
   ASSERT_GE(go_frame, 0) << "the click on the start window began the start";
 
   // The caption with the click; the sounds 250 ms and 1300 ms later, within a frame.

@@ -3,8 +3,9 @@
 //   artgen --data DIR [--fonts DEJAVU_DIR] [--only TEXT]
 //
 // Writes every asset under DIR (DIR/images/gui/..., as the asset's data path says) and the index
-// DIR/images/art_index.lua. --only draws just the assets whose file contains TEXT and leaves the
-// index alone. The same build writes the same bytes on every run.
+// DIR/images/art_index.lua, and where the level backgrounds' layers lie
+// (DIR/engine/backgrounds/*_art.lua). --only draws just the assets whose file contains TEXT and
+// leaves the index alone. The same build writes the same bytes on every run.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -74,6 +75,12 @@ int main(int argc, char** argv) {
     if (!WriteFile(root / "images" / "art_index.lua", index.data(), index.size())) {
       std::fprintf(stderr, "artgen: cannot write the index\n");
       return 1;
+    }
+    for (const artgen::DataFile& f : artgen::BackgroundArtFiles()) {
+      if (!WriteFile(root / SlashPath(f.path), f.text.data(), f.text.size())) {
+        std::fprintf(stderr, "artgen: cannot write %s\n", SlashPath(f.path).c_str());
+        return 1;
+      }
     }
   }
   std::printf("artgen: %d pictures written to %s\n", written, data_dir.c_str());

@@ -52,6 +52,7 @@ std::vector<Asset> AllAssets(const ArtFonts& fonts) {
   AddFieldAssets(&out);
   AddHudAssets(&out);
   AddPlayAssets(&out);
+  AddBackgroundAssets(&out);
   return out;
 }
 

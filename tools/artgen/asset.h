@@ -54,6 +54,15 @@ void AddFieldAssets(std::vector<Asset>* out);
 void AddHudAssets(std::vector<Asset>* out);
 void AddBuildingAssets(std::vector<Asset>* out);
 void AddPlayAssets(std::vector<Asset>* out);
+void AddBackgroundAssets(std::vector<Asset>* out);
+
+// A Lua file written beside the pictures: its path below the data folder, as data writes it.
+struct DataFile {
+  std::string path;
+  std::string text;
+};
+// Where each level background's layers lie in its atlases (data/engine/backgrounds/*_art.lua).
+std::vector<DataFile> BackgroundArtFiles();
 
 // The ruin spots of the city map, also used to draw it.
 std::vector<Spot> CityRuinSpots();

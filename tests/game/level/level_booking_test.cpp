@@ -186,7 +186,10 @@ TEST_F(LevelBookingTest, ALevelEntryOfTheWrongTypeReadsAsItsDefaultWithOneWarnin
     EXPECT_NE(std::find(calls.begin(), calls.end(), c.back), calls.end());
     EXPECT_EQ(CountLogLines(c.line), 1);
     EXPECT_EQ(CountLogLines("| Warning"), 1);
-    EXPECT_EQ(ErrorLines(), c.errors);
+    // Without a name there is no background file to run: its two lines, and the outline's colour
+    // cannot be read either.
+    const bool no_name = std::string(c.back).find("(,") != std::string::npos;
+    EXPECT_EQ(ErrorLines(), (no_name ? 2 : 0) + c.errors);
     EXPECT_EQ(CountLogLines("border_color of the level's background cannot be read"), c.errors);
   }
 }

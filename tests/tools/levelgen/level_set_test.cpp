@@ -9,8 +9,11 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <memory>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "qelt_engine/lua/qelt_lua.h"
 #include "tools/levelgen/level.h"
@@ -22,9 +25,16 @@ using qelt_engine::Lua::StackValue;
 using qelt_engine::Lua::State;
 
 const std::string kData = QELT_SOURCE_DIR "/data/";
-const char* const kBacks[8] = {"g_back_sea_boats", "g_back_meadow",  "g_back_coast",
-                               "g_back_poseidon",  "g_back_pompeii", "g_back_cave",
-                               "g_back_stix",      "g_back_olimp"};
+// Each chapter's backgrounds, in the order its levels meet them.
+const std::vector<std::string> kBacks[8] = {
+    {"g_back_coast", "g_back_favn", "g_back_ship"},
+    {"g_back_meadow", "g_back_atlant", "g_back_lab", "g_back_pompeii"},
+    {"g_back_sea_boats", "g_back_poseidon", "g_back_olimp"},
+    {"g_back_cyclop", "g_back_minotaur", "g_back_cave"},
+    {"g_back_serene", "g_back_hydra", "g_back_octopus"},
+    {"g_back_stimf", "g_back_stix", "g_back_ehidna"},
+    {"g_back_sea_boats_blue", "g_back_vortex", "g_back_zeus_night"},
+    {"g_back_zeus_day", "g_back_zeus_night"}};
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -143,7 +153,7 @@ TEST_F(LevelSetTest, EveryLevelHasItsFileAndEveryTableEntry) {
     EXPECT_EQ(Table("levels_mode", file)["name"].ToString(), row.mode);
     EXPECT_TRUE(IsString(Table("levels_music", file)["name"]));
     EXPECT_TRUE(IsString(Table("levels_back", file)["name"]));
-    EXPECT_EQ(Table("levels_back", file)["scenario"].ToInt(), 1);
+    EXPECT_EQ(Table("levels_back", file)["scenario"].ToInt(), row.scenario);
     EXPECT_TRUE(IsNumber(Table("levels_startxy", file)[1]));
     EXPECT_TRUE(IsNumber(Table("levels_startxy", file)[2]));
     const std::vector<int> skins = Skins(file);
@@ -416,7 +426,10 @@ TEST_F(LevelSetTest, ElementsAndTasksComeInFromTheirFirstLevels) {
     EXPECT_TRUE(reached);
   }
   // One to three tasks of the kinds the level set uses, and the level time in its bounds.
+  std::map<std::string, int> last_back, scenario_next;
+  std::map<std::string, std::set<std::string>> seen_backs;
   for (const PlanRow& row : Plan()) {
+    if (!scenario_next.count(ChapterOf(row.file))) scenario_next[ChapterOf(row.file)] = 1;
     SCOPED_TRACE(row.file);
     const std::vector<Task> tasks = Tasks(row.file);
     EXPECT_TRUE(tasks.size() >= 1 && tasks.size() <= 3);
@@ -434,14 +447,30 @@ TEST_F(LevelSetTest, ElementsAndTasksComeInFromTheirFirstLevels) {
       const int ttime = Table("levels_timer", row.file)["ttime"].ToInt();
       EXPECT_TRUE(ttime >= 150 && ttime <= 240) << ttime;
     }
-    // A chapter's background, the castles' own; one of the three level musics.
+    // One of its chapter's backgrounds, the castles' own; one of the three level musics.
     const std::string chapter = ChapterOf(row.file);
-    EXPECT_EQ(Table("levels_back", row.file)["name"].ToString(),
-              chapter.empty() ? "g_back_zeus_day" : kBacks[std::stoi(chapter) - 1]);
+    const std::string back = Table("levels_back", row.file)["name"].ToString();
+    if (chapter.empty()) {
+      EXPECT_EQ(back, "g_back_zeus_day");
+    } else {
+      const std::vector<std::string>& backs = kBacks[std::stoi(chapter) - 1];
+      const auto it = std::find(backs.begin(), backs.end(), back);
+      ASSERT_NE(it, backs.end()) << back;
+      // Runs in the chapter's order: never back to an earlier one.
+      const int index = static_cast<int>(it - backs.begin());
+      EXPECT_GE(index, last_back[chapter]) << back;
+      last_back[chapter] = index;
+      seen_backs[chapter].insert(back);
+    }
+    EXPECT_EQ(Table("levels_back", row.file)["scenario"].ToInt(), scenario_next[chapter]);
+    scenario_next[chapter] = 3 - scenario_next[chapter];
     const std::string music = Table("levels_music", row.file)["name"].ToString();
     EXPECT_TRUE(music == "music_level_1" || music == "music_level_2" || music == "music_level_3")
         << music;
   }
+  // Every chapter shows all its backgrounds.
+  for (int c = 1; c <= 8; ++c)
+    EXPECT_EQ(seen_backs[std::to_string(c)].size(), kBacks[c - 1].size()) << c;
 }
 
 }  // namespace

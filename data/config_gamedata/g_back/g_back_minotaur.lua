@@ -1,0 +1,11 @@
+-- The background "g_back_minotaur": the minotaur's halls.
+-- Its picture is resource group "113" (engine/g_back.lua) until it has scenery of its own.
+max_textures = 1
+tex_num = { 113 }
+sounds = {
+  sound_surr_num = 1,
+  sound_surr_name = { "amb_crackle" },
+  sound_surr_time = { { 6000, 12000 } },
+}
+-- The field's outline takes border_color {a, r, g, b}.
+border_color = { 255, 240, 190, 150 }
