@@ -59,12 +59,24 @@ TEST(FieldBottom, WhatReachesTheBottomLeavesIt) {
       // What leaves is gone from its cell; a stone, gem or chest lets the column fall into it.
       const bool stays = field->View(0, w.row).occupied && field->Content(0, w.row).kind == k.kind;
       EXPECT_EQ(stays, !gone);
-      if (gone && k.element != 'K') EXPECT_TRUE(field->Content(0, w.row).moving);
-      if (k.shows != nullptr) EXPECT_EQ(field.view.Count(k.shows), gone ? 1 : 0);
-      if (k.award != nullptr) EXPECT_EQ(field.hud.Count(k.award), gone ? 1 : 0);
-      if (k.element == 'S') EXPECT_EQ(field.view.Count("sound g_stone_down"), gone ? 1 : 0);
-      if (k.element == 'H') EXPECT_EQ(field->chestOpening, gone);
-      if (k.element == 'K') EXPECT_EQ(field->doorsOpening, gone);
+      if (gone && k.element != 'K') {
+        EXPECT_TRUE(field->Content(0, w.row).moving);
+      }
+      if (k.shows != nullptr) {
+        EXPECT_EQ(field.view.Count(k.shows), gone ? 1 : 0);
+      }
+      if (k.award != nullptr) {
+        EXPECT_EQ(field.hud.Count(k.award), gone ? 1 : 0);
+      }
+      if (k.element == 'S') {
+        EXPECT_EQ(field.view.Count("sound g_stone_down"), gone ? 1 : 0);
+      }
+      if (k.element == 'H') {
+        EXPECT_EQ(field->chestOpening, gone);
+      }
+      if (k.element == 'K') {
+        EXPECT_EQ(field->doorsOpening, gone);
+      }
     }
 }
 
@@ -155,6 +167,26 @@ TEST(FieldBottom, AGemPaysTheGoldOfItsPicture) {
   field->CollectAtBottom(0, 10);
   EXPECT_EQ(field.hud.awards, (std::vector<std::string>{"progress 2 1 0", "gold 5 100 gem 4"}));
   EXPECT_TRUE(field->Content(0, 10).moving) << "the column fell";
+}
+
+TEST(FieldBottom, AChestWithoutAFreeFlightStaysUntilAFlightEnds) {
+  FieldRig field;
+  Column(field, 'H', 10);
+  for (ChestFlight& f : field->chestSlots)
+    f = {true, field.view.AddToPool(FieldPool::kPickup, "x", "", 0, 0)};
+  field->chestOpening = true;
+  field->CollectAtBottom(0, 10);
+  EXPECT_TRUE(field->View(0, 10).occupied);
+  EXPECT_EQ(field->Content(0, 10).kind, kKindChest);
+  EXPECT_EQ(field.hud.Count("progress 5"), 0);
+
+  field.view.FinishAll();
+  field->bottomRecheck = field->refillPending = false;
+  field->OpenChest();
+  EXPECT_FALSE(field->chestOpening);
+  EXPECT_TRUE(field->bottomRecheck && field->refillPending) << "a sweep will take it";
+  field->CollectAtBottom(0, 10);
+  EXPECT_EQ(field.view.Count("fly 1 sunduk_show"), 1);
 }
 
 TEST(FieldBottom, AFourthKeyWaitsOnItsCellForAFreeFlight) {

@@ -67,14 +67,25 @@ TEST(FieldHidden, EachCodePutsItsElementOnTheCell) {
     EXPECT_EQ(cell.hasElement, c.occupied);
     EXPECT_EQ(cell.kind, c.kind);
     EXPECT_EQ(cell.skin, c.skin);
-    if (c.kind == kKindGem) EXPECT_EQ(cell.gemNumber, c.extra);
-    if (c.kind == kKindKey) EXPECT_EQ(cell.keyDoorType, c.extra);
-    if (c.kind == kKindStone) EXPECT_EQ(cell.stoneVariant, c.extra);
-    if (c.kind == kKindPortEntrance || c.kind == kKindPortExit) EXPECT_EQ(cell.portId, c.extra);
+    if (c.kind == kKindGem) {
+      EXPECT_EQ(cell.gemNumber, c.extra);
+    }
+    if (c.kind == kKindKey) {
+      EXPECT_EQ(cell.keyDoorType, c.extra);
+    }
+    if (c.kind == kKindStone) {
+      EXPECT_EQ(cell.stoneVariant, c.extra);
+    }
+    if (c.kind == kKindPortEntrance || c.kind == kKindPortExit) {
+      EXPECT_EQ(cell.portId, c.extra);
+    }
     EXPECT_EQ(cell.blackChip, c.code == 45);
-    if (c.node != nullptr)
+    if (c.node != nullptr) {
       EXPECT_EQ(field.view.Count(std::string("load 0 0 element ") + c.node), 1);
-    if (c.code == 45) EXPECT_EQ(field.view.Count("load 0 0 element element_0_"), 0);
+    }
+    if (c.code == 45) {
+      EXPECT_EQ(field.view.Count("load 0 0 element element_0_"), 0);
+    }
     EXPECT_EQ(field.view.Count("place 0 0 element") > 0, c.occupied);
     EXPECT_EQ(field->View(0, 0).hiddenCode, c.code) << "the code is kept";
   }
