@@ -292,6 +292,14 @@ end
 field_picture("moneta_fly", "coin_fly")
 picture("g_field_coin_land", "images\\field\\coin_land.png")
 
+-- A broken tile layer lifts off its cell and fades.
+FX["tile_razbit"] = {
+  stopflags = 1, lifetime = 450,
+  pos = { 0, 0, 0, 0 },
+  hscale = { type = 1, param = 0, data = { 0, 1, 1, 450, 1.3, 1.3 } },
+  vscale = { type = 1, param = 0, data = { 0, 1, 1, 450, 1.3, 1.3 } },
+  color_a = { type = 1, param = 0, data = { 0, 255, 255, 450, 0, 0 } },
+}
 -- A stone sinks out of the field, fading.
 FX["kamen_vniz"] = {
   stopflags = 1, lifetime = 700,

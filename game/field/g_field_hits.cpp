@@ -61,8 +61,9 @@ void _G_GAMEFIELD::HitTile(int column, int row, int entry, int slot) {
 
 void _G_GAMEFIELD::SpawnTileDebris(int layer, int entry) {
   const CellView& v = cellViews[entry];
-  view_->AddToPool(FieldPool::kEffect, (boost::format("tile_%1%") % (layer + 1)).str(), "",
-                   v.pixelX, v.pixelY);
+  // The broken layer fades out where it lay; a node without an FX would stay in its pool.
+  view_->AddToPool(FieldPool::kEffect, (boost::format("tile_%1%") % (layer + 1)).str(),
+                   "tile_razbit", v.pixelX, v.pixelY);
 }
 
 void _G_GAMEFIELD::HitLock(int column, int row, int entry) {

@@ -60,7 +60,8 @@ TEST(FieldHits, EachHitActsOnlyWhereItsRuleAllows) {
          EXPECT_EQ(f.hud.Count("progress 1 1 0"), 3);
          EXPECT_EQ(
              Matching(f.view.calls, "pool 0 tile_"),
-             (std::vector<std::string>{"pool 0 tile_3 ", "pool 0 tile_2 ", "pool 0 tile_1 "}));
+             (std::vector<std::string>{"pool 0 tile_3 tile_razbit", "pool 0 tile_2 tile_razbit",
+                                       "pool 0 tile_1 tile_razbit"}));
          EXPECT_EQ(f->View(0, 0).tileLayers, 0);
          EXPECT_TRUE(f->blastPending);
          EXPECT_TRUE(f->blastSlots[0][0].used && f->blastSlots[1][0].used &&
