@@ -86,6 +86,37 @@ int GameFieldHud::InterfaceInt(const std::string& key, int index) const {
   }
 }
 
+std::array<int, 2> GameFieldHud::InterfacePair(const std::string& key) const {
+  try {
+    // One read of the key, so that a value of the wrong type is reported once.
+    const DataReader pair = DataReader::Global(GameLua(), "g_interface", "qelt_game.lua").Sub(key);
+    return {pair.Int(1), pair.Int(2)};
+  } catch (const qelt_engine::Lua::Error&) {
+    return {0, 0};
+  }
+}
+
+int GameFieldHud::ChipColours() const {
+  try {
+    return DataReader::Global(GameLua(), "levels_chips", "qelt_game.lua")
+        .Sub(CurrentLevel.file)
+        .Int("num");
+  } catch (const qelt_engine::Lua::Error&) {
+    return 0;
+  }
+}
+
+int GameFieldHud::ChipSkin(int colour) const {
+  try {
+    return DataReader::Global(GameLua(), "levels_chips", "qelt_game.lua")
+        .Sub(CurrentLevel.file)
+        .Sub("skin")
+        .Int(colour + 1, -1);
+  } catch (const qelt_engine::Lua::Error&) {
+    return -1;
+  }
+}
+
 bool GameFieldInput::ClickDown() const { return KeyClick.IsDown(); }
 bool GameFieldInput::ClickPressed() const { return KeyClick.IsPressed(); }
 bool GameFieldInput::ClickReleased() const { return KeyClick.IsReleased(); }

@@ -167,6 +167,18 @@ void GameFieldView::QueueEffect(const std::string& node, const std::string& fx, 
   CurrentLevel.delayed_calls.Add([node, fx, x, y] { SpawnFieldEffect(node, fx, x, y); }, delay_ms);
 }
 
+int GameFieldView::AddToPoolBetween(FieldPool pool, const std::string& node, const std::string& fx,
+                                    FieldPoint from, FieldPoint to, int pause_ms) {
+  LayerNodePool& p = pools_[static_cast<int>(pool)];
+  const int id = p.AddFromTo(node, fx, from.x, from.y, to.x, to.y);
+  const NodeHandle n = p.NodeAt(p.FindSlot(id));
+  if (pause_ms > 0 && n && n->GetFx()) n->GetFx()->SetPause(static_cast<float>(pause_ms), 0.0f);
+  return id;
+}
+
+// STAND-IN until the level's delayed calls come: the sound plays at once.
+void GameFieldView::QueueSound(const std::string& name, int) { PlaySound(name); }
+
 void GameFieldView::CopyNode(int fromColumn, int fromRow, int toColumn, int toRow, FieldSlot slot) {
   const int s = static_cast<int>(slot);
   if (!InGrid(toColumn, toRow) || s < 0 || s >= kFieldSlots) return;

@@ -42,6 +42,9 @@ class GameFieldView : public FieldView {
   void PlaySound(const std::string& name) override;
   void QueueEffect(const std::string& node, const std::string& fx, float x, float y,
                    int delay_ms) override;
+  int AddToPoolBetween(FieldPool pool, const std::string& node, const std::string& fx,
+                       FieldPoint from, FieldPoint to, int pause_ms) override;
+  void QueueSound(const std::string& name, int delay_ms) override;
   void CopyNode(int fromColumn, int fromRow, int toColumn, int toRow, FieldSlot slot) override;
 
   // A one-shot node at the place its description gives; fx may be empty. Its id, -1 when full.
