@@ -176,8 +176,9 @@ int GameFieldView::AddToPoolBetween(FieldPool pool, const std::string& node, con
   return id;
 }
 
-// STAND-IN until the level's delayed calls come: the sound plays at once.
-void GameFieldView::QueueSound(const std::string& name, int) { PlaySound(name); }
+void GameFieldView::QueueSound(const std::string& name, int delay_ms) {
+  CurrentLevel.delayed_calls.Add([name] { qelt_engine::Sound::Play(name); }, delay_ms);
+}
 
 void GameFieldView::CopyNode(int fromColumn, int fromRow, int toColumn, int toRow, FieldSlot slot) {
   const int s = static_cast<int>(slot);
