@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "game/citymap/m_main.h"
 #include "game/shell/screens.h"
 #include "game/story/a30_reel.h"
 #include "tests/game/story/story_test_support.h"
@@ -164,6 +166,92 @@ TEST_F(SavePointTest, BrokenShapesReadAsEmptyWithALine) {
   hge_->ClearLogLines();
   EXPECT_EQ(Apply("ch_09_unknown").back(), "_M_MAIN::UpdateGeneralStatus(default)");
   EXPECT_EQ(CountLogLines("[m_event_main.lua] default: table not found"), 1);
+}
+
+// Each command mode on the small cast: man_ann and man_cid present, both man_bob records absent.
+TEST_F(SavePointTest, CommandModesActOnTheirTownspeople) {
+  struct Case {
+    const char* what;
+    const char* commands;
+    std::function<void()> check;
+  };
+  auto man = [](int i) -> _M_MAN& { return _M_MAN_LIST::At(i); };
+  const Case cases[] = {
+      {"start_normal with a restart runs the priority quest at once",
+       "{ mode = 'start_normal', name = { 'man_ann' }, quest = 'q_talk', ver = 101, is_restart = "
+       "true }",
+       [&] {
+         EXPECT_EQ(man(0).questName, "q_talk");
+         EXPECT_EQ(man(2).questName, "q_walk");
+       }},
+      {"start_normal to an absent townsperson is lost",
+       "{ mode = 'start_normal', name = { 'man_bob' }, quest = 'q_talk', ver = 101 }",
+       [&] { EXPECT_FALSE(man(1).slots[1].enabled); }},
+      {"start_all adds to the present only, then restarts them",
+       "{ mode = 'start_all', quest = 'q_talk', ver = 102, is_restart = true }",
+       [&] {
+         EXPECT_EQ(man(0).questName, "q_talk");
+         EXPECT_EQ(man(2).questName, "q_talk");
+         EXPECT_FALSE(man(1).slots[1].enabled);
+       }},
+      {"start_except spares the listed",
+       "{ mode = 'start_except', name = { 'man_ann' }, quest = 'q_talk', ver = 101, is_restart = "
+       "true }",
+       [&] {
+         EXPECT_EQ(man(0).questName, "q_walk");
+         EXPECT_EQ(man(2).questName, "q_talk");
+       }},
+      {"stop_except restarts the unlisted from their slots",
+       "{ mode = 'start_normal', name = { 'man_ann', 'man_cid' }, quest = 'q_talk', ver = 101 },"
+       "{ mode = 'stop_except', name = { 'man_cid' } }",
+       [&] {
+         EXPECT_EQ(man(0).questName, "q_talk");
+         EXPECT_EQ(man(2).questName, "q_walk");
+       }},
+      {"stop_normal and stop_all restart",
+       "{ mode = 'start_normal', name = { 'man_ann', 'man_cid' }, quest = 'q_talk', ver = 101 },"
+       "{ mode = 'stop_normal', name = { 'man_ann' } }",
+       [&] {
+         EXPECT_EQ(man(0).questName, "q_talk");
+         EXPECT_EQ(man(2).questName, "q_walk");
+       }},
+      {"set_live_no and set_live_yes",
+       "{ mode = 'set_live_no', name = { 'man_ann' } }, { mode = 'set_live_yes', name = { "
+       "'man_bob' } }",
+       [&] {
+         EXPECT_FALSE(man(0).exists);
+         EXPECT_TRUE(man(1).exists);
+         EXPECT_FALSE(man(3).exists) << "only the first namesake";
+       }},
+      {"an unknown mode does nothing", "{ mode = 'dance', name = { 'man_ann' } }",
+       [&] { EXPECT_TRUE(man(0).exists); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    _M_MAN_LIST::Init();
+    ASSERT_EQ(MapLua(kMapEventMan).DoString(std::string("cmd = { ") + c.commands + " }"), 0);
+    ASSERT_EQ(MapLua(kMapEventMain).DoString("step = { events = { man = 'cmd' } }"), 0);
+    ApplySavePointSteps("step");
+    c.check();
+  }
+}
+
+TEST_F(SavePointTest, ANameNoTownspersonCarriesDoesNothingWithOneLine) {
+  ASSERT_EQ(MapLua(kMapEventMan)
+                .DoString("cmd = { { mode = 'set_live_no', name = { 'nobody', 'man_ann' } } }"),
+            0);
+  ASSERT_EQ(MapLua(kMapEventMain).DoString("step = { events = { man = 'cmd' } }"), 0);
+  ApplySavePointSteps("step");
+  EXPECT_EQ(CountLogLines("no townsperson named [nobody]"), 1);
+  EXPECT_FALSE(_M_MAN_LIST::At(0).exists);
+}
+
+// A reel armed for one player never runs in the next player's profile.
+TEST_F(SavePointTest, AMapResetDisarmsThePendingReel) {
+  Apply("ch_01_level_03");
+  ASSERT_TRUE(PendingReel.armed);
+  _M_MAIN.Reset();
+  EXPECT_FALSE(PendingReel.armed);
 }
 
 }  // namespace
