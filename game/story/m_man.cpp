@@ -1,12 +1,15 @@
 #include "game/story/m_man.h"
 
+#include <algorithm>
 #include <set>
 
 #include "game/citymap/m_build_list.h"
 #include "game/shell/data_reader.h"
 #include "game/shell/game_start.h"
+#include "game/shell/geometry.h"
 #include "game/shell/timers.h"
 #include "game/story/quest_choice.h"
+#include "qelt_engine/core/qelt_utils.h"
 
 namespace tolvarin {
 namespace {
@@ -107,8 +110,12 @@ void _M_MAN::Reset() {
   conditionStates[0] = initialConditionState;
   Refresh();
   DrawStartPoint();
+  x = startX;
+  y = startY;
   StopQuest();
   PickQuest();
+  freeNode = "empty";
+  freeNodeRowMode = 0;
 }
 
 void _M_MAN::Refresh() {
@@ -203,14 +210,238 @@ void _M_MAN::PickQuest() {
   const int taken =
       tolvarin::PickQuest(candidates, kMaxQuests, [](int total) { return RandomBelow(0, total); });
   if (taken < 0) return;
-  questRunning = true;
-  questName = slots[taken].name;
-  questSlot = taken;
-  questWeight = slots[taken].weight;
-  actionIndex = 1;
+  StartQuest(taken);
 }
 
-void _M_MAN::Update() { free = questName == "q_free"; }
+void _M_MAN::StartQuest(int slot) {
+  questRunning = true;
+  questName = slots[slot].name;
+  questSlot = slot;
+  questWeight = slots[slot].weight;
+  actionIndex = 1;
+  endQuestNextTick = false;
+  const std::string file = QuestFile();
+  const DataReader quest = DataReader::Global(MapLua(kMapQuest), questName, file).Quiet();
+  const DataReader actions = quest.Sub("actions");
+  actionCount = actions.Length();
+  if (actionCount < 1) {
+    if (quest.Exists() && FirstTime("actions:" + questName))
+      LogDataError(file, questName + ".actions", "no actions, the quest ends");
+    endQuestNextTick = true;
+    actionType = QuestActionType::kUnknown;
+    return;
+  }
+
+  hasText = false;
+  textCount = 0;
+  textIndex = 0;
+  const std::string dtext = quest.Text("dtext");
+  if (!dtext.empty()) {
+    hasText = true;
+    const DataReader texts =
+        DataReader::Global(qelt_engine::Lua::State::Instance(), "texts", "texts")
+            .Quiet()
+            .Sub("man_status")
+            .Sub(dtext);
+    textCount = texts.Length();
+    if (textCount > kMaxTexts) {
+      if (FirstTime("texts:" + dtext))
+        LogDataWarning("texts", "man_status." + dtext, "more than 50 texts, the rest left out");
+      textCount = kMaxTexts;
+    }
+    for (int j = 0; j < textCount; ++j) {
+      const DataReader text = texts.Sub(j + 1);
+      int count = text.Length();
+      if (count > kMaxLines) {
+        if (FirstTime("lines:" + dtext))
+          LogDataWarning("texts", "man_status." + dtext, "more than 5 lines, the rest left out");
+        count = kMaxLines;
+      }
+      lineCounts[static_cast<std::size_t>(j)] = count;
+      for (int k = 0; k < count; ++k)
+        lines[static_cast<std::size_t>(j)][static_cast<std::size_t>(k)] = text.Text(k + 1);
+    }
+  }
+  stextall = quest.Text("stextall");
+
+  repeats = RepeatState();
+  const DataReader blocks = quest.Sub("repeats");
+  int blockCount = blocks.Length();
+  if (blockCount > RepeatState::kMax) {
+    if (FirstTime("repeats:" + questName))
+      LogDataWarning(file, questName + ".repeats", "more than 10 repeats, the rest left out");
+    blockCount = RepeatState::kMax;
+  }
+  for (int r = 1; r <= blockCount; ++r) {
+    const DataReader block = blocks.Sub(r);
+    const int remaining = RandomBelow(block.Int(3), block.Int(4));
+    if (!repeats.Add(block.Int(1), block.Int(2), remaining, actionCount) &&
+        FirstTime("repeat:" + questName))
+      LogDataWarning(file, questName + ".repeats", "a block outside the actions, left out");
+  }
+  StartAction();
+}
+
+void _M_MAN::StartAction() {
+  const std::string file = QuestFile();
+  const DataReader action = DataReader::Global(MapLua(kMapQuest), questName, file)
+                                .Quiet()
+                                .Sub("actions")
+                                .Sub(actionIndex);
+  const std::string typeText = action.Text("type");
+  actionType = ParseQuestActionType(typeText);
+  endActionNextTick = false;
+  hasMotion = false;
+  elapsed = 0;
+  const IntRange ttime = action.Range("ttime");
+  const std::string node = action.Text("node");
+  if (!node.empty()) nodeStem = node;
+  switch (actionType) {
+    case QuestActionType::kNoDraw:
+    case QuestActionType::kPause: duration = RandomBelow(ttime.min, ttime.max); break;
+    case QuestActionType::kStayAnimTime:
+      stayDuration = RandomBelow(ttime.min, ttime.max);
+      dirx = action.Int("dirx");
+      break;
+    case QuestActionType::kMove:
+      motion.LoadByName(action.Text("fx"), -1000, -1000, -1000, -1000);
+      hasMotion = true;
+      break;
+    case QuestActionType::kGoto:
+    case QuestActionType::kStayFxTime: {
+      const qelt_engine::LuaRect r = action.Rect("dest_rect");
+      const qelt_engine::hgeVector target = RandomPointFromCorner(r.x1, r.y1, r.x2, r.y2);
+      motion.LoadByName(action.Text("fx"), x, y, target.x, target.y);
+      hasMotion = true;
+      if (actionType == QuestActionType::kStayFxTime) {
+        stayDuration = RandomBelow(ttime.min, ttime.max);
+        dirx = action.Int("dirx");
+      }
+      break;
+    }
+    case QuestActionType::kFreeNode: {
+      const DataReader free_node = action.Sub("freenode");
+      freeNode = free_node.Text(1);
+      freeNodeRowMode = free_node.Int(2);
+      break;
+    }
+    case QuestActionType::kRndRect: {
+      const DataReader list = action.Sub("dest_rect");
+      rectCount = std::min(list.Length(), kMaxRects);
+      for (int i = 0; i < rectCount; ++i) {
+        const DataReader one = list.Sub(i + 1);
+        for (int k = 0; k < 4; ++k) rects[i][k] = one.Float(k + 1);
+      }
+      // Without a rectangle there is no target: the walk ends at once.
+      if (rectCount == 0) {
+        endActionNextTick = true;
+        break;
+      }
+      const float* r = rects[RandomBelow(0, rectCount)];
+      const qelt_engine::hgeVector target = RandomPointInRect(r[0], r[1], r[2], r[3]);
+      motion.LoadByName(action.Text("fx"), x, y, target.x, target.y);
+      hasMotion = true;
+      break;
+    }
+    case QuestActionType::kDText:
+      if (hasText && textIndex < textCount) {
+        dtextFinished = false;
+        lineIndex = 0;
+        ShowSpeechWindow(lines[static_cast<std::size_t>(textIndex)][0], "full", -1);
+      } else {
+        dtextFinished = true;
+      }
+      break;
+    default:
+      // The guide's own types and unknown texts do nothing and never end.
+      if (FirstTime("type:" + questName + ":" + typeText))
+        LogDataWarning(file, questName + ".actions", "unknown action type [" + typeText + "]");
+      actionType = QuestActionType::kUnknown;
+      break;
+  }
+}
+
+void _M_MAN::EndQuest() {
+  // A priority quest runs once per refresh.
+  if (questSlot >= 0 && IsPriorityWeight(questWeight)) slots[questSlot].enabled = false;
+  PickQuest();
+}
+
+void _M_MAN::UpdateAction() {
+  if (endQuestNextTick) {
+    endQuestNextTick = false;
+    EndQuest();
+    return;
+  }
+  if (!questRunning) return;
+  const int dt = qelt_engine::GetFrameDeltaMs();
+  bool ended = false;
+  if (hasMotion) {
+    motion.Update(-1);
+    alpha = motion.GetAlpha();
+  }
+  switch (actionType) {
+    case QuestActionType::kNoDraw:
+    case QuestActionType::kPause:
+      elapsed += dt;
+      ended = TimedActionEnded(actionType, elapsed, duration, false);
+      break;
+    case QuestActionType::kStayAnimTime:
+    case QuestActionType::kStayFxTime:
+      elapsed += dt;
+      facing = FacingFromDirx(dirx, x, facing);
+      ended = elapsed > stayDuration;
+      break;
+    case QuestActionType::kMove:
+    case QuestActionType::kGoto:
+    case QuestActionType::kRndRect:
+      if (endActionNextTick) {
+        ended = true;
+        break;
+      }
+      x = motion.GetX();
+      y = motion.GetY();
+      facing = FacingFromDegrees(motion.GetDirection() * 57.2958f);
+      ended = motion.IsFinished();
+      break;
+    case QuestActionType::kFreeNode: ended = true; break;
+    case QuestActionType::kDText:
+      if (dtextFinished) {
+        ended = true;
+        break;
+      }
+      speechTime += dt;
+      if (speechTime > speechDuration) {
+        ++lineIndex;
+        if (lineIndex >= lineCounts[static_cast<std::size_t>(textIndex)]) {
+          ++textIndex;
+          ended = true;
+          ShowSpeechWindow("empty", "full", -1);
+        } else {
+          ShowSpeechWindow(
+              lines[static_cast<std::size_t>(textIndex)][static_cast<std::size_t>(lineIndex)],
+              "full", -1);
+        }
+      }
+      break;
+    default: break;
+  }
+  if (!ended) return;
+  actionIndex = NextAction(repeats, actionIndex);
+  if (actionIndex > actionCount)
+    EndQuest();
+  else
+    StartAction();
+}
+
+void _M_MAN::Update() {
+  free = questName == "q_free";
+  if (speechOpen && actionType != QuestActionType::kDText) {
+    speechTime += qelt_engine::GetFrameDeltaMs();
+    if (speechTime > speechDuration) ShowSpeechWindow("empty", "full", -1);
+  }
+  UpdateAction();
+}
 
 void _M_MAN::SetGeneralStatus(const std::string& icon_id, int icon_chance,
                               const std::string& text_id, bool is_good) {
@@ -221,9 +452,14 @@ void _M_MAN::SetGeneralStatus(const std::string& icon_id, int icon_chance,
 }
 
 void _M_MAN::ShowSpeechWindow(const std::string& text, const std::string&, int time) {
-  // The text "empty" with time -1 closes the window.
+  // The text "empty" with time -1 closes the window; -1 otherwise takes the default display time
+  // until the window measures its text.
   speechOpen = !(text == "empty" && time < 0);
-  speechTime = time;
+  speechTime = 0;
+  speechDuration = time >= 0 ? time
+                             : DataReader::Global(GameLua(), "m_common", kGameDataFile)
+                                   .Quiet()
+                                   .Int("man_dtext_time_default", 3000);
 }
 
 void _M_MAN::SetIcon(int kind, const std::string& icon, int) {

@@ -14,6 +14,9 @@
 #include <array>
 #include <string>
 
+#include "game/story/quest_actions.h"
+#include "qelt_engine/fx/qelt_fx.h"
+
 namespace tolvarin {
 
 struct QuestSlot {
@@ -44,6 +47,11 @@ class _M_MAN {
   // Clicks and hover come with the townspeople's status icons.
   void Input() {}
   void Update();
+  // The quest-action machine: the chosen slot's quest started, its current action started, and
+  // the per-frame tick that ends actions, repeats blocks and picks the next quest.
+  void StartQuest(int slot);
+  void StartAction();
+  void UpdateAction();
 
   // The general status the map gives: icon and chance only for a townsperson without a fixed
   // status of its own.
@@ -83,12 +91,47 @@ class _M_MAN {
 
   bool questRunning = false;
   std::string questName;
+  std::string stextall;
   int questSlot = -1;
   int questWeight = 0;
   int actionIndex = 0;
+  int actionCount = 0;
+  RepeatState repeats;
+  // A broken quest ends on the next tick, so a cast whose every quest is broken never re-picks
+  // within one call.
+  bool endQuestNextTick = false;
+  QuestActionType actionType = QuestActionType::kUnknown;
+  bool endActionNextTick = false;
+  int duration = 0;
+  int stayDuration = 0;
+  int elapsed = 0;
+  qelt_engine::FX motion;
+  bool hasMotion = false;
+  std::string nodeStem;
+  Facing facing = Facing::kLeft;
+  int dirx = -1;
+  float x = 0;
+  float y = 0;
+  int alpha = 255;
+  static constexpr int kMaxRects = 10;
+  float rects[kMaxRects][4] = {};  // 0-based, so that RandomBelow(0, n) reaches each one
+  int rectCount = 0;
+  std::string freeNode;
+  int freeNodeRowMode = 0;
+
+  static constexpr int kMaxTexts = 50;
+  static constexpr int kMaxLines = 5;
+  bool hasText = false;
+  int textCount = 0;
+  int textIndex = 0;
+  int lineIndex = 0;
+  bool dtextFinished = false;
+  std::array<int, kMaxTexts> lineCounts{};
+  std::array<std::array<std::string, kMaxLines>, kMaxTexts> lines;
 
   bool speechOpen = false;
-  int speechTime = 0;
+  int speechTime = 0;      // ms the window has been open
+  int speechDuration = 0;  // ms it stays open
   bool iconShown = false;
   int iconKind = 0;
 
@@ -99,6 +142,7 @@ class _M_MAN {
 
  private:
   void DrawStartPoint();
+  void EndQuest();
 };
 
 // The fixed-row and shadow rules of a townsperson's name and type.

@@ -129,6 +129,76 @@ TEST_F(ManListTest, MissingTablesLeaveTheTownspersonAbsentWithOneLine) {
   EXPECT_EQ(CountLogLines("q_nowhere: quest table not found"), 1);
 }
 
+// Broken quests end on the next tick, one line per name: a cast whose every quest is broken
+// never re-picks within one call, however many frames run.
+TEST_F(ManListTest, BrokenQuestsEndOnALaterFrameWithOneLineEach) {
+  ASSERT_EQ(MapLua(kMapMan).DoString(R"(
+    different_man = { "man_ann" }
+    man_ann.quests = { { "q_nowhere", 50 }, { "q_empty", 50 } }
+  )"),
+            0);
+  ASSERT_EQ(MapLua(kMapQuest).DoString("q_empty = { term = {}, actions = {} }"), 0);
+  hge_->ClearLogLines();
+  _M_MAN_LIST::Init();
+  _M_MAN& ann = Man(0);
+  ASSERT_TRUE(ann.questRunning);
+  EXPECT_TRUE(ann.endQuestNextTick);
+  for (int frame = 0; frame < 50; ++frame) {
+    Frame(16);
+    _M_MAN_LIST::Update();
+    EXPECT_TRUE(ann.endQuestNextTick) << "picked again, ending on the next frame";
+  }
+  EXPECT_EQ(CountLogLines("q_nowhere: quest table not found"), 1);
+  EXPECT_EQ(CountLogLines("q_empty.actions: no actions"), 1);
+}
+
+TEST_F(ManListTest, ActionsEndByTheirOwnRules) {
+  ASSERT_EQ(MapLua(kMapQuest).DoString(R"(
+    q_walk = { term = {}, actions = {
+      { type = "qa_rndrect", fx = "nowhere" },
+      { type = "qa_pause", ttime = { 100, 101 } },
+      { type = "qa_dance" },
+    } }
+  )"),
+            0);
+  hge_->ClearLogLines();
+  _M_MAN_LIST::Init();
+  _M_MAN& ann = Man(0);
+  ASSERT_EQ(ann.actionType, QuestActionType::kRndRect);
+  Frame(16);
+  _M_MAN_LIST::Update();
+  EXPECT_EQ(ann.actionIndex, 2) << "qa_rndrect without rectangles ends at once";
+  for (int t = 0; t < 6; ++t) {
+    Frame(16);
+    _M_MAN_LIST::Update();
+  }
+  EXPECT_EQ(ann.actionIndex, 2) << "96 ms is not past 100";
+  Frame(16);
+  _M_MAN_LIST::Update();
+  EXPECT_EQ(ann.actionIndex, 3);
+  for (int t = 0; t < 100; ++t) {
+    Frame(16);
+    _M_MAN_LIST::Update();
+  }
+  EXPECT_EQ(ann.actionIndex, 3) << "an unknown type never ends";
+  EXPECT_EQ(CountLogLines("unknown action type [qa_dance]"), 1)
+      << "once, however many townspeople play it";
+}
+
+TEST_F(ManListTest, RandomRectanglesAreEachReached) {
+  ASSERT_EQ(MapLua(kMapQuest).DoString(R"(
+    q_walk = { term = {}, actions = {
+      { type = "qa_rndrect", dest_rect = { { 0, 0, 1, 1 }, { 100, 100, 101, 101 },
+        { 200, 200, 201, 201 } } },
+    } }
+  )"),
+            0);
+  _M_MAN_LIST::Init();
+  _M_MAN& ann = Man(0);
+  EXPECT_EQ(ann.rectCount, 3);
+  EXPECT_EQ(ann.rects[2][0], 200.0f) << "stored from 0";
+}
+
 TEST(ManRules, FixedRowsAndShadowsByName) {
   struct Case {
     const char* name;
