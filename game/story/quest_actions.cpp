@@ -83,4 +83,25 @@ QueueRow FreeNodeRow(int mode) {
   return {QueueRowKind::kNone, 0};
 }
 
+int PlanQueue(const QueueInput& in, QueuedEntry (&out)[kMaxQueuedParts]) {
+  if (in.type == QuestActionType::kNoDraw) return 0;
+  int row = in.fixedRow;
+  if (row == 0) {
+    row = static_cast<int>(in.y);
+    if (row < 0) row = 0;
+    if (row > 767) row = 767;
+  }
+  const QueueRow bodyRow{QueueRowKind::kAtRow, row};
+  int n = 0;
+  out[n++] = {QueuedPart::kBody, bodyRow, in.x, in.y};
+  const QueueRow freeRow = FreeNodeRow(in.freeNodeRowMode);
+  if (freeRow.kind != QueueRowKind::kNone) out[n++] = {QueuedPart::kFreeNode, freeRow, 0, 0};
+  if (!in.free) {
+    out[n++] = {QueuedPart::kIcon, bodyRow, in.x, in.y};
+    out[n++] = {QueuedPart::kShadow, bodyRow, in.x, in.y - 0.01f};
+  }
+  out[n++] = {QueuedPart::kSpeech, {QueueRowKind::kTop, 0}, in.x, in.y};
+  return n;
+}
+
 }  // namespace tolvarin

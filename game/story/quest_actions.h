@@ -73,4 +73,26 @@ struct QueueRow {
 // other value is not drawn.
 QueueRow FreeNodeRow(int mode);
 
+// What a townsperson queues into the map's draw queue in one frame, in queue order: body, free
+// node, status icon, shadow, speech node. The icon and the shadow go into the body's own row, so
+// the shadow's y - 0.01 never moves it a row up, behind the body.
+enum class QueuedPart { kBody, kFreeNode, kIcon, kShadow, kSpeech };
+struct QueuedEntry {
+  QueuedPart part = QueuedPart::kBody;
+  QueueRow row;
+  float x = 0;
+  float y = 0;
+};
+struct QueueInput {
+  QuestActionType type = QuestActionType::kPause;
+  int fixedRow = 0;  // 0: the row of its y
+  float x = 0;
+  float y = 0;
+  int freeNodeRowMode = 0;
+  bool free = false;  // the idle quest: no icon, no shadow
+};
+constexpr int kMaxQueuedParts = 5;
+// The entries written to out; 0 during "qa_nodraw".
+int PlanQueue(const QueueInput& in, QueuedEntry (&out)[kMaxQueuedParts]);
+
 }  // namespace tolvarin

@@ -99,6 +99,51 @@ TEST(QuestActions, FreeNodeRowModes) {
   }
 }
 
+TEST(QuestActions, QueueOrderAndRows) {
+  using P = QueuedPart;
+  struct Case {
+    const char* what;
+    QueueInput in;
+    std::vector<P> parts;
+    int bodyRow;
+  } const cases[] = {
+      {"qa_nodraw queues nothing", {QuestActionType::kNoDraw, 0, 10, 300, 0, false}, {}, 0},
+      {"body, free node, icon, shadow, speech",
+       {QuestActionType::kPause, 0, 10, 300.005f, 0, false},
+       {P::kBody, P::kFreeNode, P::kIcon, P::kShadow, P::kSpeech},
+       300},
+      {"a fixed row",
+       {QuestActionType::kGoto, 766, 10, 20, 1, false},
+       {P::kBody, P::kFreeNode, P::kIcon, P::kShadow, P::kSpeech},
+       766},
+      {"the idle quest has no icon and no shadow",
+       {QuestActionType::kPause, 0, 10, 900, 2, true},
+       {P::kBody, P::kFreeNode, P::kSpeech},
+       767},
+      {"free node mode 3 is not drawn",
+       {QuestActionType::kDText, 0, 10, -5, 3, false},
+       {P::kBody, P::kIcon, P::kShadow, P::kSpeech},
+       0},
+  };
+  for (const Case& c : cases) {
+    QueuedEntry out[kMaxQueuedParts];
+    const int n = PlanQueue(c.in, out);
+    std::vector<P> parts;
+    for (int i = 0; i < n; ++i) parts.push_back(out[i].part);
+    EXPECT_EQ(parts, c.parts) << c.what;
+    if (n == 0) continue;
+    EXPECT_EQ(out[0].row.kind, QueueRowKind::kAtRow) << c.what;
+    EXPECT_EQ(out[0].row.row, c.bodyRow) << c.what;
+    for (int i = 0; i < n; ++i) {
+      if (out[i].part == P::kShadow) {
+        EXPECT_EQ(out[i].row.row, c.bodyRow) << c.what << ": the shadow stays in the body's row";
+        EXPECT_FLOAT_EQ(out[i].y, c.in.y - 0.01f) << c.what;
+      }
+      if (out[i].part == P::kSpeech) EXPECT_EQ(out[i].row.kind, QueueRowKind::kTop) << c.what;
+    }
+  }
+}
+
 TEST(QuestActions, TypesParseAndUnknownTextsStayUnknown) {
   EXPECT_EQ(ParseQuestActionType("qa_rndrect"), QuestActionType::kRndRect);
   EXPECT_EQ(ParseQuestActionType("qa_stayfx_time"), QuestActionType::kStayFxTime);
