@@ -62,7 +62,9 @@ int CountIconsShown() {
 void CloseSpeechWindows(const std::string& except) {
   for (int i = 0; i < g_count; ++i) {
     _M_MAN& man = g_men[i];
-    if (man.exists && man.speechOpen && man.name != except)
+    // A townsperson in the middle of its quest's own lines keeps talking.
+    if (man.exists && man.speechOpen && man.name != except &&
+        man.actionType != QuestActionType::kDText)
       man.ShowSpeechWindow("empty", "full", -1);
   }
 }

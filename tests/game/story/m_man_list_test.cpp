@@ -199,6 +199,19 @@ TEST_F(ManListTest, RandomRectanglesAreEachReached) {
   EXPECT_EQ(ann.rects[2][0], 200.0f) << "stored from 0";
 }
 
+TEST_F(ManListTest, ClosingSpeechWindowsSparesTheSpeakerAndTheQuestsOwnLines) {
+  Man(0).ShowSpeechWindow("hello", "full", -1);
+  Man(2).ShowSpeechWindow("baa", "full", -1);
+  _M_MAN_LIST::CloseSpeechWindows("man_ann");
+  EXPECT_TRUE(Man(0).speechOpen);
+  EXPECT_FALSE(Man(2).speechOpen);
+  Man(2).ShowSpeechWindow("baa", "full", -1);
+  Man(2).actionType = QuestActionType::kDText;
+  _M_MAN_LIST::CloseSpeechWindows("");
+  EXPECT_FALSE(Man(0).speechOpen);
+  EXPECT_TRUE(Man(2).speechOpen) << "qa_dtext closes its own window";
+}
+
 TEST(ManRules, FixedRowsAndShadowsByName) {
   struct Case {
     const char* name;
