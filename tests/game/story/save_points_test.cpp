@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "game/citymap/m_main.h"
+#include "game/shell/player_profile.h"
 #include "game/shell/screens.h"
 #include "game/story/a30_reel.h"
 #include "tests/game/story/story_test_support.h"
@@ -252,6 +253,36 @@ TEST_F(SavePointTest, AMapResetDisarmsThePendingReel) {
   ASSERT_TRUE(PendingReel.armed);
   _M_MAIN.Reset();
   EXPECT_FALSE(PendingReel.armed);
+}
+
+TEST(SavePointName, FollowsTheProgress) {
+  const struct {
+    int chapter;
+    const char* type;
+    int num;
+    const char* name;
+  } cases[] = {
+      {0, "level_basic", 0, "ch_01_level_01"},
+      {1, "level_basic", 0, "ch_01_level_finish"},
+      {2, "level_basic", 0, "ch_02_level_finish"},
+      {0, "level_basic", 8, "ch_01_level_09"},
+      {0, "level_basic", 9, "ch_01_level_10"},
+      {3, "level_basic", 11, "ch_04_level_12"},
+      {0, "level_reserve", 0, "ch_01_level_reserve_01"},
+      {4, "level_reserve", 3, "ch_05_level_reserve"},
+      {6, "level_extra", 0, "ch_07_level_reserve"},
+      {7, "level_final", 0, "ch_08_level_final"},
+      {2, "level_med", 0, ""},
+      {0, "", 0, ""},
+  };
+  for (const auto& c : cases) {
+    CurrentProfile = PlayerProfile();
+    CurrentProfile.chapter = c.chapter;
+    CurrentProfile.level_type = c.type;
+    CurrentProfile.level_num = c.num;
+    EXPECT_EQ(GetSavePointName(), c.name) << c.chapter << " " << c.type << " " << c.num;
+  }
+  CurrentProfile = PlayerProfile();
 }
 
 }  // namespace
