@@ -157,6 +157,13 @@ FX["g_int_caption_failed"] = {
 
 caption("nt_g_int_level_start_go", "font_large_light", 330, "Let the game begin!",
   "g_int_caption_start")
+-- A castle level starts without the start window: its mode above the start caption.
+caption("nt_g_int_level_start_castle_normal", "font_small_light", 280, "Castle challenge",
+  "g_int_caption_start")
+caption("nt_g_int_level_start_castle_puzzle", "font_small_light", 280, "Castle puzzle",
+  "g_int_caption_start")
+caption("nt_g_int_level_start_go_castle", "font_large_light", 330, "Defend the castle!",
+  "g_int_caption_start")
 caption("nt_g_int_level_win", "font_large_light", 330, "Level complete!", "g_int_caption_end")
 caption("nt_g_int_failed_normal", "font_large_light", 330, "Level failed", "g_int_caption_failed")
 caption("nt_g_int_failed_puzzle", "font_large_light", 330, "Puzzle not solved",

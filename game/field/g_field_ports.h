@@ -195,8 +195,9 @@ class FieldHud {
   virtual std::array<std::array<int, 3>, 5> ChestPrizes() const { return {}; }
 };
 
-// The level's HUD as it stands: the current level and the debug flags are real; the panels that
-// pay and count come with the level scene, so awards go nowhere and no task is open.
+// The level's HUD as it stands: the current level, the debug flags, the field's idle report and
+// the background's border colour are real; the panels that pay and count come later, so awards go
+// nowhere and no task is open.
 class GameFieldHud : public FieldHud {
  public:
   void AddTime(int, int, int, int) override {}
@@ -204,7 +205,8 @@ class GameFieldHud : public FieldHud {
   bool HasOpenTask(int, int) const override { return false; }
   bool AllTasksComplete() const override { return false; }
   bool CollectChip(int, int, int) override { return false; }
-  void SetFieldIdle(bool) override {}
+  // Into LevelStats, where the level scene asks for it.
+  void SetFieldIdle(bool idle) override;
   int TurnsLeft() const override;
   bool ViewOn() const override { return false; }
   std::string LevelFile() const override;

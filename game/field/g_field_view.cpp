@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/level/current_level.h"
+#include "game/level/level_screen.h"
 #include "qelt_engine/core/qelt_color.h"
 #include "qelt_engine/fx/qelt_fx.h"
 #include "qelt_engine/nodes/qelt_node_factory.h"
@@ -155,10 +157,14 @@ void GameFieldView::UpdatePool(FieldPool pool) { pools_[static_cast<int>(pool)].
 
 void GameFieldView::PlaySound(const std::string& name) { qelt_engine::Sound::Play(name); }
 
-// STAND-IN until the level's delayed calls come: the effect shows at once.
+int GameFieldView::AddToPoolInPlace(FieldPool pool, const std::string& node,
+                                    const std::string& fx) {
+  return pools_[static_cast<int>(pool)].Add(node, fx);
+}
+
 void GameFieldView::QueueEffect(const std::string& node, const std::string& fx, float x, float y,
-                                int) {
-  AddToPool(FieldPool::kEffect, node, fx, x, y);
+                                int delay_ms) {
+  CurrentLevel.delayed_calls.Add([node, fx, x, y] { SpawnFieldEffect(node, fx, x, y); }, delay_ms);
 }
 
 void GameFieldView::CopyNode(int fromColumn, int fromRow, int toColumn, int toRow, FieldSlot slot) {

@@ -44,6 +44,9 @@ class GameFieldView : public FieldView {
                    int delay_ms) override;
   void CopyNode(int fromColumn, int fromRow, int toColumn, int toRow, FieldSlot slot) override;
 
+  // A one-shot node at the place its description gives; fx may be empty. Its id, -1 when full.
+  int AddToPoolInPlace(FieldPool pool, const std::string& node, const std::string& fx);
+
   const qelt_engine::NodeHandle& Node(int column, int row, FieldSlot slot) const;
   qelt_engine::NodeHandle& ChestPrizeNode(int index) { return chestPrizes_[index]; }
 

@@ -258,6 +258,8 @@ class _G_GAMEFIELD {
 
   // The ports; null pointers give the game's own. The field does not own them.
   void SetPorts(FieldView* view, FieldHud* hud, FieldRandom* random);
+  // The view alone, the HUD and random kept; null gives the null view.
+  void SetView(FieldView* view) { view_ = view ? view : &nullView_; }
   FieldView& view() { return *view_; }
 
   // --- geometry and small operations

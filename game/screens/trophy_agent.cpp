@@ -47,5 +47,7 @@ int Threshold(int table, int star) {
 }
 
 void LoadInfoNodes() { CallLog::Record("_TROPHY_AGENT::LoadInfoNodes"); }
+bool HasNew() { return g_queue.count > 0; }
+void RenderInfo() {}
 
 }  // namespace tolvarin::_TROPHY_AGENT

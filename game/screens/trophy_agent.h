@@ -35,5 +35,9 @@ int Threshold(int table, int star);
 
 // STAND-IN: records the call; the trophy pop-up's nodes are built at each match-3 level start.
 void LoadInfoNodes();
+// Newly earned trophies wait in the queue.
+bool HasNew();
+// STAND-IN: draws nothing; the trophy pop-up over the level comes with the trophies screens.
+void RenderInfo();
 
 }  // namespace tolvarin::_TROPHY_AGENT
