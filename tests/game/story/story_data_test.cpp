@@ -2,6 +2,7 @@
 // m_event_main.lua, and every townsperson and quest the data names exists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <boost/format.hpp>
 #include <string>
 #include <vector>
@@ -94,6 +95,38 @@ TEST_F(StoryDataTest, EveryTownspersonAndQuestNamedExists) {
   }
   for (const char* fixed : {"q_free", "q_stable_click"})
     EXPECT_TRUE(IsTable(quests.GetGlobal(fixed))) << fixed;
+}
+
+TEST_F(StoryDataTest, EveryCommandNamesATownspersonAndAQuestThatExist) {
+  qelt_engine::Lua::State men;
+  qelt_engine::Lua::State quests;
+  qelt_engine::Lua::State commands;
+  Load(men, "gamedata/m_map/m_man.lua");
+  Load(quests, "gamedata/m_map/m_quest.lua");
+  Load(commands, "gamedata/m_map/m_event_man.lua");
+  ASSERT_EQ(commands.DoString("qelt_lists = {} for k, v in pairs(_G) do "
+                              "if type(v) == 'table' and v[1] and v[1].mode then "
+                              "qelt_lists[#qelt_lists + 1] = k end end"),
+            0);
+  const auto lists = commands.GetGlobal("qelt_lists");
+  std::vector<std::string> modes;
+  for (int l = 1; l <= lists.Length(); ++l) {
+    const std::string list = lists[l].ToString();
+    const auto entries = commands.GetGlobal(list);
+    for (int e = 1; e <= entries.Length(); ++e) {
+      const auto command = entries[e];
+      modes.push_back(command["mode"].ToString());
+      const std::string quest = command["quest"].ToString();
+      if (!quest.empty()) EXPECT_TRUE(IsTable(quests.GetGlobal(quest))) << list << ": " << quest;
+      const auto names = command["name"];
+      for (int n = 1; n <= names.Length(); ++n)
+        EXPECT_TRUE(IsTable(men.GetGlobal(names[n].ToString())))
+            << list << ": " << names[n].ToString();
+    }
+  }
+  for (const char* mode : {"start_normal", "start_all", "start_except", "stop_normal", "stop_all",
+                           "stop_except", "set_live_yes", "set_live_no"})
+    EXPECT_NE(std::find(modes.begin(), modes.end(), mode), modes.end()) << mode;
 }
 
 }  // namespace
