@@ -31,6 +31,7 @@ local parts = {
   "engine/scenery.lua",
   "engine/m_main.lua",
   "engine/m_build.lua",
+  "engine/m_man.lua",
   "engine/shell.lua",
   "engine/dialogs.lua",
   "engine/a10_exit.lua",

@@ -290,8 +290,8 @@ void Open() {
   ShowPanels();
   _M_MAIN.Enable();
 
-  if (_A30_REEL::pending)
-    _A30_REEL::Start(_A30_REEL::pendingName);
+  if (PendingReel.armed)
+    _A30_REEL::Start(PendingReel.name);
   else if (!CurrentProfile.run_minigame.empty())
     s.minigameTimer.Start(s.minigameDelay);
 

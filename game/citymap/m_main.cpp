@@ -211,6 +211,8 @@ void MapView::Reset() {
   _M_TREASURE::Place();
   delayedCalls.Clear();
   state.pendingSavePoint = false;
+  // A reel armed in one player's story must not run in the next player's profile.
+  PendingReel.armed = false;
 }
 
 void MapView::Refresh() {

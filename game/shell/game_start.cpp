@@ -100,7 +100,7 @@ void ReadStartupTables() {
   const DataReader rule_1 = format.Exists() ? format.RequireSub("nums_rule_1") : format;
   const DataReader rule_2 = format.Exists() ? format.RequireSub("nums_rule_2") : format;
   TextNumberRules = {rule_1.Int(1), rule_1.Int(2), rule_2.Int(1)};
-  _A30_REEL::pending = false;
+  PendingReel.armed = false;
   _A3_MAP::reelRunning = false;
   _A3_MAP::buttonFilter.clear();
   _A2_MAINMENU::clickSequenceStep = 0;

@@ -4,6 +4,7 @@
 #include "game/citymap/m_main.h"
 #include "game/shell/call_log.h"
 #include "game/shell/screens.h"
+#include "game/story/save_points.h"
 
 namespace tolvarin::_A30_REEL {
 namespace {
@@ -13,16 +14,13 @@ int g_starts = 0;
 
 }  // namespace
 
-bool pending = false;
-std::string pendingName;
-
 void Input() {}
 void Update() {}
 void Render() {}
 
 void Start(const std::string& name) {
   CallLog::Record("_A30_REEL::Start", name);
-  pending = false;
+  PendingReel.armed = false;
   g_last_started = name;
   ++g_starts;
 }
@@ -43,8 +41,6 @@ const std::string& LastStarted() { return g_last_started; }
 int StartCount() { return g_starts; }
 
 void ResetForTests() {
-  pending = false;
-  pendingName.clear();
   g_last_started.clear();
   g_starts = 0;
 }

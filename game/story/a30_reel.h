@@ -1,5 +1,5 @@
-// The map reel window (screen 30). STAND-IN: its pending reel, its handlers, which do nothing, and
-// the calls the map HUD makes; the reels come with the story. Start only clears the pending reel:
+// The map reel window (screen 30). STAND-IN: its handlers, which do nothing, and
+// the calls the map HUD makes; the reels come with the story. Start only disarms PendingReel:
 // taking the HUD's controls ("all", reelRunning) with no reel to give them back would lock the HUD
 // for good. Finish gives the HUD back as a finished reel does.
 #pragma once
@@ -9,10 +9,6 @@
 #include "game/shell/screen_entry.h"
 
 namespace tolvarin::_A30_REEL {
-
-// A save point named a reel that starts when the map HUD next opens.
-extern bool pending;
-extern std::string pendingName;
 
 void Input();
 void Update();

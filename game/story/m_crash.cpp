@@ -1,5 +1,7 @@
 #include "game/story/m_crash.h"
 
+#include "game/shell/call_log.h"
+
 namespace tolvarin::_M_CRASH {
 namespace {
 
@@ -12,7 +14,10 @@ bool IsRunning() { return g_running; }
 void Update() {}
 void Render() {}
 void ResetEffects() {}
-void Clear() {}
+void Clear() { CallLog::Record("_M_CRASH::Clear"); }
+void Add(const std::string& name, int tout) {
+  CallLog::Record("_M_CRASH::Add", name + ", " + std::to_string(tout));
+}
 void StopLoopSounds() {}
 
 void SetRunningForTests(bool running) { g_running = running; }

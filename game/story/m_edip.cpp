@@ -28,6 +28,7 @@ const std::string& QuestForRestore() { return g_quest_for_restore; }
 void RunQuest(const std::string& quest) { CallLog::Record("_M_EDIP::RunQuest", quest); }
 void Interrupt() { CallLog::Record("_M_EDIP::Interrupt"); }
 void ChooseBehaviour() { CallLog::Record("_M_EDIP::ChooseBehaviour"); }
+void ApplySavePoint(const std::string& name) { CallLog::Record("_M_EDIP::ApplySavePoint", name); }
 void ClearPriorityQuests() { CallLog::Record("_M_EDIP::ClearPriorityQuests"); }
 void SayInstantText(const std::string& textName) {
   CallLog::Record("_M_EDIP::SayInstantText", textName);

@@ -1,6 +1,7 @@
-// The guide of the city map, _M_EDIP. STAND-IN: the calls the city map makes each frame and at its
-// resets, and the map events the menus and the buildings tell him, each doing nothing but the
-// one-time read of his restoration quest; the guide and his speech window come with the story.
+// The guide of the city map, _M_EDIP. STAND-IN: the calls the story makes (recorded), the calls the
+// city map makes each frame and at its resets, and the map events the menus and the buildings tell
+// him, each doing nothing but the one-time read of his restoration quest; the guide and his speech
+// window come with the story.
 #pragma once
 
 #include <string>
@@ -27,6 +28,8 @@ const std::string& QuestForRestore();
 void RunQuest(const std::string& quest);
 void Interrupt();
 void ChooseBehaviour();
+// The behaviour lists of a save point (m_event_edip.lua).
+void ApplySavePoint(const std::string& name);
 void ClearPriorityQuests();
 void SayInstantText(const std::string& textName);
 

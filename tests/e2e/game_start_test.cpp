@@ -173,7 +173,7 @@ TEST(GameStart, MissingTablesLeaveTheirValuesEmptyAndStartUpGoesOn) {
   EXPECT_EQ(CurrentProfile.gold, 5);
 
   EXPECT_EQ(FramesToLoad(game), 21);
-  EXPECT_EQ(game.CountLogLines("[m_event_main.lua] save_point: table not found"), 1);
+  EXPECT_EQ(game.CountLogLines("[m_event_main.lua] default: table not found"), 1);
   game.CloseWindow();
   game.Stop();
   EXPECT_TRUE(game.UserExists("options.lua"));

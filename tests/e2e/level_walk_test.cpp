@@ -67,7 +67,7 @@ std::string SavePoints() {
   std::string t = "\n";
   for (int c = 1; c <= kChapters; ++c) {
     for (const char* name : {"level_02", "level_reserve_01", "level_reserve", "level_finish"})
-      t += (boost::format("save_point[\"ch_0%1%_%2%\"] = {}\n") % c % name).str();
+      t += (boost::format("ch_0%1%_%2% = {}\n") % c % name).str();
   }
   return t;
 }

@@ -3,13 +3,13 @@
 // the ways back to the main menu, the developer keys under a reel, and data that lacks the HUD's
 // table or its hit areas.
 #include "game/citymap/a3_map.h"
-#include "game/citymap/m_build_list.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "game/citymap/m_build_list.h"
 #include "game/citymap/m_main.h"
 #include "game/screens/a13_intro.h"
 #include "game/screens/a31_view.h"
@@ -19,6 +19,7 @@
 #include "game/shell/transitions.h"
 #include "game/story/a30_reel.h"
 #include "game/story/m_crash.h"
+#include "game/story/save_points.h"
 #include "qelt_engine/core/qelt_lookups.h"
 #include "tests/game/screens/screen_test_support.h"
 
@@ -277,11 +278,11 @@ TEST_F(MapHudTest, WhileTheGoldCoversTheMissingBuildingsPlayIsGreyedAndPointingA
 TEST_F(MapHudTest, APendingReelComesFirstAndTheMiniGameStarts10MsAfterTheReelsEnd) {
   Start();
   CurrentProfile.run_minigame = "p_crash_3";
-  _A30_REEL::pending = true;
-  _A30_REEL::pendingName = "ch_02_reel";
+  PendingReel.armed = true;
+  PendingReel.name = "ch_02_reel";
   OpenHud();
   EXPECT_EQ(_A30_REEL::LastStarted(), "ch_02_reel");
-  EXPECT_FALSE(_A30_REEL::pending);
+  EXPECT_FALSE(PendingReel.armed);
   Wait(5000);
   EXPECT_FALSE(IsTransitionRunning());
   _A30_REEL::Finish();

@@ -116,7 +116,7 @@ class BuildTest : public tolvarin_test::ShellTest {
     InitKeyBindings();
     ASSERT_EQ(GameLua().DoString(kGame), 0);
     ASSERT_EQ(MapLua(kMapEventStatus).DoString("default = { builds_done = {}, icons = {} }"), 0);
-    ASSERT_EQ(MapLua(kMapEventMain).DoString("save_point = { default = {} }"), 0);
+    ASSERT_EQ(MapLua(kMapEventMain).DoString("default = {}"), 0);
     ASSERT_EQ(MapLua(kMapEdip).DoString("quest_for_restore = 'q_edip_restore'"), 0);
     ASSERT_EQ(MapLua(kMapBuilds).DoString(kBuilds), 0);
     ASSERT_EQ(Intersects().DoString(kIntersects), 0);

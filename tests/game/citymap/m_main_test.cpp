@@ -57,8 +57,7 @@ class MapViewTest : public tolvarin_test::ShellTest {
     ASSERT_EQ(MapLua(kMapEventStatus)
                   .DoString("default = { builds_done = {}, icons = { maxi = 2, veri = 40 } }"),
               0);
-    ASSERT_EQ(MapLua(kMapEventMain).DoString("save_point = { default = {}, build_house1_2 = {} }"),
-              0);
+    ASSERT_EQ(MapLua(kMapEventMain).DoString("default = {} build_house1_2 = {}"), 0);
     CurrentProfile.chapter = 0;
     CurrentProfile.level_common = 2;
     tolvarin_test::RunBuildNames();
@@ -309,9 +308,10 @@ TEST_F(MapViewTest, TheGeneralStatusSpeaksOfTheFirstFourMissingBuildings) {
   )"),
             0);
   StartMap();
-  for (int i = 0; i < 20; ++i) ASSERT_TRUE(_M_MAN_LIST::AddForTests("fisher"));
   // The current progress has the table; nothing stands.
   StartMap();
+  // After the map's set-up, which builds the cast from m_man.lua.
+  for (int i = 0; i < 20; ++i) ASSERT_TRUE(_M_MAN_LIST::AddForTests("fisher"));
   CurrentProfile.level_type = "level_basic";
   CurrentProfile.level_num = 0;
   ASSERT_EQ(GetSavePointName(), "ch_01_level_01");

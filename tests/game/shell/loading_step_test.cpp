@@ -17,8 +17,7 @@ namespace {
 class LoadingStepTest : public tolvarin_test::ShellTest {};
 
 TEST_F(LoadingStepTest, TwentyOneStepsFromZeroTo110ThenNothing) {
-  ASSERT_EQ(MapLua(kMapEventMain).DoString("save_point = { default = {}, ch_02_level_03 = {} }"),
-            0);
+  ASSERT_EQ(MapLua(kMapEventMain).DoString("default = {} ch_02_level_03 = {}"), 0);
   CurrentProfile.save_point = "ch_02_level_03";
   LoadingProgress = 0;
   std::vector<int> seen;
@@ -54,7 +53,7 @@ TEST_F(LoadingStepTest, AProgressOffTheStepsStaysWhereItIs) {
 // The entry falls back to "default", but the name stays the one asked for: a tutorial step
 // without an entry of its own must not read as "default", which would unlock the buildings.
 TEST_F(LoadingStepTest, ASavePointWithoutAnEntryKeepsItsNameAndRestoredKeepsTheLastName) {
-  ASSERT_EQ(MapLua(kMapEventMain).DoString("save_point = { default = {} }"), 0);
+  ASSERT_EQ(MapLua(kMapEventMain).DoString("default = {}"), 0);
   ApplySavePoint("ch_01_level_01");
   EXPECT_EQ(LastSavePoint(), "ch_01_level_01");
   CurrentProfile.save_point = "ch_09_unknown";

@@ -17,6 +17,7 @@
 #include "game/screens/a2_mainmenu.h"
 #include "game/screens/a49_hero_win.h"
 #include "game/shell/call_log.h"
+#include "game/shell/game_start.h"
 #include "game/shell/key_bindings.h"
 #include "game/shell/options.h"
 #include "game/shell/player_list.h"
@@ -326,6 +327,8 @@ std::vector<SwitchCase> SwitchCases() {
        [] {
          CurrentProfile.castle_upgrade = 4;
          CurrentProfile.trophy[2] = 1;
+         // The story has the new lap's step: the profile keeps its name.
+         MapLua(kMapEventMain).DoString("ch_01_level_01_2 = {}");
        },
        {kStart, "CloseScreen(2)", "ResetProfile(false)", "_M_MAIN::Reset",
         "ApplySavePoint(ch_01_level_01_2)", "_A3_MAP::Open", "LoadLevelData"},

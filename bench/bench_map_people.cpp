@@ -1,0 +1,94 @@
+// 500 townspeople walking their quests on the city map, headless on the default data: the
+// roster's per-frame update alone, frames of a fixed 1/60 s.
+//
+// Prints: bench map_people us_per_frame=<mean> p50=<median> allocs_per_frame=<heap allocations
+// of the roster's update a frame> people=<present> frames=<counted>
+// Goal: no allocation per frame.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "bench/bench_support.h"
+#include "game/shell/game_start.h"
+#include "game/story/m_man_list.h"
+#include "platform/headless/hge_impl.h"
+#include "platform/os.h"
+
+namespace {
+
+constexpr float kDelta = 1.0f / 60.0f;
+constexpr int kWarmUp = 15;
+
+// A cast of 500 from the default looks and quests.
+const char* const kCast = R"(
+  different_man = {}
+  local looks = { "man_m_1", "man_m_2", "man_w_1", "man_w_2", "man_old_1" }
+  for i = 1, 500 do
+    local name = "man_bench_" .. i
+    different_man[i] = name
+    _G[name] = { name = 1 + i % 63, type = looks[1 + i % 5], start_rect = { 300, 400, 760, 600 },
+                 active_term = { "", false },
+                 quests = { { "q_stroll", 50 }, { "q_rest", 20 }, { "q_chat", 10 } } }
+  end
+)";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  int frames = 600;
+  for (int i = 1; i + 1 < argc; ++i)
+    if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(1, std::atoi(argv[i + 1]));
+
+  namespace fs = std::filesystem;
+  const fs::path data = fs::path(QELT_SOURCE_DIR) / "data";
+  char home_pattern[] = "/tmp/bench-map-people-XXXXXX";
+  const char* home = mkdtemp(home_pattern);
+  if (home == nullptr || chdir(data.c_str()) != 0) return 1;
+  platform::os::Overrides& o = platform::os::TestOverrides();
+  o.data_home = home;
+  o.program_path = data.string() + "/";
+  o.runtime_dir = home;
+  platform::SelectBackend(platform::Backend::Headless);
+
+  using namespace tolvarin;
+  platform::headless::HgeImpl* hge = StartGame() ? platform::headless::Current() : nullptr;
+  if (hge == nullptr || MapLua(kMapMan).DoString(kCast) != 0) {
+    std::printf("bench map_people failed: the game did not start\n");
+    ShutdownGame();
+    return 1;
+  }
+  hge->SetFrameDelta(kDelta);
+  _M_MAN_LIST::Init();
+  int people = 0;
+  for (int i = 0; i < _M_MAN_LIST::Count(); ++i)
+    if (_M_MAN_LIST::At(i).exists) ++people;
+  for (int i = 0; i < kWarmUp; ++i) {
+    hge->StepFrame();
+    _M_MAN_LIST::Update();
+  }
+
+  std::vector<double> us;
+  us.reserve(static_cast<std::size_t>(frames));
+  std::uint64_t allocs = 0;
+  for (int i = 0; i < frames; ++i) {
+    hge->StepFrame();
+    const std::uint64_t before = qelt_bench::AllocationCount();
+    const qelt_bench::Clock::time_point t0 = qelt_bench::Clock::now();
+    _M_MAN_LIST::Update();
+    us.push_back(qelt_bench::Microseconds(t0, qelt_bench::Clock::now()));
+    allocs += qelt_bench::AllocationCount() - before;
+  }
+  ShutdownGame();
+  std::error_code ignored;
+  fs::remove_all(home, ignored);
+  std::printf(
+      "bench map_people us_per_frame=%.2f p50=%.2f allocs_per_frame=%.2f people=%d frames=%d\n",
+      qelt_bench::Mean(us), qelt_bench::Median(us), static_cast<double>(allocs) / frames, people,
+      frames);
+  return 0;
+}

@@ -1,0 +1,156 @@
+// One townsperson of the city map, _M_MAN: its look, its presence conditions on the buildings and
+// its 30 quest slots, read from m_man.lua and m_quest.lua. The roster (m_man_list) owns the 500
+// records; nothing here allocates per frame.
+//
+// Rules easy to break:
+// - A slot's term is evaluated when the slot is filled, never when a quest is picked.
+// - Refresh reloads the slots from the file: quests added since are lost and a used priority
+//   quest comes back; the running quest is not touched.
+// - Reset restores the presence condition the file gave, so that SetLive(false) in one player's
+//   story never removes the townsperson for the next player.
+// - A townsperson whose table is missing from m_man.lua is never present (one line per name).
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "game/story/quest_actions.h"
+#include "qelt_engine/fx/qelt_fx.h"
+
+namespace tolvarin {
+
+struct QuestSlot {
+  bool enabled = false;
+  bool termHolds = false;
+  bool hasTerm = false;
+  std::string name;
+  int weight = 0;
+  std::string termBuilding;
+  bool termState = false;
+};
+
+class _M_MAN {
+ public:
+  static constexpr int kMaxQuests = 30;
+  static constexpr int kMaxConditions = 10;
+  static constexpr int kMaxNameIndex = 63;
+
+  void Init(const std::string& name);
+  void Reset();
+  void Refresh();
+  void SetLive(bool live);
+  void AddQuest(const std::string& quest, int weight);
+  void StopQuest();
+  void PickQuest();
+  void LoadQuestTerm(int slot);
+  bool CheckQuestTerm(int slot);
+  // Clicks and hover come with the townspeople's status icons.
+  void Input() {}
+  void Update();
+  // The quest-action machine: the chosen slot's quest started, its current action started, and
+  // the per-frame tick that ends actions, repeats blocks and picks the next quest.
+  void StartQuest(int slot);
+  void StartAction();
+  void UpdateAction();
+
+  // The general status the map gives: icon and chance only for a townsperson without a fixed
+  // status of its own.
+  void SetGeneralStatus(const std::string& icon_id, int icon_chance, const std::string& text_id,
+                        bool good);
+  // Speech window and status icon keep only what the roster reads until they are drawn.
+  void ShowSpeechWindow(const std::string& text, const std::string& kind, int time);
+  void SetIcon(int kind, const std::string& icon, int time);
+
+  bool exists = false;  // present: on the map, its conditions hold
+  bool free = false;    // its current quest is "q_free"
+  std::string name;
+  std::string displayName;
+  std::string type;
+  std::string stype;  // the townsperson's kind (m_man.lua), read by the map's status texts
+  std::string faceNode;
+  std::string sndClick;
+  bool fixedRow = false;
+  int row = 0;
+  bool good = false;
+  float startRect[4] = {0, 0, 0, 0};
+  float startX = 0;
+  float startY = 0;
+  int noSicon = 0;
+  std::string shadowNode;
+  bool missing = false;  // no table of its own in m_man.lua
+
+  int conditionCount = 0;
+  int initialConditionCount = 0;
+  std::array<std::string, kMaxConditions> conditionBuildings;
+  std::array<bool, kMaxConditions> conditionStates{};
+  std::string initialConditionBuilding;
+  bool initialConditionState = false;
+
+  int questCount = 0;
+  std::array<QuestSlot, kMaxQuests> slots;
+
+  bool questRunning = false;
+  std::string questName;
+  std::string stextall;
+  int questSlot = -1;
+  int questWeight = 0;
+  int actionIndex = 0;
+  int actionCount = 0;
+  RepeatState repeats;
+  // A broken quest ends on the next tick, so a cast whose every quest is broken never re-picks
+  // within one call.
+  bool endQuestNextTick = false;
+  QuestActionType actionType = QuestActionType::kUnknown;
+  bool endActionNextTick = false;
+  int duration = 0;
+  int stayDuration = 0;
+  int elapsed = 0;
+  qelt_engine::FX motion;
+  bool hasMotion = false;
+  std::string nodeStem;
+  Facing facing = Facing::kLeft;
+  int dirx = -1;
+  float x = 0;
+  float y = 0;
+  int alpha = 255;
+  static constexpr int kMaxRects = 10;
+  float rects[kMaxRects][4] = {};  // 0-based, so that RandomBelow(0, n) reaches each one
+  int rectCount = 0;
+  std::string freeNode;
+  int freeNodeRowMode = 0;
+
+  static constexpr int kMaxTexts = 50;
+  static constexpr int kMaxLines = 5;
+  bool hasText = false;
+  int textCount = 0;
+  int textIndex = 0;
+  int lineIndex = 0;
+  bool dtextFinished = false;
+  std::array<int, kMaxTexts> lineCounts{};
+  std::array<std::array<std::string, kMaxLines>, kMaxTexts> lines;
+
+  bool speechOpen = false;
+  int speechTime = 0;      // ms the window has been open
+  int speechDuration = 0;  // ms it stays open
+  bool iconShown = false;
+  int iconKind = 0;
+
+  std::string generalIcon;
+  int generalIconChance = 0;
+  std::string generalText;
+  bool generalGood = false;
+
+ private:
+  void DrawStartPoint();
+  void EndQuest();
+};
+
+// The fixed-row and shadow rules of a townsperson's name and type.
+int FixedRowOf(const std::string& name);  // 0: the row of its y
+bool HasNoShadow(const std::string& name);
+const char* ShadowNodeOf(const std::string& name, const std::string& type);
+
+// For tests: the names logged once forgotten.
+void ResetManLogForTests();
+
+}  // namespace tolvarin

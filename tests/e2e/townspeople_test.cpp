@@ -1,0 +1,105 @@
+// The townspeople on the default data: a player's map brings its present townspeople, who move
+// by their quests; a standing build_house1 brings its newcomers and sends its builders off; a
+// long run on the map logs no error line.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/citymap/m_build_list.h"
+#include "game/citymap/m_main.h"
+#include "game/screens/a13_intro.h"
+#include "game/shell/player_list.h"
+#include "game/shell/player_profile.h"
+#include "game/shell/screens.h"
+#include "game/shell/transitions.h"
+#include "game/story/m_man_list.h"
+#include "game/story/save_points.h"
+#include "tests/support/game_harness.h"
+
+namespace tolvarin {
+namespace {
+
+using qelt_test::GameHarness;
+
+void StartToTheMenu(GameHarness& game) {
+  ASSERT_TRUE(game.Start());
+  ProfileList.name[0] = "Anna";
+  int frame = 0;
+  for (; frame < 2000 && !_A13_INTRO::IsReady(); ++frame) {
+    if (frame % 2 == 0)
+      game.hge()->KeyDown(platform::HGEK_ESCAPE);
+    else
+      game.hge()->KeyUp(platform::HGEK_ESCAPE);
+    game.Frames(1);
+  }
+  ASSERT_TRUE(_A13_INTRO::IsReady());
+  game.hge()->KeyUp(platform::HGEK_ESCAPE);
+  game.hge()->Click();
+  game.Frames(1);
+  game.hge()->KeyUp(platform::HGEK_LBUTTON);
+  for (frame = 0; frame < 1000 && (!IsScreenOpen(ScreenId::MainMenu) || IsTransitionRunning());
+       ++frame)
+    game.Frames(1);
+  ASSERT_FALSE(IsTransitionRunning());
+}
+
+int IndexOfMan(const std::string& name) {
+  for (int i = 0; i < _M_MAN_LIST::Count(); ++i)
+    if (_M_MAN_LIST::At(i).name == name) return i;
+  return -1;
+}
+
+TEST(Townspeople, APlayersMapBringsItsPresentTownspeopleWhoMove) {
+  GameHarness game;
+  StartToTheMenu(game);
+  ASSERT_GE(_M_MAN_LIST::Count(), 20);
+  std::vector<float> x0, y0;
+  int present = 0;
+  for (int i = 0; i < _M_MAN_LIST::Count(); ++i) {
+    const _M_MAN& man = _M_MAN_LIST::At(i);
+    if (man.exists) ++present;
+    EXPECT_TRUE(man.questRunning || !man.exists) << man.name;
+    x0.push_back(man.x);
+    y0.push_back(man.y);
+  }
+  EXPECT_GT(present, 5);
+  game.Frames(3000);
+  int moved = 0;
+  for (int i = 0; i < _M_MAN_LIST::Count(); ++i) {
+    const _M_MAN& man = _M_MAN_LIST::At(i);
+    if (man.exists && (man.x != x0[i] || man.y != y0[i])) ++moved;
+  }
+  EXPECT_GT(moved, 0) << "the present townspeople walk behind the main menu";
+}
+
+TEST(Townspeople, AStandingHouseBringsItsNewcomers) {
+  GameHarness game;
+  StartToTheMenu(game);
+  const int child = IndexOfMan("man_child_1");
+  const int builder = IndexOfMan("man_builder_1");
+  ASSERT_GE(child, 0);
+  ASSERT_GE(builder, 0);
+  EXPECT_FALSE(_M_MAN_LIST::At(child).exists);
+  EXPECT_TRUE(_M_MAN_LIST::At(builder).exists);
+
+  CurrentProfile.is_map_build[static_cast<std::size_t>(_M_BUILD_LIST::IndexOf("build_house1"))] =
+      true;
+  _M_BUILD_LIST::ReloadAll();
+  ApplySavePoint("build_house1");
+  EXPECT_TRUE(_M_MAN_LIST::At(child).exists);
+  EXPECT_FALSE(_M_MAN_LIST::At(builder).exists);
+}
+
+TEST(Townspeople, ALongRunOnTheMapLogsNoErrorLine) {
+  GameHarness game;
+  StartToTheMenu(game);
+  game.Frames(20000);
+  std::vector<std::string> errors;
+  for (const std::string& line : game.ErrorLines())
+    if (line.find("logo_4") == std::string::npos) errors.push_back(line);
+  EXPECT_TRUE(errors.empty()) << errors.front();
+}
+
+}  // namespace
+}  // namespace tolvarin

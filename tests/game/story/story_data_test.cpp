@@ -1,0 +1,133 @@
+// The default story data: every save point the game forms on the default chapters is a table of
+// m_event_main.lua, and every townsperson and quest the data names exists.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <boost/format.hpp>
+#include <string>
+#include <vector>
+
+#include "game/shell/player_profile.h"
+#include "game/story/save_points.h"
+#include "qelt_engine/lua/qelt_lua.h"
+#include "tests/game/shell/shell_test_support.h"
+
+namespace tolvarin {
+namespace {
+
+using qelt_engine::Lua::kTable;
+
+class StoryDataTest : public tolvarin_test::ShellTest {
+ protected:
+  static void Load(qelt_engine::Lua::State& lua, const std::string& file) {
+    ASSERT_EQ(lua.DoFile(std::string(QELT_SOURCE_DIR) + "/data/" + file), 0) << file;
+  }
+  static bool IsTable(qelt_engine::Lua::StackValue v) { return v.Type() == kTable; }
+};
+
+TEST_F(StoryDataTest, EveryNameTheGameFormsIsASavePoint) {
+  qelt_engine::Lua::State levels;
+  qelt_engine::Lua::State story;
+  Load(levels, "gamedata/levels.lua");
+  Load(story, "gamedata/m_map/m_event_main.lua");
+
+  std::vector<std::string> names = {"default", "ch_01_level_01_2", "build_house1", "build_house1_2",
+                                    "game_final"};
+  for (int n = 1; n <= 8; ++n) names.push_back("minigame_p_crash_" + std::to_string(n));
+  for (int n = 1; n <= 7; ++n) names.push_back("olive_upgrade_" + std::to_string(n));
+  for (int chapter = 0; chapter < 8; ++chapter) {
+    const auto table =
+        levels.GetGlobal("levels_levels")[(boost::format("chapter_%1%") % (chapter + 1)).str()];
+    ASSERT_TRUE(IsTable(table)) << chapter;
+    CurrentProfile.chapter = chapter;
+    const struct {
+      const char* type;
+      int count;
+    } kinds[] = {{"level_basic", table["num_levels_basic"].ToInt()},
+                 {"level_reserve", table["num_levels_reserve"].ToInt()},
+                 {"level_extra", table["num_levels_extra"].ToInt()},
+                 {"level_final", 1}};
+    for (const auto& kind : kinds) {
+      ASSERT_GT(kind.count, 0) << kind.type;
+      for (int num = 0; num < kind.count; ++num) {
+        CurrentProfile.level_type = kind.type;
+        CurrentProfile.level_num = num;
+        names.push_back(GetSavePointName());
+      }
+    }
+  }
+  for (const std::string& name : names) {
+    ASSERT_FALSE(name.empty());
+    EXPECT_TRUE(IsTable(story.GetGlobal(name))) << name;
+  }
+}
+
+TEST_F(StoryDataTest, EveryTownspersonAndQuestNamedExists) {
+  qelt_engine::Lua::State men;
+  qelt_engine::Lua::State quests;
+  qelt_engine::Lua::State texts;
+  Load(men, "gamedata/m_map/m_man.lua");
+  Load(quests, "gamedata/m_map/m_quest.lua");
+  Load(texts, "engine/m_man.lua");
+  const auto names = texts.GetGlobal("texts")["man_names"];
+  EXPECT_EQ(names.Length(), 63);
+  const auto status = texts.GetGlobal("texts")["man_status"];
+
+  const auto cast = men.GetGlobal("different_man");
+  ASSERT_GE(cast.Length(), 20);
+  for (int i = 1; i <= cast.Length(); ++i) {
+    const std::string name = cast[i].ToString();
+    const auto man = men.GetGlobal(name);
+    ASSERT_TRUE(IsTable(man)) << name;
+    EXPECT_GE(man["name"].ToInt(), 1) << name;
+    EXPECT_LE(man["name"].ToInt(), 63) << name;
+    const auto own = man["quests"];
+    ASSERT_GE(own.Length(), 1) << name;
+    for (int q = 1; q <= own.Length(); ++q) {
+      const std::string quest = own[q][1].ToString();
+      const auto table = quests.GetGlobal(quest);
+      ASSERT_TRUE(IsTable(table)) << name << ": " << quest;
+      EXPECT_TRUE(IsTable(table["term"])) << quest;
+      EXPECT_GE(table["actions"].Length(), 1) << quest;
+      const std::string dtext = table["dtext"].ToString();
+      if (!dtext.empty()) EXPECT_TRUE(IsTable(status[dtext])) << quest;
+    }
+  }
+  for (const char* fixed : {"q_free", "q_stable_click"})
+    EXPECT_TRUE(IsTable(quests.GetGlobal(fixed))) << fixed;
+}
+
+TEST_F(StoryDataTest, EveryCommandNamesATownspersonAndAQuestThatExist) {
+  qelt_engine::Lua::State men;
+  qelt_engine::Lua::State quests;
+  qelt_engine::Lua::State commands;
+  Load(men, "gamedata/m_map/m_man.lua");
+  Load(quests, "gamedata/m_map/m_quest.lua");
+  Load(commands, "gamedata/m_map/m_event_man.lua");
+  ASSERT_EQ(commands.DoString("qelt_lists = {} for k, v in pairs(_G) do "
+                              "if type(v) == 'table' and v[1] and v[1].mode then "
+                              "qelt_lists[#qelt_lists + 1] = k end end"),
+            0);
+  const auto lists = commands.GetGlobal("qelt_lists");
+  std::vector<std::string> modes;
+  for (int l = 1; l <= lists.Length(); ++l) {
+    const std::string list = lists[l].ToString();
+    const auto entries = commands.GetGlobal(list);
+    for (int e = 1; e <= entries.Length(); ++e) {
+      const auto command = entries[e];
+      modes.push_back(command["mode"].ToString());
+      const std::string quest = command["quest"].ToString();
+      if (!quest.empty()) EXPECT_TRUE(IsTable(quests.GetGlobal(quest))) << list << ": " << quest;
+      const auto names = command["name"];
+      for (int n = 1; n <= names.Length(); ++n)
+        EXPECT_TRUE(IsTable(men.GetGlobal(names[n].ToString())))
+            << list << ": " << names[n].ToString();
+    }
+  }
+  for (const char* mode : {"start_normal", "start_all", "start_except", "stop_normal", "stop_all",
+                           "stop_except", "set_live_yes", "set_live_no"})
+    EXPECT_NE(std::find(modes.begin(), modes.end(), mode), modes.end()) << mode;
+}
+
+}  // namespace
+}  // namespace tolvarin
