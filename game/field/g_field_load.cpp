@@ -1,6 +1,5 @@
 // The field's set-up at level start: the cells cleared, the layout loaded, the free cells filled
 // with random chips, every flag at its level-start value.
-#include <boost/format.hpp>
 
 #include "game/field/g_field_nodes.h"
 #include "game/field/g_gamefield.h"
@@ -10,8 +9,6 @@
 
 namespace tolvarin {
 namespace {
-
-std::string Numbered(const char* format, int n) { return (boost::format(format) % n).str(); }
 
 bool IsChipCode(int code) { return code >= 0 && code <= 14; }
 bool IsBlackChipCode(int code) { return code >= 200 && code <= 214; }

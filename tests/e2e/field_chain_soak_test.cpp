@@ -122,10 +122,12 @@ TEST(FieldChainSoak, ARandomPlayerOnEveryLevelNeverLeavesATurnOpen) {
       ASSERT_LT(frames, kWatchdogFrames)
           << "turn " << turn << " never closed, phase " << field.turnPhase;
       if (CurrentLevel.mode == "puzzle") continue;
-      for (int i = 0; i < kFieldCells; ++i)
+      for (int i = 0; i < kFieldCells; ++i) {
         if (field.cellViews[i].exists && field.cellViews[i].monolithHits == -1 &&
-            field.cellViews[i].lockCount == 0)
+            field.cellViews[i].lockCount == 0) {
           ASSERT_TRUE(field.cellViews[i].occupied) << "turn " << turn << " left cell " << i;
+        }
+      }
     }
   }
   EXPECT_GT(levels, 0);

@@ -48,7 +48,9 @@ TEST(UserFileFaults, APlayersProgressSurvivesALostPlayerList) {
     fs::remove(list);
     if (c.kind == 0) game.WriteUser("profile_list.lua", "");
     if (c.kind == 1) game.WriteUser("profile_list.lua", text.substr(0, text.find("name")));
-    if (c.kind == 3) ASSERT_EQ(mkfifo(list.c_str(), 0600), 0);
+    if (c.kind == 3) {
+      ASSERT_EQ(mkfifo(list.c_str(), 0600), 0);
+    }
 
     // Twice: the start after the lost list, and the one after that.
     for (int start = 0; start < 2; ++start) {
@@ -65,7 +67,9 @@ TEST(UserFileFaults, APlayersProgressSurvivesALostPlayerList) {
     }
     // What was at the list's name is kept aside, not replaced.
     EXPECT_EQ(game.UserExists("profile_list.lua.damaged"), c.kind != 2);
-    if (c.kind == 3) EXPECT_TRUE(fs::is_fifo(game.UserPath("profile_list.lua.damaged")));
+    if (c.kind == 3) {
+      EXPECT_TRUE(fs::is_fifo(game.UserPath("profile_list.lua.damaged")));
+    }
   }
 }
 

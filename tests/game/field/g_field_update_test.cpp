@@ -259,8 +259,12 @@ TEST(FieldUpdate, PointersShowOnlyWhileFewAreLeftToCollect) {
     }
     EXPECT_EQ(field.view.Count("pool 0 pokaz_sunduk pokaz_sunduk"), c.chestPointers);
     EXPECT_EQ(field.view.Count("pool 0 pokaz_kamen pokaz_kamen"), c.stonePointers);
-    if (c.chestsLeft > 6) EXPECT_EQ(field->chestPointerClock, 0);
-    if (c.stonesLeft > 6) EXPECT_EQ(field->stonePointerClock, 0);
+    if (c.chestsLeft > 6) {
+      EXPECT_EQ(field->chestPointerClock, 0);
+    }
+    if (c.stonesLeft > 6) {
+      EXPECT_EQ(field->stonePointerClock, 0);
+    }
   }
 }
 

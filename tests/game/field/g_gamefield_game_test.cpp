@@ -48,7 +48,9 @@ TEST_F(GameFieldGameTest, TheBorderColourIsTheBackgroundFilesAndAnythingElseIsUn
     CurrentLevel.back_name = name;
     std::uint32_t argb = 0x12345678u;
     EXPECT_EQ(GameFieldHud().BorderColour(&argb), c.readable);
-    if (c.readable) EXPECT_EQ(argb, c.argb);
+    if (c.readable) {
+      EXPECT_EQ(argb, c.argb);
+    }
   }
   EXPECT_EQ(ErrorLines(), 0) << "the field says it, once a level";
 }
