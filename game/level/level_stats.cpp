@@ -7,6 +7,8 @@ namespace tolvarin {
 namespace {
 
 long long g_play_time_ms = 0;
+int g_no_zeus = 0;
+int g_half_time = 0;
 
 }  // namespace
 
@@ -15,6 +17,8 @@ long long CareerPlayTimeMs() { return g_play_time_ms; }
 void ResetPlayTimeForTests() {
   g_play_time_ms = 0;
   LevelStats::bonus_chests = 0;
+  g_no_zeus = 0;
+  g_half_time = 0;
 }
 
 namespace LevelStats {
@@ -22,6 +26,13 @@ namespace LevelStats {
 int bonus_chests = 0;
 
 void EndLevel() { CallLog::Record("LevelStats::EndLevel"); }
+
+int NoZeusCount() { return g_no_zeus; }
+int HalfTimeCount() { return g_half_time; }
+void SetCountsForTests(int no_zeus, int half_time) {
+  g_no_zeus = no_zeus;
+  g_half_time = half_time;
+}
 
 }  // namespace LevelStats
 

@@ -34,7 +34,12 @@ class LevelTest : public ::testing::Test {
     engine_.program().Write("qelt_engine.lua",
                             "dir_leveldata = \"leveldata\\\\\"\n"
                             "SOUNDS = { music_level_1 = { 'music.wav', 1, true, 100 },\n"
-                            "           music_map = { 'music.wav', 1, true, 100 } }\n");
+                            "           music_map = { 'music.wav', 1, true, 100 } }\n"
+                            // The trophy popup that every level start loads.
+                            "local node = { type = 0, node_data = { hscale = 1, vscale = 1,\n"
+                            "               color = { 255, 255, 255, 255 } } }\n"
+                            "NODES = { empty = node, a25_info_main = node }\n"
+                            "for i = 1, 12 do NODES['a25_info_back_' .. i] = node end\n");
     namespace fs = std::filesystem;
     const fs::path fixture = fs::path(QELT_TEST_DATA_DIR) / "game" / "level";
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(fixture))
