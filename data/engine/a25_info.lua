@@ -1,7 +1,9 @@
 -- The trophy popup over a running level: a card near the top of the screen that fades in with the
 -- trophy's icon, stays a moment and fades. "a25_info_back_1".."_12" are the icons of the twelve
--- trophies (in trophy order); the popup hangs a copy of one under "a25_info_main". The card is the
--- dialogs' frame (group "windows"), drawn small.
+-- trophies (in trophy order): the trophy's medallion and its name. The popup hangs a copy of one
+-- under "a25_info_main". The medallions are in the level pictures' group "100".
+TEXTURES = TEXTURES or {}
+IMAGES = IMAGES or {}
 NODES = NODES or {}
 FX = FX or {}
 
@@ -18,14 +20,20 @@ local names = {
   "Treasure hunter", "Master builder",
 }
 for i, name in ipairs(names) do
+  local icon = "a25_info_icon_" .. i
+  TEXTURES[icon] = { file = "images\\trophies\\info_" .. i .. ".png", group = "100" }
+  IMAGES[icon] = {
+    name = icon, tex = icon, texture_bounded = true,
+    hot_spot = { 0.5, 0.5 }, hot_stop_relative = true, blend_mode = 2,
+  }
   NODES["a25_info_back_" .. i] = {
-    type = 0, node_data = at(512, 110),
+    type = 0, node_data = at(512, 96),
     children = {
-      { type = 1, image = "win_medium", node_data = at(0, 0, 0.45) },
-      { type = 4, font = "font_small_dark", h_al = 1, v_al = 1, max_width = 0,
-        text = "New trophy star!", node_data = at(0, -14) },
-      { type = 4, font = "font_large_dark", h_al = 1, v_al = 1, max_width = 0,
-        text = name, node_data = at(0, 14) },
+      { type = 1, image = icon, node_data = at(-120, 0) },
+      { type = 4, font = "font_small_light", h_al = 1, v_al = 1, max_width = 0,
+        text = "New trophy star!", node_data = at(20, -16) },
+      { type = 4, font = "font_large_light", h_al = 1, v_al = 1, max_width = 0,
+        text = name, node_data = at(20, 12) },
     },
   }
 end

@@ -10,14 +10,21 @@ NODES = NODES or {}
 FX = FX or {}
 texts = texts or {}
 
-TEXTURES["a3_shop_block"] = { file = "images\\hud\\help_block.png", group = "3" }
-IMAGES["a3_shop_block"] = {
-  name = "a3_shop_block", tex = "a3_shop_block", texture_bounded = true,
-  hot_spot = { 0.5, 0.5 }, hot_stop_relative = true, blend_mode = 2,
-}
+local function picture(name, file, frames)
+  TEXTURES[name] = { file = "images\\" .. file .. ".png", group = "3" }
+  IMAGES[name] = {
+    name = name, tex = name, texture_bounded = true, frames = frames,
+    hot_spot = { 0.5, 0.5 }, hot_stop_relative = true, blend_mode = 2,
+  }
+end
+for _, name in ipairs({ "slot_back", "slot_shadow", "slot_light", "slot_nogold", "slot_done_cover",
+                        "slot_done", "card", "coin", "plate", "plate_nogold", "plate_shadow",
+                        "plate_light" }) do
+  picture("a3_shop_" .. name, "hud\\shop_" .. name)
+end
+picture("a3_shop_sparkle", "hud\\shop_sparkle", 4)
 
 local white = { 255, 255, 255, 255 }
-local veil = { 170, 20, 14, 10 }
 
 local function at(x, y, scale, color)
   return { x = x, y = y, hscale = scale or 1, vscale = scale or 1, color = color or white }
@@ -39,18 +46,18 @@ end
 -- A build slot: body, shadow, hover light, covers and the done mark.
 
 NODES["a3_buy_icon_main"] = carrier(0, 0)
-NODES["a3_buy_icon_back"] = carrier(0, 0)
-NODES["a3_buy_icon_shadow"] = carrier(0, 0)
-NODES["a3_buy_icon_cover"] = image("a3_reminder_arrow", 0, -30, 0.5, { 255, 255, 240, 160 })
-NODES["a3_buy_icon_nogold_cover"] = image("a3_shop_block", 0, 0, 0.22, veil)
-NODES["a3_buy_icon_done"] = text("font_small_light", 0, 30, "Built", white)
-NODES["a3_buy_icon_done_cover"] = image("a3_shop_block", 0, 0, 0.22, { 90, 40, 30, 10 })
--- The done mark's sparkle: one frame that the sparkle effect pulses.
+NODES["a3_buy_icon_back"] = carrier(0, 0, { image("a3_shop_slot_back", 0, 0) })
+NODES["a3_buy_icon_shadow"] = image("a3_shop_slot_shadow", 0, 3)
+NODES["a3_buy_icon_cover"] = image("a3_shop_slot_light", 0, 0)
+NODES["a3_buy_icon_nogold_cover"] = image("a3_shop_slot_nogold", 0, 0)
+NODES["a3_buy_icon_done"] = image("a3_shop_slot_done", 26, 24)
+NODES["a3_buy_icon_done_cover"] = image("a3_shop_slot_done_cover", 0, 0)
+-- The done mark's sparkle: four frames round and round, pulsed by its effect.
 COUNTER = COUNTER or {}
-COUNTER["a3_done_sparkle"] = { 0, 0, 0, 0, 0, -10000, 0, 1, false, 500 }
+COUNTER["a3_done_sparkle"] = { 0, 0, 0, 3, 0, -10000, 0, 1, false, 150 }
 NODES["a3_buy_icon_done_anim"] = {
-  type = 2, image = "a3_reminder_arrow", counter = "a3_done_sparkle", alfa_window = 0.5,
-  fx = "a3_done_sparkle", node_data = at(28, -28, 0.3),
+  type = 2, image = "a3_shop_sparkle", counter = "a3_done_sparkle", alfa_window = 0.5,
+  fx = "a3_done_sparkle", node_data = at(30, -28),
 }
 
 -- The building icons: each variant's picture drawn small; the slot shows the third.
@@ -68,12 +75,12 @@ end
 ------------------------------------------------------------------------------------------------
 -- The card over a hovered slot.
 
-NODES["a3_buy_icon_cover_back"] = image("a3_shop_block", 0, 0, 0.6)
+NODES["a3_buy_icon_cover_back"] = image("a3_shop_card", 0, 0)
 NODES["nt_a3_slot_cover_title"] = text("font_small_dark", 0, -30, "", white, 220)
 NODES["nt_a3_slot_cover_cost"] = text("font_small_dark", 0, 30, "", white)
 NODES["nt_a3_slot_cover_cost_nogold"] = text("font_small_dark", 0, 0, "", { 255, 170, 30, 20 })
 NODES["n_a3_slot_cover_cost_nogold"] = carrier(0, 30)
-NODES["a3_buy_icon_cover_gold"] = image("a3_reminder_arrow", 0, 30, 0.3)
+NODES["a3_buy_icon_cover_gold"] = image("a3_shop_coin", 0, 30)
 NODES["a3_slot_cover_text_nogold"] = text("font_small_dark", 0, 46, "Not enough gold",
                                           { 255, 170, 30, 20 })
 
@@ -118,11 +125,11 @@ texts.a3_map.buy_slot_cover_cost = "%1% - %2%"
 -- A variant button: a round plate with the variant's icon and its price.
 
 NODES["a3_shop_main"] = carrier(0, 0)
-NODES["a3_shop_back"] = image("a3_button_view_normal", 0, 0, 1.5)
-NODES["a3_shop_nogold_back"] = image("a3_button_view_pressed", 0, 0, 1.5, veil)
-NODES["a3_shop_shadow"] = image("a3_button_view_pressed", 2, 4, 1.5, { 90, 0, 0, 0 })
-NODES["a3_shop_cover"] = image("a3_button_view_cover", 0, 0, 1.5, { 150, 255, 255, 255 })
-NODES["a3_shop_nogold_cover"] = image("a3_shop_block", 0, 0, 0.2, veil)
+NODES["a3_shop_back"] = image("a3_shop_plate", 0, 0)
+NODES["a3_shop_nogold_back"] = image("a3_shop_plate_nogold", 0, 0)
+NODES["a3_shop_shadow"] = image("a3_shop_plate_shadow", 2, 4)
+NODES["a3_shop_cover"] = image("a3_shop_plate_light", 0, 0)
+NODES["a3_shop_nogold_cover"] = image("a3_shop_slot_nogold", 0, 0, 0.8)
 NODES["nt_a3_shop_cover_cost"] = text("font_small_light", 0, 40, "", white)
 NODES["nt_a3_shop_cover_cost_nogold"] = text("font_small_light", 0, 40, "", { 255, 255, 120, 100 })
 
@@ -138,7 +145,9 @@ local function fade(ms, from, to)
 end
 FX["a3_slot_cover"] = fade(150, 0, 255)
 FX["a3_slot_uncover"] = fade(150, 255, 0)
+-- The card stays while its appearing effect runs: that one never ends.
 FX["a3_slot_cover_app"] = fade(200, 0, 255)
+FX["a3_slot_cover_app"].stopflags = 0
 FX["a3_slot_cover_dis"] = fade(200, 255, 0)
 -- A short shake of the price and the no-gold line.
 FX["a3_slot_cost_nogold_effect"] = {

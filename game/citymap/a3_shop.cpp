@@ -582,6 +582,9 @@ class ShopSteps final : public map_shop::ShopPort {
       slot.doneAnimNode->SetVisible(true);
       slot.doneAnimNode->SetActive(true);
     }
+    // The gold is paid while the counter still holds: the other slots ask the new gold now.
+    RefreshSlotNoGold();
+    RefreshSlotCovers();
   }
   void UpdateReminderAndPlay() override {
     _A3_MAP::UpdateReminder();

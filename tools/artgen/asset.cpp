@@ -51,6 +51,7 @@ std::vector<Asset> AllAssets(const ArtFonts& fonts) {
   AddBuildingAssets(&out);
   AddFieldAssets(&out);
   AddHudAssets(&out);
+  AddShopAssets(&out);
   AddPlayAssets(&out);
   AddBackgroundAssets(&out);
   return out;

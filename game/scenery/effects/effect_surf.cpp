@@ -129,10 +129,11 @@ void _EFFECT_SURF::FreeSlot(int slot) {
   used_[slot] = false;
   std::vector<qelt_engine::NodeHandle>& nodes = spareNodes_[nodeOf_[slot]];
   // A node that died with its animation stays dead: it is dropped, and a spawn loads anew.
+  // The slot keeps its handle as well (copies, no allocation): a later spawn overwrites it.
   if (nodes_[slot] && nodes_[slot]->IsAlive() && nodes.size() < nodes.capacity())
-    nodes.push_back(std::move(nodes_[slot]));
+    nodes.push_back(nodes_[slot]);
   std::vector<qelt_engine::FXHandle>& fxs = spareFxs_[fxOf_[slot]];
-  if (fxs_[slot] && fxs.size() < fxs.capacity()) fxs.push_back(std::move(fxs_[slot]));
+  if (fxs_[slot] && fxs.size() < fxs.capacity()) fxs.push_back(fxs_[slot]);
 }
 
 void _EFFECT_SURF::SetIntersectRects(const LuaRect& start, const LuaRect& endd) {

@@ -8,7 +8,8 @@
 // - Everything advances inside Render: an owner that stops drawing the effect freezes it.
 // - Nodes and their animations are made at Load, as many per name as max_surfs can keep alive, and
 //   a spawn takes one of them back: the frame allocates nothing. A freed slot hands its node back
-//   to its name's spares, so the node a slot shows may be one it showed before.
+//   to its name's spares and keeps its handle until a later spawn overwrites it, so the node a
+//   freed slot holds may be showing in another slot.
 // - The name lists hold at most 19 names, and a Load rewrites only the names it counts, so a count
 //   of 0 spawns the first name slot as an earlier Load left it.
 // - A table without the two areas leaves the effect inactive, drawing nothing (owners pass nil
