@@ -182,6 +182,42 @@ TEST_F(ShopTest, BackAndAClickOutsideCloseTheShopButNotDuringAReel) {
   }
 }
 
+TEST_F(ShopTest, AVariantOutOfReachPreviewsButTakesNoClick) {
+  Start(250);
+  Hover(kSlot1);
+  Click(kSlot1);
+  Land();
+  const a3_shop::ButtonView& dear = a3_shop::ButtonForTests(2);
+  ASSERT_FALSE(dear.affordable) << "300 of 250";
+  Hover(Button(2));
+  EXPECT_TRUE(dear.hover) << "it previews";
+  Click(Button(2));
+  EXPECT_FALSE(_A3_MAP::buying);
+  EXPECT_EQ(_A3_MAP::panelMode, 1) << "and the click stays on the button: the shop stays open";
+  EXPECT_FALSE(a3_shop::ClosingForTests());
+  EXPECT_EQ(CurrentProfile.gold, 250);
+}
+
+TEST_F(ShopTest, AChapterWithoutItsTableLeavesTheSlotsEmpty) {
+  StartGame();
+  for (int i = 0; i < 300 && IsTransitionRunning(); ++i) Frames(1);
+  _A13_INTRO::Close();
+  _M_BUILD_LIST::Init();
+  CurrentProfile.chapter = 11;  // no chapter_12
+  const int before = game_.CountLogLines("levels_levels.chapter_12: chapter table missing");
+  _M_MAIN.Open();
+  _A3_MAP::Open();
+  EXPECT_EQ(game_.CountLogLines("levels_levels.chapter_12: chapter table missing"), before + 1);
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_TRUE(a3_shop::SlotForTests(i).name.empty());
+    EXPECT_FALSE(a3_shop::SlotForTests(i).slotNode) << "no slot to draw or click";
+  }
+  Wait(1500);
+  Hover(kSlot1);
+  Click(kSlot1);
+  EXPECT_EQ(_A3_MAP::panelMode, 0);
+}
+
 TEST_F(ShopTest, PlayAppliesTheFirstHousesSavePointAtOnce) {
   Start(250);
   BuyFirstHouse();
