@@ -823,6 +823,14 @@ int main(int argc, char** argv) {
       {"monolith_destroy.wav", WavBytes(Crunch(35, 0.5, 600.0, 0.14, 55.0, 0.6))},
       {"black_chip_destroy.wav", WavBytes(Crunch(37, 0.3, 2500.0, 0.07, 0.0, 0.5))},
       {"black_chip_app.wav", WavBytes(Sweep(500.0, 150.0, 0.35, 0.4))},
+      // what leaves the field at its bottom: a stone sinking, a chest or key taking off, a coin
+      // flying in; a chest paying and vanishing, doors opening
+      {"stone_down.wav", WavBytes(Sweep(320.0, 70.0, 0.45, 0.5))},
+      {"chest_show.wav", WavBytes(Notes({67, 71, 74}, 0.06, 0.25, 0.1, 0.45))},
+      {"coin_fly.wav", WavBytes(Sweep(1800.0, 2600.0, 0.18, 0.3))},
+      {"chest_prize.wav", WavBytes(Notes({79, 83, 86, 91}, 0.05, 0.3, 0.1, 0.45))},
+      {"chest_dis.wav", WavBytes(Sweep(900.0, 300.0, 0.25, 0.35))},
+      {"door_open.wav", WavBytes(Crunch(39, 0.4, 1200.0, 0.12, 110.0, 0.5))},
       {"amb_surf.wav", WavBytes(AmbientSurf())},
       {"amb_wind.wav", WavBytes(AmbientWind())},
       {"amb_crackle.wav", WavBytes(AmbientCrackle())},

@@ -18,6 +18,16 @@ managers = {
     { "a3_map_info", "play" },
     { "a3_map_info", "gold" },
   },
+  -- The level's HUD: no hints until its panels have them.
+  g_interface_normal_timed = {},
+  g_interface_normal_relax = {},
+  g_interface_bonus = {},
+  g_interface_puzzle = {},
+  g_interface_crash_timed = {},
+  g_interface_crash_relax = {},
+  g_interface_castle_normal_timed = {},
+  g_interface_castle_normal_relax = {},
+  g_interface_castle_puzzle = {},
 }
 
 covernodes = {

@@ -157,6 +157,13 @@ FX["g_int_caption_failed"] = {
 
 caption("nt_g_int_level_start_go", "font_large_light", 330, "Let the game begin!",
   "g_int_caption_start")
+-- A castle level starts without the start window: its mode above the start caption.
+caption("nt_g_int_level_start_castle_normal", "font_small_light", 280, "Castle challenge",
+  "g_int_caption_start")
+caption("nt_g_int_level_start_castle_puzzle", "font_small_light", 280, "Castle puzzle",
+  "g_int_caption_start")
+caption("nt_g_int_level_start_go_castle", "font_large_light", 330, "Defend the castle!",
+  "g_int_caption_start")
 caption("nt_g_int_level_win", "font_large_light", 330, "Level complete!", "g_int_caption_end")
 caption("nt_g_int_failed_normal", "font_large_light", 330, "Level failed", "g_int_caption_failed")
 caption("nt_g_int_failed_puzzle", "font_large_light", 330, "Puzzle not solved",
@@ -245,6 +252,101 @@ debris("oskolok_mono_1_", 8, { 255, 128, 120, 140 })
 debris("oskolok_mono_2_", 8, { 255, 128, 120, 140 })
 debris("oskolok_megamono_", 17, { 255, 100, 96, 150 })
 debris("oskolok_ch_f_", 14, dark)
+
+-- Black shells for the skins past the eight chip pictures wear those pictures again.
+for skin = #chips, 14 do
+  NODES["element_bl_0_" .. skin] = {
+    type = 1,
+    image = "g_field_chip_" .. chips[skin % #chips + 1],
+    node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = dark },
+  }
+end
+
+-- Blockers and pickups: stones by look, gems by number (the first level's gems are the same
+-- pictures), the chest, keys and their doors by colour, monoliths by the steps left (whatever
+-- they hide), locks by count, and the coin that flies onto a chip.
+for v = 0, 4 do
+  field_picture("kamen_" .. v, "stone_" .. v)
+end
+for n = 0, 9 do
+  field_picture("gem_" .. n, "gem_" .. n)
+  image_node("gem_a_" .. n, "g_field_gem_" .. n)
+end
+field_picture("sunduk", "chest")
+image_node("sunduk_show", "g_field_chest")
+for n = 1, 3 do
+  field_picture("klyuch_" .. n, "key_" .. n)
+  image_node("rom_klyuch_" .. n, "g_field_key_" .. n)
+  field_picture("dver_" .. n, "door_" .. n)
+end
+local hidden_keys = {}
+for k = 0, 12 do hidden_keys[#hidden_keys + 1] = k end
+for _, range in ipairs({ { 20, 35 }, { 40, 55 }, { 60, 64 }, { 70, 72 }, { 80, 84 }, { 90, 91 },
+  { 100, 102 }, { 105, 107 } }) do
+  for k = range[1], range[2] do hidden_keys[#hidden_keys + 1] = k end
+end
+for size = 0, 2 do
+  picture("g_field_monolith_" .. size, "images\\field\\monolith_" .. size .. ".png")
+  for _, k in ipairs(hidden_keys) do
+    image_node("monolit_" .. size .. "_" .. k, "g_field_monolith_" .. size)
+  end
+end
+field_picture("monolit_mega", "monolith_mega")
+for count = 1, 5 do
+  field_picture("zamok_" .. (count - 1), "lock_" .. count)
+  field_picture("zamok_select_" .. (count - 1), "lock_select_" .. count)
+end
+field_picture("moneta_fly", "coin_fly")
+picture("g_field_coin_land", "images\\field\\coin_land.png")
+
+-- A broken tile layer lifts off its cell and fades.
+FX["tile_razbit"] = {
+  stopflags = 1, lifetime = 450,
+  pos = { 0, 0, 0, 0 },
+  hscale = { type = 1, param = 0, data = { 0, 1, 1, 450, 1.3, 1.3 } },
+  vscale = { type = 1, param = 0, data = { 0, 1, 1, 450, 1.3, 1.3 } },
+  color_a = { type = 1, param = 0, data = { 0, 255, 255, 450, 0, 0 } },
+}
+-- A stone sinks out of the field, fading.
+FX["kamen_vniz"] = {
+  stopflags = 1, lifetime = 700,
+  pos = { 0, 0, 0, 0 },
+  motion = { type = 2, data = { type = 1, param = 0, data = { 0, 90, 90, 700, 90, 90 } } },
+  velocity = { type = 1, param = 0, data = { 0, 60, 60, 700, 420, 420 } },
+  color_a = { type = 1, param = 0, data = { 0, 255, 255, 400, 255, 255, 700, 0, 0 } },
+}
+-- A chest or key flies from its cell to the middle of the screen, growing; from the top rows the
+-- way is short and quick.
+local function to_middle(speed, grow)
+  return {
+    stopflags = 2,
+    pos = { 0, 0, 0, 0 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 0, data = { 0, speed, speed, 500, speed * 1.6, speed * 1.6 } },
+    hscale = { type = 1, param = 0, data = { 0, 1, 1, 500, grow, grow } },
+    vscale = { type = 1, param = 0, data = { 0, 1, 1, 500, grow, grow } },
+  }
+end
+for _, side in ipairs({ "right", "left" }) do
+  FX["sunduk_show_" .. side] = to_middle(500, 1.6)
+  FX["sunduk_show_" .. side .. "_short"] = to_middle(350, 1.6)
+  FX["key_show_" .. side] = to_middle(520, 1.4)
+  FX["key_show_" .. side .. "_short"] = to_middle(360, 1.4)
+end
+-- A coin comes down onto its chip and flashes there.
+FX["moneta_fly"] = {
+  stopflags = 2,
+  pos = { 0, 0, 0, 0 },
+  motion = { type = 1 },
+  velocity = { type = 1, param = 0, data = { 0, 700, 700, 600, 1100, 1100 } },
+}
+NODES["g_moneta_land"] = {
+  type = 1,
+  image = "g_field_coin_land",
+  fx = "g_field_flash",
+  die_with_fx_stop = true,
+  node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = white },
+}
 
 -- Flashes that end with their own effect (the field adds them without one).
 FX["g_field_flash"] = {

@@ -72,6 +72,13 @@ SOUNDS = {
   g_megamonolith_destroy = {"sounds\\monolith_destroy.wav", 0, false, 100},
   g_black_chip_destroy = {"sounds\\black_chip_destroy.wav", 0, false, 100},
   g_black_chip_app = {"sounds\\black_chip_app.wav", 0, false, 90},
+  -- what leaves at the bottom, the coins flying in, chests and doors opening
+  g_stone_down = {"sounds\\stone_down.wav", 0, false, 100},
+  g_chest_show = {"sounds\\chest_show.wav", 0, false, 100},
+  g_coin_fly = {"sounds\\coin_fly.wav", 0, false, 60},
+  g_chest_prize = {"sounds\\chest_prize.wav", 0, false, 100},
+  g_chest_dis = {"sounds\\chest_dis.wav", 0, false, 90},
+  g_door_open = {"sounds\\door_open.wav", 0, false, 100},
   -- music
   music_menu = {"sounds\\tune.mod", 2, true, 80},
   music_map = {"sounds\\music_loop.wav", 1, true, 80},

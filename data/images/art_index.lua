@@ -268,6 +268,82 @@ ART_INDEX = {
   ["images\\backgrounds\\bg_meadow.png"] = { w = 1024, h = 768 },
   -- level background: a temple's columns at dusk
   ["images\\backgrounds\\bg_temple.png"] = { w = 1024, h = 768 },
+  -- stone, look 0
+  ["images\\field\\stone_0.png"] = { w = 56, h = 52 },
+  -- stone, look 1
+  ["images\\field\\stone_1.png"] = { w = 56, h = 52 },
+  -- stone, look 2
+  ["images\\field\\stone_2.png"] = { w = 56, h = 52 },
+  -- stone, look 3
+  ["images\\field\\stone_3.png"] = { w = 56, h = 52 },
+  -- stone, look 4
+  ["images\\field\\stone_4.png"] = { w = 56, h = 52 },
+  -- gem 0
+  ["images\\field\\gem_0.png"] = { w = 48, h = 48 },
+  -- gem 1
+  ["images\\field\\gem_1.png"] = { w = 48, h = 48 },
+  -- gem 2
+  ["images\\field\\gem_2.png"] = { w = 48, h = 48 },
+  -- gem 3
+  ["images\\field\\gem_3.png"] = { w = 48, h = 48 },
+  -- gem 4
+  ["images\\field\\gem_4.png"] = { w = 48, h = 48 },
+  -- gem 5
+  ["images\\field\\gem_5.png"] = { w = 48, h = 48 },
+  -- gem 6
+  ["images\\field\\gem_6.png"] = { w = 48, h = 48 },
+  -- gem 7
+  ["images\\field\\gem_7.png"] = { w = 48, h = 48 },
+  -- gem 8
+  ["images\\field\\gem_8.png"] = { w = 48, h = 48 },
+  -- gem 9
+  ["images\\field\\gem_9.png"] = { w = 48, h = 48 },
+  -- chest
+  ["images\\field\\chest.png"] = { w = 56, h = 48 },
+  -- key 1
+  ["images\\field\\key_1.png"] = { w = 48, h = 48 },
+  -- door of key 1
+  ["images\\field\\door_1.png"] = { w = 64, h = 62 },
+  -- key 2
+  ["images\\field\\key_2.png"] = { w = 48, h = 48 },
+  -- door of key 2
+  ["images\\field\\door_2.png"] = { w = 64, h = 62 },
+  -- key 3
+  ["images\\field\\key_3.png"] = { w = 48, h = 48 },
+  -- door of key 3
+  ["images\\field\\door_3.png"] = { w = 64, h = 62 },
+  -- monolith, 1 step left
+  ["images\\field\\monolith_0.png"] = { w = 72, h = 62 },
+  -- monolith, 2 steps left
+  ["images\\field\\monolith_1.png"] = { w = 72, h = 62 },
+  -- monolith, 3 steps left
+  ["images\\field\\monolith_2.png"] = { w = 72, h = 62 },
+  -- monolith in its mega shell
+  ["images\\field\\monolith_mega.png"] = { w = 72, h = 62 },
+  -- 1 lock
+  ["images\\field\\lock_1.png"] = { w = 64, h = 56 },
+  -- 1 lock, selected
+  ["images\\field\\lock_select_1.png"] = { w = 64, h = 56 },
+  -- 2 locks
+  ["images\\field\\lock_2.png"] = { w = 64, h = 56 },
+  -- 2 locks, selected
+  ["images\\field\\lock_select_2.png"] = { w = 64, h = 56 },
+  -- 3 locks
+  ["images\\field\\lock_3.png"] = { w = 64, h = 56 },
+  -- 3 locks, selected
+  ["images\\field\\lock_select_3.png"] = { w = 64, h = 56 },
+  -- 4 locks
+  ["images\\field\\lock_4.png"] = { w = 64, h = 56 },
+  -- 4 locks, selected
+  ["images\\field\\lock_select_4.png"] = { w = 64, h = 56 },
+  -- 5 locks
+  ["images\\field\\lock_5.png"] = { w = 64, h = 56 },
+  -- 5 locks, selected
+  ["images\\field\\lock_select_5.png"] = { w = 64, h = 56 },
+  -- coin flying onto the field
+  ["images\\field\\coin_fly.png"] = { w = 40, h = 40 },
+  -- flash of a coin landing
+  ["images\\field\\coin_land.png"] = { w = 64, h = 64 },
   -- map HUD: the plaque of the menu and help buttons
   ["images\\hud\\menu_panel.png"] = { w = 152, h = 80 },
   -- map HUD: the plaque of the view button

@@ -12,4 +12,7 @@ tiles = {
   yy_9 = { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 },
   yy_10 = { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 },
 }
-predefined_element = {}
+predefined_element = {
+  { element = 18, pos = { 6, 0 }, nom = 0 },
+  { element = 18, pos = { 8, 2 }, nom = 1 },
+}

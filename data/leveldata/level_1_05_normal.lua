@@ -12,4 +12,14 @@ tiles = {
   yy_9 = { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 },
   yy_10 = { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 },
 }
-predefined_element = {}
+predefined_element = {
+  { element = 18, pos = { 2, 2 }, nom = 0 },
+  { element = 18, pos = { 6, 1 }, nom = 1 },
+  { element = 0, pos = { 10, 6 } },
+  { element = 91, pos = { 10, 6 } },
+  { element = 0, pos = { 6, 7 } },
+  { element = 91, pos = { 6, 7 } },
+  { element = 0, pos = { 9, 5 } },
+  { element = 91, pos = { 9, 5 } },
+  { element = 40, pos = { 0, 1 }, score = { 1, 100, 200 }, gold = { 1, 10, 20 } },
+}

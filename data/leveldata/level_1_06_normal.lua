@@ -12,4 +12,7 @@ tiles = {
   yy_9 = { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 },
   yy_10 = { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 },
 }
-predefined_element = {}
+predefined_element = {
+  { element = 82, pos = { 7, 8 }, drag_kam = 0, ver_priza = { 1, 1 }, score = { 1, 100, 200 }, gold = { 1, 10, 20 } },
+  { element = 82, pos = { 11, 5 }, drag_kam = 0, ver_priza = { 1, 1 }, score = { 1, 100, 200 }, gold = { 1, 10, 20 } },
+}

@@ -12,4 +12,9 @@ tiles = {
   yy_9 = { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 },
   yy_10 = { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 },
 }
-predefined_element = {}
+predefined_element = {
+  { element = 18, pos = { 1, 1 }, nom = 0 },
+  { element = 18, pos = { 5, 0 }, nom = 1 },
+  { element = 82, pos = { 8, 6 }, drag_kam = 0, ver_priza = { 1, 1 }, score = { 1, 100, 200 }, gold = { 1, 10, 20 } },
+  { element = 82, pos = { 10, 4 }, drag_kam = 0, ver_priza = { 1, 1 }, score = { 1, 100, 200 }, gold = { 1, 10, 20 } },
+}

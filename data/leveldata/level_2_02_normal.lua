@@ -12,4 +12,6 @@ tiles = {
   yy_9 = { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 },
   yy_10 = { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 },
 }
-predefined_element = {}
+predefined_element = {
+  { element = 82, pos = { 12, 7 }, drag_kam = 1, ver_priza = { 1, 1 }, score = { 1, 100, 200 }, gold = { 1, 10, 20 } },
+}

@@ -12,4 +12,13 @@ tiles = {
   yy_9 = { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 },
   yy_10 = { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 },
 }
-predefined_element = {}
+predefined_element = {
+  { element = 82, pos = { 3, 7 }, drag_kam = 1, ver_priza = { 1, 1 }, score = { 1, 100, 200 }, gold = { 1, 10, 20 } },
+  { element = 0, pos = { 1, 6 } },
+  { element = 91, pos = { 1, 6 } },
+  { element = 0, pos = { 10, 6 } },
+  { element = 91, pos = { 10, 6 } },
+  { element = 0, pos = { 9, 7 } },
+  { element = 91, pos = { 9, 7 } },
+  { element = 40, pos = { 6, 1 }, score = { 1, 100, 200 }, gold = { 1, 10, 20 } },
+}

@@ -12,4 +12,8 @@ tiles = {
   yy_9 = { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 },
   yy_10 = { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 },
 }
-predefined_element = {}
+predefined_element = {
+  { element = 44, pos = { 1, 8 }, tip_dver = 1 },
+  { element = 44, pos = { 5, 8 }, tip_dver = 1 },
+  { element = 43, pos = { 8, 0 }, tip_dver = 1 },
+}

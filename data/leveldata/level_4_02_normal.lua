@@ -12,4 +12,8 @@ tiles = {
   yy_9 = { 0, 0, 0, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0 },
   yy_10 = { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 },
 }
-predefined_element = {}
+predefined_element = {
+  { element = 44, pos = { 6, 9 }, tip_dver = 1 },
+  { element = 44, pos = { 12, 7 }, tip_dver = 1 },
+  { element = 43, pos = { 7, 1 }, tip_dver = 1 },
+}

@@ -12,4 +12,7 @@ tiles = {
   yy_9 = { 1, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 0, 0, 0 },
   yy_10 = { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 },
 }
-predefined_element = {}
+predefined_element = {
+  { element = 19, pos = { 7, 1 } },
+  { element = 19, pos = { 1, 1 } },
+}

@@ -16,4 +16,6 @@ predefined_element = {
   { element = 96, pos = { 4, 8 }, tip = 1 },
   { element = 97, pos = { 0, 1 }, tip = 1 },
   { element = 97, pos = { 8, 1 }, tip = 1 },
+  { element = 19, pos = { 7, 0 } },
+  { element = 19, pos = { 1, 2 } },
 }

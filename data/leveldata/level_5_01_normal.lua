@@ -16,4 +16,6 @@ predefined_element = {
   { element = 96, pos = { 4, 8 }, tip = 1 },
   { element = 97, pos = { 2, 0 }, tip = 1 },
   { element = 97, pos = { 6, 0 }, tip = 1 },
+  { element = 19, pos = { 8, 1 } },
+  { element = 19, pos = { 4, 0 } },
 }

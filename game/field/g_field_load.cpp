@@ -122,10 +122,10 @@ void _G_GAMEFIELD::Prepare() {
   lastRemovalTime = 0;
   for (NewElementCell& n : newElementCells) n.waiting = false;
   for (CellEntry& a : cellActions) a.pending = false;
-  chestSlots.fill(false);
-  keySlots.fill(false);
-  doorEffects.fill(false);
-  flyingCoins.fill(false);
+  chestSlots.fill({});
+  keySlots.fill({});
+  doorEffects.fill({});
+  flyingCoins.fill({});
   for (AttachedEffect& a : attachedEffects) a.active = false;
   blastCounters.fill(0);
   PrepareChains();
@@ -196,6 +196,7 @@ void _G_GAMEFIELD::ResetCellForLoad(int column, int row) {
   CellContent& c = Content(column, row);
   v.lockCount = 0;
   v.monolithHits = -1;
+  v.monolithHitsPending = 0;
   v.hiddenCode = 0;
   v.lightningTiming = {0, 0};
   v.megaMonolith = false;
@@ -223,6 +224,7 @@ void _G_GAMEFIELD::ResetCellForLoad(int column, int row) {
   c.removalTimes.fill(-1);
   c.removalDone.fill(false);
   c.moving = c.hasElement = c.blackChip = c.strikeArmed = c.phoenixFeather = false;
+  c.triggerPending = false;
   c.heroTarget = c.hasArrow = c.bouncePending = c.inPortTransit = c.selectionEffect = false;
   c.borderSides.fill(false);
   c.blinkEffectId = -1;

@@ -2,12 +2,16 @@
 
 #include "game/level/current_level.h"
 #include "game/level/g_int_timer.h"
+#include "game/level/level_stats.h"
 #include "game/shell/data_reader.h"
 #include "game/shell/game_start.h"
 #include "game/shell/key_bindings.h"
 #include "game/shell/player_profile.h"
 #include "game/shell/timers.h"
 #include "qelt_engine/core/qelt_input.h"
+#include "qelt_engine/core/qelt_utils.h"
+#include "qelt_engine/files/qelt_file_system.h"
+#include "qelt_engine/lua/qelt_lua.h"
 
 namespace tolvarin {
 
@@ -41,9 +45,26 @@ FieldAppearance GameFieldHud::Appearance() const {
   return a;
 }
 
-// STAND-IN: white until the backgrounds of the default data name their "border_color".
+void GameFieldHud::SetFieldIdle(bool idle) { LevelStats::SetFieldIdle(idle); }
+
+// The background file is the program's own data, but only its colour is wanted: it runs in a
+// data-only state on the budget, and without a line of its own, so that the field says once per
+// level that it could not be read.
 bool GameFieldHud::BorderColour(std::uint32_t* argb) const {
-  *argb = 0xffffffffu;
+  const std::string path = "config_gamedata\\g_back\\" + CurrentLevel.back_name + ".lua";
+  qelt_engine::Lua::State lua(qelt_engine::Lua::State::Libraries::kDataOnly);
+  if (CurrentLevel.back_name.empty() ||
+      lua.DoStream(qelt_engine::OpenProgramFile(qelt_engine::ToWide(path))) != 0)
+    return false;
+  const DataReader colour = DataReader::Global(lua, "border_color", path).Quiet();
+  if (!colour.Exists() || colour.Length() != 4) return false;
+  std::uint32_t value = 0;
+  for (int i = 1; i <= 4; ++i) {
+    const int channel = colour.Int(i, -1);
+    if (channel < 0 || channel > 255) return false;
+    value = (value << 8) | static_cast<std::uint32_t>(channel);
+  }
+  *argb = value;
   return true;
 }
 
@@ -62,6 +83,37 @@ int GameFieldHud::InterfaceInt(const std::string& key, int index) const {
     return index > 0 ? g.Sub(key).Int(index) : g.Int(key);
   } catch (const qelt_engine::Lua::Error&) {
     return 0;
+  }
+}
+
+std::array<int, 2> GameFieldHud::InterfacePair(const std::string& key) const {
+  try {
+    // One read of the key, so that a value of the wrong type is reported once.
+    const DataReader pair = DataReader::Global(GameLua(), "g_interface", "qelt_game.lua").Sub(key);
+    return {pair.Int(1), pair.Int(2)};
+  } catch (const qelt_engine::Lua::Error&) {
+    return {0, 0};
+  }
+}
+
+int GameFieldHud::ChipColours() const {
+  try {
+    return DataReader::Global(GameLua(), "levels_chips", "qelt_game.lua")
+        .Sub(CurrentLevel.file)
+        .Int("num");
+  } catch (const qelt_engine::Lua::Error&) {
+    return 0;
+  }
+}
+
+int GameFieldHud::ChipSkin(int colour) const {
+  try {
+    return DataReader::Global(GameLua(), "levels_chips", "qelt_game.lua")
+        .Sub(CurrentLevel.file)
+        .Sub("skin")
+        .Int(colour + 1, -1);
+  } catch (const qelt_engine::Lua::Error&) {
+    return -1;
   }
 }
 

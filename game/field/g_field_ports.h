@@ -94,6 +94,14 @@ class FieldView {
   // A one-shot effect queued on the level's delayed calls, shown after delay_ms.
   virtual void QueueEffect(const std::string& node, const std::string& fx, float x, float y,
                            int delay_ms) = 0;
+  // A one-shot node that flies from one point to another, its FX held pause_ms first -> its id,
+  // -1 when the pool is full.
+  virtual int AddToPoolBetween(FieldPool pool, const std::string& node, const std::string& fx,
+                               FieldPoint from, FieldPoint /*to*/, int /*pause_ms*/) {
+    return AddToPool(pool, node, fx, from.x, from.y);
+  }
+  // A sound queued on the level's delayed calls, played after delay_ms.
+  virtual void QueueSound(const std::string& /*name*/, int /*delay_ms*/) {}
   // The slot's node of one cell becomes a deep copy (with children) of another cell's.
   virtual void CopyNode(int /*fromColumn*/, int /*fromRow*/, int /*toColumn*/, int /*toRow*/,
                         FieldSlot /*slot*/) {}
@@ -191,12 +199,24 @@ class FieldHud {
   virtual void PuzzleNoMoves() {}
   virtual void FireTargeted() {}
   virtual void LogActiveHero(int /*x*/, int /*y*/) {}
+  // A score pop-up that adds nothing (kind 2 the monolith style).
+  virtual void ShowScorePopup(int /*kind*/, int /*amount*/, int /*x*/, int /*y*/) {}
+  // The gem's gold, flown from its picture.
+  virtual void AddGemGold(int value, int x, int y, int /*gemNumber*/) { AddGold(5, value, x, y); }
+  // g_interface[key][1] and [2]; a value that is not a table reads {0, 0} with one Warning.
+  virtual std::array<int, 2> InterfacePair(const std::string& key) const {
+    return {InterfaceInt(key, 1), InterfaceInt(key, 2)};
+  }
+  // levels_chips[<level>]: the number of colours and their skins (skins[k] of colour k).
+  virtual int ChipColours() const { return 0; }
+  virtual int ChipSkin(int /*colour*/) const { return -1; }
   // levels_chests[<level>]: rows score, gold, spec, time, coins of {weight, min, max}.
   virtual std::array<std::array<int, 3>, 5> ChestPrizes() const { return {}; }
 };
 
-// The level's HUD as it stands: the current level and the debug flags are real; the panels that
-// pay and count come with the level scene, so awards go nowhere and no task is open.
+// The level's HUD as it stands: the current level, the debug flags, the field's idle report and
+// the background's border colour are real; the panels that pay and count come later, so awards go
+// nowhere and no task is open.
 class GameFieldHud : public FieldHud {
  public:
   void AddTime(int, int, int, int) override {}
@@ -204,7 +224,8 @@ class GameFieldHud : public FieldHud {
   bool HasOpenTask(int, int) const override { return false; }
   bool AllTasksComplete() const override { return false; }
   bool CollectChip(int, int, int) override { return false; }
-  void SetFieldIdle(bool) override {}
+  // Into LevelStats, where the level scene asks for it.
+  void SetFieldIdle(bool idle) override;
   int TurnsLeft() const override;
   bool ViewOn() const override { return false; }
   std::string LevelFile() const override;
@@ -221,6 +242,9 @@ class GameFieldHud : public FieldHud {
   bool FirstLevelOfGame() const override;
   bool CollapseCoins() const override;
   int InterfaceInt(const std::string& key, int index = 0) const override;
+  std::array<int, 2> InterfacePair(const std::string& key) const override;
+  int ChipColours() const override;
+  int ChipSkin(int colour) const override;
   std::array<std::array<int, 3>, 5> ChestPrizes() const override;
 };
 

@@ -154,7 +154,7 @@ void _G_GAMEFIELD::RemoveOccupied(int column, int row, int e) {
       v.hitOpen = false;
     }
   }
-  if (k >= 9 && k <= 19 && !c.blackChip) HitCell(column, row, 0, -1);
+  if (k >= 9 && k <= 19 && !c.blackChip) HitCell(column, row);
   if (unlocked && c.phoenixFeather && !c.blackChip) {
     hud_->AddGold(kGoldPhoenix, 1, x, y);
     hud_->AddProgress(kTaskPhoenix, 1, 0);
@@ -171,7 +171,7 @@ void _G_GAMEFIELD::RemoveOccupied(int column, int row, int e) {
   }
   if (IsChip(k) && !c.blackChip && unlocked) {
     if (!hud_->CollectChip(c.skin, x, y))
-      HitCell(column, row, 0, -1);
+      HitCell(column, row);
     else
       v.scatterPending = false;
     hud_->AddProgress(kTaskChip, 1, c.skin);

@@ -222,7 +222,7 @@ void _G_GAMEFIELD::RecolourChips() {
         continue;
       c.hasElement = false;
       v.occupied = false;
-      if (gravityRan) HitCell(column, row, 1, -1);
+      if (gravityRan) HitCell(column, row);
       DropNewElement(column, row, Random(0, layout_.chipNum));
     }
   gravityRan = false;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/level/current_level.h"
+#include "game/level/level_screen.h"
 #include "qelt_engine/core/qelt_color.h"
 #include "qelt_engine/fx/qelt_fx.h"
 #include "qelt_engine/nodes/qelt_node_factory.h"
@@ -155,11 +157,27 @@ void GameFieldView::UpdatePool(FieldPool pool) { pools_[static_cast<int>(pool)].
 
 void GameFieldView::PlaySound(const std::string& name) { qelt_engine::Sound::Play(name); }
 
-// STAND-IN until the level's delayed calls come: the effect shows at once.
-void GameFieldView::QueueEffect(const std::string& node, const std::string& fx, float x, float y,
-                                int) {
-  AddToPool(FieldPool::kEffect, node, fx, x, y);
+int GameFieldView::AddToPoolInPlace(FieldPool pool, const std::string& node,
+                                    const std::string& fx) {
+  return pools_[static_cast<int>(pool)].Add(node, fx);
 }
+
+void GameFieldView::QueueEffect(const std::string& node, const std::string& fx, float x, float y,
+                                int delay_ms) {
+  CurrentLevel.delayed_calls.Add([node, fx, x, y] { SpawnFieldEffect(node, fx, x, y); }, delay_ms);
+}
+
+int GameFieldView::AddToPoolBetween(FieldPool pool, const std::string& node, const std::string& fx,
+                                    FieldPoint from, FieldPoint to, int pause_ms) {
+  LayerNodePool& p = pools_[static_cast<int>(pool)];
+  const int id = p.AddFromTo(node, fx, from.x, from.y, to.x, to.y);
+  const NodeHandle n = p.NodeAt(p.FindSlot(id));
+  if (pause_ms > 0 && n && n->GetFx()) n->GetFx()->SetPause(static_cast<float>(pause_ms), 0.0f);
+  return id;
+}
+
+// STAND-IN until the level's delayed calls come: the sound plays at once.
+void GameFieldView::QueueSound(const std::string& name, int) { PlaySound(name); }
 
 void GameFieldView::CopyNode(int fromColumn, int fromRow, int toColumn, int toRow, FieldSlot slot) {
   const int s = static_cast<int>(slot);

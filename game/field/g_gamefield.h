@@ -125,6 +125,34 @@ struct AttachedEffect {
   int row = 0;
 };
 
+// A coin on its way onto a chip.
+struct CoinFlight {
+  bool used = false;
+  int id = -1;  // in the pickup pool
+  int column = 0;
+  int row = 0;
+};
+
+// A chest on its way to be opened; prizeType -1 when its record gives no prize.
+struct ChestFlight {
+  bool used = false;
+  int id = -1;
+  int prizeType = -1;  // 0 score, 1 gold, 2 spec, 3 time, 4 coins
+  int prizeMin = 0;
+  int prizeMax = 0;
+};
+
+struct KeyFlight {
+  bool used = false;
+  int id = -1;
+  int keyNumber = 0;
+};
+
+struct DoorEffect {
+  bool used = false;
+  int id = -1;
+};
+
 struct NewElementCell {
   bool waiting = false;
   int column = 0;
@@ -188,6 +216,7 @@ class _G_GAMEFIELD {
     HexDirection scatterDirection = 0;
     bool blastMark = false;
     bool neighbourDamageDone = true;  // set at turn end
+    int monolithHitsPending = 0;      // monolith hits that lines and bombs scheduled
   };
 
   struct CellContent {
@@ -216,6 +245,7 @@ class _G_GAMEFIELD {
     bool hasElement = false;
     bool blackChip = false;
     bool strikeArmed = false;
+    bool triggerPending = false;  // a trigger action waits on the cell
     bool phoenixFeather = false;
     int portId = -1;
     bool inPortTransit = false;
@@ -258,6 +288,8 @@ class _G_GAMEFIELD {
 
   // The ports; null pointers give the game's own. The field does not own them.
   void SetPorts(FieldView* view, FieldHud* hud, FieldRandom* random);
+  // The view alone, the HUD and random kept; null gives the null view.
+  void SetView(FieldView* view) { view_ = view ? view : &nullView_; }
   FieldView& view() { return *view_; }
 
   // --- geometry and small operations
@@ -344,7 +376,9 @@ class _G_GAMEFIELD {
   void CreateBorders(int originColumn, int originRow);
   void CreateBorder(int column, int row, int originColumn, int originRow, std::uint32_t argb);
   void UpdatePorts(bool force);
-  void HitCell(int column, int row, int unused, int mode);
+  void HitCell(int column, int row);
+  void SpawnTileDebris(int layer, int entry);
+  void RevealHiddenElement(int column, int row);
   void DropNewElement(int column, int row, CellKind kind);
 
   // --- the chains: input, resolution, gravity, knock-outs; the specials as they stand
@@ -522,10 +556,10 @@ class _G_GAMEFIELD {
   std::array<std::array<BlastSlot, kBlastColumns>, kFieldCells> blastSlots{};
   std::array<NewElementCell, 2 * kFieldCells> newElementCells{};
   std::array<CellEntry, 100> cellActions{};
-  std::array<bool, 5> chestSlots{};
-  std::array<bool, 3> keySlots{};
-  std::array<bool, 30> doorEffects{};
-  std::array<bool, 50> flyingCoins{};
+  std::array<ChestFlight, 5> chestSlots{};
+  std::array<KeyFlight, 3> keySlots{};
+  std::array<DoorEffect, 30> doorEffects{};
+  std::array<CoinFlight, 50> flyingCoins{};
   std::array<AttachedEffect, 50> attachedEffects{};
 
  private:

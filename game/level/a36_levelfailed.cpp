@@ -2,17 +2,28 @@
 
 #include "game/screens/dialog.h"
 #include "game/shell/call_log.h"
+#include "game/shell/key_bindings.h"
 #include "game/shell/screens.h"
+#include "game/shell/transitions.h"
 
 namespace tolvarin::_A36_LEVELFAILED {
 namespace {
 
-// Its opening comes with the window; the closing puts the modal flag back already.
 DialogWindow g_window;
 
 }  // namespace
 
-void Input() {}
+void Open() {
+  CallLog::Scope log("_A36_LEVELFAILED::Open");
+  OpenScreen(ScreenId::LevelFailed);
+  g_window.HoldModal();
+  LevelPausedFlag = true;
+}
+
+// Nothing is booked: the failure has given the level's earnings back already.
+void Input() {
+  if (KeyClick.IsReleased()) StartTransition(TransitionId::LevelToMap);
+}
 void Update() {}
 void Render() {}
 

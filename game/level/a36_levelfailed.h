@@ -1,11 +1,13 @@
-// The level-failed dialog (screen 36). STAND-IN: its handlers and the calls that the shell and the
-// transitions make, each doing the least; the screen itself comes with the level screens.
+// The level-failed dialog (screen 36). STAND-IN: it opens as a modal screen that draws nothing and
+// pauses the level; a click takes the player back to the map (transition 30) with nothing booked.
+// Its force-hide for the transitions; the dialog itself comes with the level screens.
 #pragma once
 
 #include "game/shell/screen_entry.h"
 
 namespace tolvarin::_A36_LEVELFAILED {
 
+void Open();
 void Input();
 void Update();
 void Render();

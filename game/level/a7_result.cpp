@@ -2,17 +2,30 @@
 
 #include "game/screens/dialog.h"
 #include "game/shell/call_log.h"
+#include "game/shell/key_bindings.h"
 #include "game/shell/screens.h"
 
 namespace tolvarin::_A7_RESULT {
 namespace {
 
-// Its opening comes with the window; the closing puts the modal flag back already.
 DialogWindow g_window;
 
 }  // namespace
 
-void Input() {}
+bool booked = false;
+
+void Open() {
+  CallLog::Scope log("_A7_RESULT::Open");
+  OpenScreen(ScreenId::Results);
+  g_window.HoldModal();
+  booked = false;
+}
+
+void Input() {
+  if (!KeyClick.IsReleased()) return;
+  g_window.RestoreModal();
+  CloseScreen(ScreenId::Results);
+}
 void Update() {}
 void Render() {}
 
@@ -22,6 +35,9 @@ void ForceClose() {
   g_window.RestoreModal();
 }
 
-void ResetForTests() { g_window = DialogWindow(); }
+void ResetForTests() {
+  g_window = DialogWindow();
+  booked = false;
+}
 
 }  // namespace tolvarin::_A7_RESULT

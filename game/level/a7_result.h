@@ -1,11 +1,17 @@
-// The level results window (screen 7). STAND-IN: its handlers and the calls that the shell and the
-// transitions make, each doing the least; the screen itself comes with the level screens.
+// The level results window (screen 7). STAND-IN: it opens as a modal screen that draws nothing and
+// a click closes it; its force-close for the transitions; the window itself comes with the level
+// screens.
 #pragma once
 
 #include "game/shell/screen_entry.h"
 
 namespace tolvarin::_A7_RESULT {
 
+// Set once the level's gold is booked, so that the window may show it.
+extern bool booked;
+
+// Opens the window, not booked yet.
+void Open();
 void Input();
 void Update();
 void Render();

@@ -4,6 +4,17 @@
 
 namespace tolvarin::_G_INT_TASK {
 
+bool completing = false;
+
 void Load() { CallLog::Record("_G_INT_TASK::Load"); }
+void ShowPanel() { CallLog::Record("_G_INT_TASK::ShowPanel"); }
+void HidePanel() { CallLog::Record("_G_INT_TASK::HidePanel"); }
+void ResetCovers() { CallLog::Record("_G_INT_TASK::ResetCovers"); }
+void Input() {}
+void Update() {}
+void Render() {}
+bool IsCompleting() { return completing; }
+
+void ResetForTests() { completing = false; }
 
 }  // namespace tolvarin::_G_INT_TASK

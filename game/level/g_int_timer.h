@@ -1,8 +1,11 @@
 // The level's timer panel. STAND-IN: its focus-pause flag, which the shell's focus callbacks set
-// and clear, and the numbers that the booking of a level reads (time played, the limit, the
-// pending score and gold, the prize gold of the last booking); the panel that counts them comes
-// with the level scene.
+// and clear, the numbers that the booking of a level reads (time played, the limit, the time left
+// and its gold rate, the pending score and gold, the prize gold of the last booking), the flights
+// and time gain that keep the level from being idle, and the calls the level scene makes, which
+// only record themselves; the panel that counts and draws comes with the HUD.
 #pragma once
+
+#include <array>
 
 namespace tolvarin::_G_INT_TIMER {
 
@@ -13,6 +16,7 @@ extern bool focus_pause;
 extern int level_time_start;
 extern int play_time;
 extern float time_left;
+extern int level_time;
 extern int turns_left;
 extern int turns_total;
 // Booked in this level but not yet counted into the profile.
@@ -25,6 +29,30 @@ extern int summary_gold;
 extern int score_prize_gold;
 extern int time_prize_gold;
 extern int total_prize_gold;
+extern int chest_prize_gold;
+// Collected in this level so far (booked from score and gold).
+extern int gold_number;
+// Time gold: time_left / bonus_time_score x bonus_time_score_d.
+extern int bonus_time_score;
+extern int bonus_time_score_d;
+// 0 is the top time rank.
+extern int rank;
+// Awards still on their way: the time and gold flights, a time gain not yet counted.
+extern std::array<bool, 20> time_flight_used;
+extern std::array<bool, 50> gold_flight_used;
+extern bool time_add_pending;
+
+void Init();
+void Show();
+void Hide();
+void ShowAgain();
+void StartEnd();
+void StartLevelSummary();
+void Input();
+void Update();
+void Render();
+// True while a flight or a time gain is pending.
+bool IsAwarding();
 
 // Every number above back to 0 (focus_pause too).
 void ResetForTests();

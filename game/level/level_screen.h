@@ -1,10 +1,15 @@
-// The level screen (screen 1). STAND-IN: its handlers and the level operations that the shell and
-// the transitions call, each doing the least beyond starting the level (there is no level scene
-// to play yet); the level comes with the level screens.
+// The level screen (screen 1): its handlers, the operations that open, restart and close it, the
+// start of the level scene, and the delayed-call handlers that the field queues to start its
+// effects later.
 //
-// The screen does nothing until PlayLevelMusic marks it active; a level that did not load then
-// takes the player back to the map as soon as no transition runs.
+// Rules easy to break:
+// - Nothing of the screen runs until PlayLevelMusic marks it active; a pause or a transition stops
+//   input and update, never drawing (the level stays under its dialogs).
+// - A "med" level reaches only _G_GAME_ISPY: never the level scene, the field or the background.
+// - A level that did not load takes the player back to the map as soon as no transition runs.
 #pragma once
+
+#include <string>
 
 #include "game/shell/screen_entry.h"
 
@@ -16,13 +21,28 @@ void LevelScreenRender();
 
 // Opens screen 1 inactive, ends any pause, clears the Scene and starts the level.
 void OpenLevelScreen();
-// Unloads the level's resource groups "100" and "102", clears the Scene and closes screen 1.
+// Closes screen 1: the background, the scene and the field's effects and nodes let go, the level's
+// resource groups "100" and "102" unloaded, the Scene cleared.
 void CloseLevelScreen();
+// Opens the level again; an ordinary level also gets its music and its scene (a castle level's
+// start has given it both).
 void RestartLevelScreen();
 void StartLevelScene();
 
+// The field's delayed effects, each started when its call comes due.
+void SpawnFieldEffect(const std::string& node, const std::string& fx, float x, float y);
+void SpawnExplosionEffect(const std::string& node, const std::string& fx, float x, float y);
+void SpawnFieldEffectAtNode(const std::string& node, const std::string& fx);
+void SpawnSquidEffect(int n);
+
+// What the level still holds at the game's end.
+void ReleaseLevelScreen();
+// For tests: the level scene and the field's view as before the first level.
+void ResetLevelScreenForTests();
+
 inline constexpr ScreenEntry kLevelScreen{
-    ScreenId::Level, LevelScreenInput, LevelScreenUpdate, LevelScreenRender, nullptr, nullptr,
+    ScreenId::Level,   LevelScreenInput,         LevelScreenUpdate,
+    LevelScreenRender, ResetLevelScreenForTests, ReleaseLevelScreen,
 };
 
 }  // namespace tolvarin

@@ -17,6 +17,8 @@ long long CareerPlayTimeMs() { return g_play_time_ms; }
 void ResetPlayTimeForTests() {
   g_play_time_ms = 0;
   LevelStats::bonus_chests = 0;
+  LevelStats::field_idle = false;
+  LevelStats::zeus_help = 0;
   g_no_zeus = 0;
   g_half_time = 0;
 }
@@ -24,6 +26,24 @@ void ResetPlayTimeForTests() {
 namespace LevelStats {
 
 int bonus_chests = 0;
+bool field_idle = false;
+int zeus_help = 0;
+
+void SetFieldIdle(bool idle) { field_idle = idle; }
+void Reset() {
+  CallLog::Record("LevelStats::Reset");
+  bonus_chests = 0;
+  field_idle = false;
+  zeus_help = 0;
+}
+// The field reports rest after this, in the same frame's update.
+void FrameStep() { field_idle = false; }
+void AddPuzzleCompleted() { CallLog::Record("LevelStats::AddPuzzleCompleted"); }
+void AddTopRankWin() { CallLog::Record("LevelStats::AddTopRankWin"); }
+void AddHeroRank(int rank) { CallLog::Record("LevelStats::AddHeroRank", rank); }
+void AddNoZeusHelpWin() { CallLog::Record("LevelStats::AddNoZeusHelpWin"); }
+void AddNoZeus(int n) { CallLog::Record("LevelStats::AddNoZeus", n); }
+void AddHalftimeWin() { CallLog::Record("LevelStats::AddHalftimeWin"); }
 
 void EndLevel() { CallLog::Record("LevelStats::EndLevel"); }
 

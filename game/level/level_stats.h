@@ -1,6 +1,7 @@
 // The level statistics. STAND-IN: the career play-time counter that the game frame advances in
-// every screen, the bonus chests of the running level that the win log reads, and the end of a
-// level's statistics, which only records the call; the statistics come with the level scene.
+// every screen, the bonus chests of the running level that the win log reads, the field's idle
+// report of this frame, the zeus help count, and the counting calls of a level's start, frame,
+// win and end, which only record themselves; the statistics come with the level's statistics.
 #pragma once
 
 namespace tolvarin {
@@ -15,6 +16,21 @@ namespace LevelStats {
 
 // Chests collected in this bonus level.
 extern int bonus_chests;
+// The field reported rest in this frame.
+extern bool field_idle;
+// How often zeus helped in this level.
+extern int zeus_help;
+
+void SetFieldIdle(bool idle);
+// A level's counters back to 0 at its start (the field not idle).
+void Reset();
+void FrameStep();
+void AddPuzzleCompleted();
+void AddTopRankWin();
+void AddHeroRank(int rank);
+void AddNoZeusHelpWin();
+void AddNoZeus(int n);
+void AddHalftimeWin();
 
 // A won level's statistics into the career counters.
 void EndLevel();

@@ -7,5 +7,9 @@ namespace tolvarin::_G_GAME_ISPY {
 std::string hero_name;
 
 void Start() { CallLog::Record("_G_GAME_ISPY::Start"); }
+void Input() { CallLog::Record("_G_GAME_ISPY::Input"); }
+void Update() { CallLog::Record("_G_GAME_ISPY::Update"); }
+void Render() { CallLog::Record("_G_GAME_ISPY::Render"); }
+void Close() { CallLog::Record("_G_GAME_ISPY::Close"); }
 
 }  // namespace tolvarin::_G_GAME_ISPY

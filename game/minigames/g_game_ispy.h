@@ -11,5 +11,10 @@ extern std::string hero_name;
 
 // STAND-IN: records the call; starts the hidden-object level already run into CurrentLevel.lua.
 void Start();
+// STAND-IN: each records the call; the level screen's steps of a hidden-object level.
+void Input();
+void Update();
+void Render();
+void Close();
 
 }  // namespace tolvarin::_G_GAME_ISPY

@@ -70,6 +70,9 @@ LevelCounts CountsOfTheFile(const std::string& file) {
   for (int i = 1; i <= elements.Length(); ++i) {
     const int code = elements.Sub(i).Int("element");
     n.gemCount += code == 18 ? 1 : 0;
+    // A monolith hiding a gem counts it too.
+    const int hidden = elements.Sub(i).Int("drag_kam");
+    n.gemCount += code >= 81 && code <= 83 && hidden >= 1 && hidden <= 10 ? 1 : 0;
     n.stoneCount += code == 19 ? 1 : 0;
     n.chestCount += code == 40 ? 1 : 0;
     n.featherCount += code == 99 ? 1 : 0;

@@ -50,6 +50,7 @@ std::vector<Asset> AllAssets(const ArtFonts& fonts) {
   AddMapAssets(&out);
   AddBuildingAssets(&out);
   AddFieldAssets(&out);
+  AddPickupAssets(&out);
   AddHudAssets(&out);
   AddShopAssets(&out);
   AddPlayAssets(&out);

@@ -51,6 +51,7 @@ void AddEffectAssets(std::vector<Asset>* out);
 void AddChipAssets(std::vector<Asset>* out);
 void AddMapAssets(std::vector<Asset>* out);
 void AddFieldAssets(std::vector<Asset>* out);
+void AddPickupAssets(std::vector<Asset>* out);
 void AddHudAssets(std::vector<Asset>* out);
 void AddShopAssets(std::vector<Asset>* out);
 void AddBuildingAssets(std::vector<Asset>* out);

@@ -118,6 +118,98 @@ bool FillPuzzle(Level& level, Rng& rng, int task_skin, int runs) {
 
 bool IsPuzzle(const PlanRow& row) { return std::string(row.mode) == "puzzle"; }
 
+// Element codes of blockers and pickups.
+constexpr int kCodeGem = 18, kCodeStone = 19, kCodeChest = 40, kCodeKey = 43, kCodeDoor = 44;
+constexpr int kCodeMonolith2 = 82, kCodeLock1 = 91;
+
+// The level's blockers and pickups on free cells, drawn from a generator of their own so that
+// the rest of the level stays as it was. Pickups that must come down start near the top; a
+// monolith hiding a gem stands on the bottom, where the gem leaves at once.
+void PlaceSpecials(Level& level) {
+  const PlanSpecials want = Specials(level.row->file);
+  Rng rng(std::string(level.row->file) + "/specials");
+  std::vector<std::vector<Cell>> by_row(kRows);
+  for (int row = 0; row < kRows; ++row)
+    for (int column = 0; column < kColumns; ++column) {
+      if (!level.grid[row][column]) continue;
+      bool taken = false;
+      for (const Element& e : level.elements)
+        taken = taken || (e.cell.column == column && e.cell.row == row);
+      if (!taken) by_row[row].push_back({column, row});
+    }
+  auto take = [&rng, &by_row](int first_row, int last_row, Cell* out) {
+    std::vector<Cell*> free;
+    for (int row = first_row; row <= last_row && row < kRows; ++row)
+      for (Cell& c : by_row[row])
+        if (c.column >= 0) free.push_back(&c);
+    if (free.empty()) return false;
+    Cell* c = free[rng.Below(static_cast<int>(free.size()))];
+    *out = *c;
+    c->column = -1;  // taken
+    return true;
+  };
+  Cell c;
+  for (int i = 0; i < want.tiles && take(2, kRows - 1, &c); ++i)
+    level.tile_layers[c.row][c.column] = 1 + i % 3;
+  for (int i = 0; i < want.gems && take(0, 2, &c); ++i)
+    level.elements.push_back({kCodeGem, c, 0, i % 10});
+  // Blockers hold up the cells below them, so they stand on the lowest cell of a column.
+  auto take_bottom = [&rng, &by_row, &level](Cell* out) {
+    std::vector<Cell*> bottoms;
+    for (int column = 0; column < kColumns; ++column)
+      for (int row = kRows - 1; row >= 0; --row) {
+        if (!level.grid[row][column]) continue;
+        for (Cell& f : by_row[row])
+          if (f.column == column) bottoms.push_back(&f);
+        break;
+      }
+    if (bottoms.empty()) return false;
+    Cell* c = bottoms[rng.Below(static_cast<int>(bottoms.size()))];
+    *out = *c;
+    c->column = -1;
+    return true;
+  };
+  for (int i = 0; i < want.monoliths && take_bottom(&c); ++i) {
+    Element e{kCodeMonolith2, c};
+    e.prize = true;
+    level.elements.push_back(e);
+  }
+  for (int i = 0; i < want.monolith_gems && take_bottom(&c); ++i) {
+    Element e{kCodeMonolith2, c};
+    e.drag_kam = 1 + i % 10;
+    e.prize = true;
+    level.elements.push_back(e);
+  }
+  for (int i = 0; i < want.locks && take_bottom(&c); ++i) {
+    level.elements.push_back({0, c});
+    level.elements.push_back({kCodeLock1, c});
+  }
+  for (int i = 0; i < want.chests && take(0, 1, &c); ++i) {
+    Element e{kCodeChest, c};
+    e.prize = true;
+    level.elements.push_back(e);
+  }
+  // The doors first; the key then starts in a column that no door closes.
+  for (int i = 0; i < want.keys; ++i) {
+    std::vector<int> door_columns;
+    for (int d = 0; d < 2 && take_bottom(&c); ++d) {
+      Element door{kCodeDoor, c};
+      door.tip_dver = 1;
+      level.elements.push_back(door);
+      door_columns.push_back(c.column);
+    }
+    for (int tries = 0; tries < 20 && take(0, 1, &c); ++tries) {
+      if (std::find(door_columns.begin(), door_columns.end(), c.column) != door_columns.end())
+        continue;
+      Element key{kCodeKey, c};
+      key.tip_dver = 1;
+      level.elements.push_back(key);
+      break;
+    }
+  }
+  for (int i = 0; i < want.stones && take(0, 2, &c); ++i) level.elements.push_back({kCodeStone, c});
+}
+
 }  // namespace
 
 Level BuildLevel(const PlanRow& row) {
@@ -150,6 +242,7 @@ Level BuildLevel(const PlanRow& row) {
     }
     if (!IsPuzzle(row) || FillPuzzle(level, rng, task_skin, row.runs)) break;
   }
+  if (!IsPuzzle(row)) PlaceSpecials(level);
   level.start = CentreOf(level.grid);
   level.appear_origins = AppearOrigins(level.grid);
   for (const PlanTask& t : row.tasks) {
@@ -177,7 +270,8 @@ std::string FormatLevelFile(const Level& level) {
   for (int row = 0; row < kRows; ++row) {
     out << "  yy_" << row << " = {";
     for (int column = 0; column < kColumns; ++column)
-      out << (column ? ", " : " ") << (level.grid[row][column] ? 1 : 0);
+      out << (column ? ", " : " ")
+          << (level.grid[row][column] ? 1 + level.tile_layers[row][column] : 0);
     out << " },\n";
   }
   out << "}\n";
@@ -190,6 +284,11 @@ std::string FormatLevelFile(const Level& level) {
     out << "  { element = " << e.code << ", pos = { " << e.cell.column << ", " << e.cell.row
         << " }";
     if (e.code == kCodeTeleportEntrance || e.code == kCodeTeleportExit) out << ", tip = " << e.tip;
+    if (e.code == kCodeGem) out << ", nom = " << e.nom;
+    if (e.code == kCodeKey || e.code == kCodeDoor) out << ", tip_dver = " << e.tip_dver;
+    if (e.code == kCodeMonolith2) out << ", drag_kam = " << e.drag_kam << ", ver_priza = { 1, 1 }";
+    // A prize of gold or score, drawn by weight.
+    if (e.prize) out << ", score = { 1, 100, 200 }, gold = { 1, 10, 20 }";
     out << " },\n";
   }
   out << "}\n";

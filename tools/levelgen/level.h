@@ -4,6 +4,7 @@
 // where a puzzle's runs lie) is drawn from a generator seeded by the level's file name alone.
 #pragma once
 
+#include <array>
 #include <map>
 #include <string>
 #include <vector>
@@ -20,7 +21,11 @@ constexpr int kCodeTeleportExit = 97;
 struct Element {
   int code = 0;
   Cell cell;
-  int tip = 0;  // the teleport number of codes 96 and 97
+  int tip = 0;         // the teleport number of codes 96 and 97
+  int nom = 0;         // a gem's picture
+  int tip_dver = 0;    // a key's or door's number
+  int drag_kam = 0;    // what a monolith hides
+  bool prize = false;  // a monolith's or chest's prize record
 };
 
 struct Task {
@@ -34,6 +39,7 @@ struct Task {
 struct Level {
   const PlanRow* row = nullptr;
   Grid grid{};
+  std::array<std::array<int, kColumns>, kRows> tile_layers{};
   std::vector<Element> elements;
   StartPoint start;
   std::vector<int> skins;  // colour index i has skin skins[i]

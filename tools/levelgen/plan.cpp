@@ -1,5 +1,7 @@
 #include "tools/levelgen/plan.h"
 
+#include <utility>
+
 namespace levelgen {
 
 const std::vector<PlanRow>& Plan() {
@@ -315,6 +317,34 @@ const std::vector<PlanChapter>& Chapters() {
       {8, {"build_well", "build_wind", "build_yard", "build_ztemple"}, 4450},
   };
   return kChapters;
+}
+
+PlanSpecials Specials(const std::string& file) {
+  // clang-format off
+  static const std::vector<std::pair<const char*, PlanSpecials>> kSpecials = {
+      {"level_1_01_normal", {6, 0, 0, 0, 0, 0, 0, 0}},
+      {"level_1_02_normal", {0, 2, 0, 0, 0, 0, 0, 0}},
+      {"level_1_03_normal", {0, 0, 2, 0, 0, 0, 0, 0}},
+      {"level_1_04_normal", {6, 0, 0, 0, 0, 0, 0, 0}},
+      {"level_1_05_normal", {0, 2, 0, 0, 3, 1, 0, 0}},
+      {"level_1_06_normal", {0, 0, 2, 0, 0, 0, 0, 0}},
+      {"level_1_07_normal", {6, 0, 0, 0, 3, 1, 0, 0}},
+      {"level_1_08_normal", {0, 2, 2, 0, 0, 0, 0, 0}},
+      {"level_2_01_normal", {4, 0, 0, 0, 3, 1, 0, 0}},
+      {"level_2_02_normal", {0, 0, 0, 1, 0, 0, 0, 0}},
+      {"level_2_05_normal", {0, 0, 0, 1, 3, 1, 0, 0}},
+      {"level_3_02_normal", {0, 0, 0, 1, 0, 0, 0, 0}},
+      {"level_3_05_normal", {0, 0, 0, 0, 0, 0, 1, 0}},
+      {"level_3_07_normal", {0, 0, 0, 0, 0, 0, 1, 0}},
+      {"level_4_02_normal", {0, 0, 0, 0, 0, 0, 1, 0}},
+      {"level_4_03_normal", {0, 0, 0, 0, 0, 0, 0, 2}},
+      {"level_4_05_normal", {0, 0, 0, 0, 0, 0, 0, 2}},
+      {"level_5_01_normal", {0, 0, 0, 0, 0, 0, 0, 2}},
+  };
+  // clang-format on
+  for (const auto& [name, specials] : kSpecials)
+    if (file == name) return specials;
+  return {};
 }
 
 int HeroChip(const std::string& hero) {

@@ -49,6 +49,20 @@ struct PlanChapter {
   int gold_nominal;
 };
 
+// The blockers and pickups a level places, each first on the level whose tip explains it and
+// back in later levels.
+struct PlanSpecials {
+  int tiles = 0;          // cells under one to three tile layers
+  int gems = 0;           // near the top, to bring down
+  int monoliths = 0;      // each hiding a prize
+  int monolith_gems = 0;  // monoliths in the bottom row hiding a gem
+  int locks = 0;          // locked chips
+  int chests = 0;         // near the top
+  int keys = 0;           // key 1 near the top, two doors of key 1 below it
+  int stones = 0;         // near the top
+};
+PlanSpecials Specials(const std::string& file);
+
 const std::vector<PlanRow>& Plan();
 const std::vector<PlanChapter>& Chapters();
 

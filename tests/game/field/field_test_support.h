@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <deque>
 #include <map>
@@ -118,6 +119,20 @@ class RecorderView : public tolvarin::FieldView {
     calls.push_back("queue " + node + " " + fx + " " + std::to_string(delay));
   }
 
+  // "fly 1 moneta_fly moneta_fly 200 -100 to 300 250 pause 40"
+  int AddToPoolBetween(FieldPool pool, const std::string& node, const std::string& fx,
+                       FieldPoint from, FieldPoint to, int pause) override {
+    calls.push_back("fly " + std::to_string(int(pool)) + " " + node + " " + fx + " " +
+                    std::to_string(int(from.x)) + " " + std::to_string(int(from.y)) + " to " +
+                    std::to_string(int(to.x)) + " " + std::to_string(int(to.y)) + " pause " +
+                    std::to_string(pause));
+    poolIds.insert(nextId);
+    return nextId++;
+  }
+  void QueueSound(const std::string& name, int delay) override {
+    calls.push_back("queue sound " + name + " " + std::to_string(delay));
+  }
+
   void CopyNode(int fromColumn, int fromRow, int toColumn, int toRow, FieldSlot slot) override {
     calls.push_back("copy " + Cell(fromColumn, fromRow, slot) + " to " + std::to_string(toColumn) +
                     " " + std::to_string(toRow));
@@ -174,6 +189,20 @@ class TestHud : public tolvarin::FieldHud {
     return it == interfaceValues.end() ? 0 : it->second;
   }
   void PuzzleNoMoves() override { ++puzzleNoMoves; }
+  void ShowScorePopup(int kind, int amount, int, int) override {
+    awards.push_back("popup " + std::to_string(kind) + " " + std::to_string(amount));
+  }
+  void AddGemGold(int value, int, int, int gem) override {
+    awards.push_back("gold 5 " + std::to_string(value) + " gem " + std::to_string(gem));
+  }
+  std::array<int, 2> InterfacePair(const std::string& key) const override {
+    auto it = interfacePairs.find(key);
+    return it == interfacePairs.end() ? std::array<int, 2>{0, 0} : it->second;
+  }
+  int ChipColours() const override { return static_cast<int>(chipSkins.size()); }
+  int ChipSkin(int colour) const override {
+    return colour >= 0 && colour < int(chipSkins.size()) ? chipSkins[colour] : -1;
+  }
   int Count(const std::string& prefix) const {
     int n = 0;
     for (const std::string& a : awards) n += a.rfind(prefix, 0) == 0 ? 1 : 0;
@@ -220,6 +249,8 @@ class TestHud : public tolvarin::FieldHud {
   int puzzleNoMoves = 0;
   std::set<int> openTasks;
   std::map<int, int> remaining;
+  std::map<std::string, std::array<int, 2>> interfacePairs;
+  std::vector<int> chipSkins;  // levels_chips skin of each colour; its size is num
   // g_interface; score_chain[i] reads i * 10.
   std::map<std::string, int> interfaceValues = {
       {"score_chain_bonus", 7},  {"score_chain_tile", 11},    {"score_lock", 13},

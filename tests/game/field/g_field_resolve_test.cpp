@@ -154,11 +154,23 @@ TEST(FieldResolve, LongChainsTurnTheirLastCellsIntoCoins) {
 TEST(FieldResolve, ALockedHeadIsPassedOverByTheCoins) {
   FieldRig field;
   Start(field, {"aaaaX"});
+  field->View(4, 0).lockCount = 2;  // the chain takes one lock off; one stays
   Accept(field, Row(5));
   field->ResolveChain();
+  EXPECT_EQ(field->View(4, 0).lockCount, 1);
   EXPECT_EQ(field->Content(4, 0).kind, 0) << "the locked chip stays";
   EXPECT_TRUE(field->View(4, 0).occupied);
   EXPECT_EQ(field->Content(3, 0).kind, kKindCoin);
+}
+
+TEST(FieldResolve, AHeadWhoseLastLockTheChainTookOffGetsTheCoin) {
+  FieldRig field;
+  Start(field, {"aaaaX"});
+  Accept(field, Row(5));
+  field->ResolveChain();
+  EXPECT_EQ(field->View(4, 0).lockCount, 0);
+  EXPECT_EQ(field->Content(4, 0).kind, kKindCoin);
+  EXPECT_EQ(field->Content(3, 0).kind, 0);
 }
 
 TEST(FieldResolve, WhatStaysAndWhatEndsTheResolution) {

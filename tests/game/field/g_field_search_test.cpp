@@ -182,7 +182,7 @@ TEST(FieldSearch, RecolourChipsWaitsForAnItemOnTheBottomBeforeItSearches) {
   field->RecolourChips();
   EXPECT_EQ(field.view.Count("sound g_hint"), 0);
   EXPECT_FALSE(field->gravityRan);
-  EXPECT_TRUE(field->prizesFlying) << "the old chips were knocked out";
+  EXPECT_GT(field.view.Count("pool 0 "), 0) << "the old chips were knocked out";
 }
 
 }  // namespace

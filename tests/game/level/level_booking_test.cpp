@@ -148,7 +148,8 @@ TEST_F(LevelBookingTest, StartLevelSetsUpEachModeAndWritesItsStartLine) {
     EXPECT_EQ(CurrentLevel.start_score, 40);
     EXPECT_EQ(CurrentLevel.start_gold, 250);
     EXPECT_EQ(CurrentLevel.hint_delay_ms, c.hint_delay_ms);
-    EXPECT_TRUE(CurrentLevel.delayed_calls.IsEmpty());
+    // The call queued before is gone; a castle level has queued its two start sounds since.
+    EXPECT_EQ(CurrentLevel.delayed_calls.GetCount(), c.castle ? 2 : 0);
     const std::string written = GameplayLog().substr(log_before.size());
     std::string expected = c.log;
     if (!expected.empty()) expected = "\r" + expected + "\r\n";
@@ -160,16 +161,17 @@ struct MistypedCase {
   const char* spoil;  // Lua run into the game's tables first
   const char* back;   // the background load the start makes
   const char* line;   // the one Warning, naming the value's path and what it reads as
+  int errors;         // a background without a name has no outline colour either: one Error
 };
 
 TEST_F(LevelBookingTest, ALevelEntryOfTheWrongTypeReadsAsItsDefaultWithOneWarning) {
   const MistypedCase cases[] = {
       {"levels_back.lv_basic_1 = 'g_back_sea_boats'", "_G_BACK::Load(, 0)",
-       "[qelt_game.lua] levels_back.lv_basic_1: a table expected, read as empty"},
+       "[qelt_game.lua] levels_back.lv_basic_1: a table expected, read as empty", 1},
       {"levels_back.lv_basic_1.scenario = 'two'", "_G_BACK::Load(g_back_sea_boats, 0)",
-       "[qelt_game.lua] levels_back.lv_basic_1.scenario: a number expected, read as 0"},
+       "[qelt_game.lua] levels_back.lv_basic_1.scenario: a number expected, read as 0", 0},
       {"levels_back.lv_basic_1.name = {}", "_G_BACK::Load(, 1)",
-       "[qelt_game.lua] levels_back.lv_basic_1.name: a text expected, read as \"\""},
+       "[qelt_game.lua] levels_back.lv_basic_1.name: a text expected, read as \"\"", 1},
   };
   for (const MistypedCase& c : cases) {
     SCOPED_TRACE(c.spoil);
@@ -184,9 +186,11 @@ TEST_F(LevelBookingTest, ALevelEntryOfTheWrongTypeReadsAsItsDefaultWithOneWarnin
     EXPECT_NE(std::find(calls.begin(), calls.end(), c.back), calls.end());
     EXPECT_EQ(CountLogLines(c.line), 1);
     EXPECT_EQ(CountLogLines("| Warning"), 1);
-    // Without a name there is no background file to run: its two lines, and no others.
+    // Without a name there is no background file to run: its two lines, and the outline's colour
+    // cannot be read either.
     const bool no_name = std::string(c.back).find("(,") != std::string::npos;
-    EXPECT_EQ(ErrorLines(), no_name ? 2 : 0);
+    EXPECT_EQ(ErrorLines(), (no_name ? 2 : 0) + c.errors);
+    EXPECT_EQ(CountLogLines("border_color of the level's background cannot be read"), c.errors);
   }
 }
 

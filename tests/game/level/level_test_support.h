@@ -1,6 +1,8 @@
 // A fixture for the level's selection and booking: the engine started headless on a program folder
 // holding the small level set of tests/data/game/level (its levels_ tables run into GameLua, its
-// level files under leveldata\), a music the level set names, and the game's globals fresh.
+// level files under leveldata\, its backgrounds' files under config_gamedata\g_back\), a music
+// and the background nodes the level set names, the level HUD's empty hint sets, and the game's
+// globals fresh.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +13,7 @@
 #include <string>
 
 #include "game/level/current_level.h"
+#include "game/shell/cover_node.h"
 #include "game/shell/game_reset.h"
 #include "game/shell/game_start.h"
 #include "game/shell/player_profile.h"
@@ -35,11 +38,14 @@ class LevelTest : public ::testing::Test {
                             "dir_leveldata = \"leveldata\\\\\"\n"
                             "SOUNDS = { music_level_1 = { 'music.wav', 1, true, 100 },\n"
                             "           music_map = { 'music.wav', 1, true, 100 } }\n"
+                            "local at = { x = 0, y = 0, hscale = 1, vscale = 1,\n"
+                            "             color = { 255, 255, 255, 255 } }\n"
+                            "NODES = { g_back_sea_boats = { type = 0, node_data = at },\n"
+                            "          g_back_zeus_day = { type = 0, node_data = at } }\n"
                             // The trophy popup that every level start loads.
-                            "local node = { type = 0, node_data = { hscale = 1, vscale = 1,\n"
-                            "               color = { 255, 255, 255, 255 } } }\n"
-                            "NODES = { empty = node, a25_info_main = node }\n"
-                            "for i = 1, 12 do NODES['a25_info_back_' .. i] = node end\n");
+                            "NODES.empty = { type = 0, node_data = at }\n"
+                            "NODES.a25_info_main = { type = 0, node_data = at }\n"
+                            "for i = 1, 12 do NODES['a25_info_back_' .. i] = { type = 0, node_data = at } end\n");
     namespace fs = std::filesystem;
     const fs::path fixture = fs::path(QELT_TEST_DATA_DIR) / "game" / "level";
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(fixture))
@@ -50,6 +56,13 @@ class LevelTest : public ::testing::Test {
     ASSERT_TRUE(qelt_engine::Core::Init(nullptr));
     hge_ = engine_.hge();
     ASSERT_EQ(tolvarin::GameLua().DoFile("levels.lua"), 0);
+    ASSERT_EQ(
+        tolvarin::CoverNodesLua().DoString(
+            "managers = { g_interface_normal_timed = {}, g_interface_normal_relax = {},\n"
+            "  g_interface_bonus = {}, g_interface_puzzle = {}, g_interface_crash_timed = {},\n"
+            "  g_interface_crash_relax = {}, g_interface_castle_normal_timed = {},\n"
+            "  g_interface_castle_normal_relax = {}, g_interface_castle_puzzle = {} }\n"),
+        0);
     RunBuildNames();
     for (tolvarin::ChapterLevelCount& counts : tolvarin::ChapterLevelCounts) counts = {2, 1, 2};
     tolvarin::CurrentProfile.level_type = "level_basic";
