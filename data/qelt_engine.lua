@@ -39,6 +39,8 @@ local parts = {
   "engine/a13_intro.lua",
   "engine/a2_mainmenu.lua",
   "engine/a3_map.lua",
+  "engine/a3_shop.lua",
+  "engine/a25_info.lua",
   "engine/a31_view.lua",
   "engine/a43_help.lua",
   "engine/a5_options.lua",

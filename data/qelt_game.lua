@@ -129,7 +129,7 @@ a25_treasures = {
   trophy_nozeus = { 3, 10, 30 },
   trophy_minigame = { 1, 4, 8 },
   trophy_build = { 5, 15, 28 },
-  trophy_build_contract = { 1, 5, 10 },
+  trophy_build_contract = { 1, 2, 3 },
   trophy_mtreasure = { 5, 20, 60 },
   trophy_heroopen = { 1, 4, 8 },
   trophy_castle = { 1, 5, 10 },
@@ -173,6 +173,28 @@ a3_map = {
   color_button_play_noactive = { 255, 150, 150, 150 },
   idle_time = 60000,
   run_minigame_time = 3000,
+  -- The shop: the slots on the buy strip (from its centre), the cards over them (screen), the
+  -- hovered and pressed places of a slot's and a variant button's body and shadow, and the
+  -- variant buttons' flight (their first lands on the building, the others follow by the step).
+  buy_slot_pos = { { -160, -2 }, { -54, -2 }, { 52, -2 }, { 158, -2 } },
+  buy_slot_cover_pos = { { 352, 560 }, { 458, 560 }, { 564, 560 }, { 670, 560 } },
+  buy_slot_cover_desc_dpos = { 0, -4, -8, -12 },
+  buy_slot_cover_title_dpos = { 0, -8, -16, -24 },
+  slot_back_pos_n = { 0, 0 },
+  slot_back_pos_c = { 0, -3 },
+  slot_back_pos_p = { 0, 2 },
+  slot_shadow_pos_n = { 0, 0 },
+  slot_shadow_pos_c = { 0, 2 },
+  slot_shadow_pos_p = { 0, 0 },
+  shop_build_icon_pos = { 0, 0 },
+  shop_back_pos_n = { 0, 0 },
+  shop_back_pos_c = { 0, -4 },
+  shop_back_pos_p = { 0, 2 },
+  shop_shadow_pos_n = { 0, 0 },
+  shop_shadow_pos_c = { 2, 4 },
+  shop_shadow_pos_p = { 0, 0 },
+  shop_buttons_dpos = { 0, 110 },
+  fly_nominal_len = 400,
 }
 
 -- The view mode: how long its small panel stays while the mouse rests outside it (ms), and the

@@ -813,6 +813,10 @@ int main(int argc, char** argv) {
       {"lightning_delete.wav", WavBytes(Crunch(23, 0.15, 6000.0, 0.04, 0.0, 0.4))},
       {"teleport.wav", WavBytes(Sweep(300.0, 1200.0, 0.3, 0.4))},
       {"no_moves.wav", WavBytes(Sweep(600.0, 200.0, 0.6, 0.5))},
+      // the building shop: a refused click, the variant buttons flying out and back
+      {"shop_nomoney.wav", WavBytes(Notes({52, 47}, 0.08, 0.18, 0.05, 0.45))},
+      {"shop_fly.wav", WavBytes(Sweep(250.0, 900.0, 0.35, 0.35))},
+      {"shop_return.wav", WavBytes(Sweep(900.0, 250.0, 0.35, 0.3))},
       // things breaking on the field, and a chip turning black
       {"stone_destroy.wav", WavBytes(Crunch(31, 0.35, 900.0, 0.09, 70.0, 0.6))},
       {"lock_destroy.wav", WavBytes(Crunch(33, 0.25, 5000.0, 0.05, 1800.0, 0.5))},

@@ -28,6 +28,9 @@ a3_map = {
   hint_view = { nc = 1, circ = { { 56, 710, 28 } } },
   hint_play = { nr = 1, rect = { { 796, 674, 212, 76 } } },
   hint_gold = { nr = 1, rect = { { 796, 8, 220, 64 } } },
+  -- A build slot and a variant button, around their centres.
+  buy_slot = { nr = 1, sx = 0, sy = 0, rect = { { -48, -46, 96, 92 } } },
+  shop_slot = { nr = 1, sx = 0, sy = 0, rect = { { -44, -44, 88, 88 } } },
 }
 
 -- The view mode's small panel at the bottom of the screen: while the mouse rests on it, it stays.

@@ -5,6 +5,11 @@ SOUNDS = {
   menu_up = {"sounds\\click.wav", 0, false, 100},
   menu_show = {"sounds\\whoosh.wav", 0, false, 80},
   menu_hide = {"sounds\\whoosh.wav", 0, false, 80},
+  -- the map HUD's building shop and the trophy popup over a level
+  a3_buy_click_nomoney = {"sounds\\shop_nomoney.wav", 0, false, 100},
+  a3_buy_fly = {"sounds\\shop_fly.wav", 0, false, 90},
+  a3_buy_return = {"sounds\\shop_return.wav", 0, false, 80},
+  a25_info_show = {"sounds\\chime.wav", 0, false, 90},
   -- dialog windows appearing and going
   win_normal_app = {"sounds\\whoosh.wav", 0, false, 90},
   win_normal_dis = {"sounds\\whoosh.wav", 0, false, 70},

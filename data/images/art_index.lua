@@ -392,6 +392,56 @@ ART_INDEX = {
   ["images\\hud\\help_parchment.png"] = { w = 920, h = 660 },
   -- map help: the card behind a text block
   ["images\\hud\\help_block.png"] = { w = 400, h = 160 },
+  -- map shop: a build slot's frame
+  ["images\\hud\\shop_slot_back.png"] = { w = 92, h = 90 },
+  -- map shop: a build slot's shadow
+  ["images\\hud\\shop_slot_shadow.png"] = { w = 92, h = 90 },
+  -- map shop: a hovered slot's light
+  ["images\\hud\\shop_slot_light.png"] = { w = 92, h = 90 },
+  -- map shop: the cover of a slot out of reach
+  ["images\\hud\\shop_slot_nogold.png"] = { w = 84, h = 80 },
+  -- map shop: the cover of a standing building
+  ["images\\hud\\shop_slot_done_cover.png"] = { w = 84, h = 80 },
+  -- map shop: the done mark
+  ["images\\hud\\shop_slot_done.png"] = { w = 44, h = 44 },
+  -- map shop: the done mark's sparkle, four frames
+  ["images\\hud\\shop_sparkle.png"] = { w = 128, h = 32 },
+  -- map shop: the card over a hovered slot
+  ["images\\hud\\shop_card.png"] = { w = 240, h = 128 },
+  -- map shop: the coin beside a price
+  ["images\\hud\\shop_coin.png"] = { w = 24, h = 24 },
+  -- map shop: a variant button's plate
+  ["images\\hud\\shop_plate.png"] = { w = 104, h = 104 },
+  -- map shop: a variant out of reach
+  ["images\\hud\\shop_plate_nogold.png"] = { w = 104, h = 104 },
+  -- map shop: a variant button's shadow
+  ["images\\hud\\shop_plate_shadow.png"] = { w = 104, h = 104 },
+  -- map shop: a hovered variant button's light
+  ["images\\hud\\shop_plate_light.png"] = { w = 104, h = 104 },
+  -- trophy popup: the medallion of trophy 0
+  ["images\\trophies\\info_1.png"] = { w = 72, h = 72 },
+  -- trophy popup: the medallion of trophy 1
+  ["images\\trophies\\info_2.png"] = { w = 72, h = 72 },
+  -- trophy popup: the medallion of trophy 2
+  ["images\\trophies\\info_3.png"] = { w = 72, h = 72 },
+  -- trophy popup: the medallion of trophy 3
+  ["images\\trophies\\info_4.png"] = { w = 72, h = 72 },
+  -- trophy popup: the medallion of trophy 4
+  ["images\\trophies\\info_5.png"] = { w = 72, h = 72 },
+  -- trophy popup: the medallion of trophy 5
+  ["images\\trophies\\info_6.png"] = { w = 72, h = 72 },
+  -- trophy popup: the medallion of trophy 6
+  ["images\\trophies\\info_7.png"] = { w = 72, h = 72 },
+  -- trophy popup: the medallion of trophy 7
+  ["images\\trophies\\info_8.png"] = { w = 72, h = 72 },
+  -- trophy popup: the medallion of trophy 8
+  ["images\\trophies\\info_9.png"] = { w = 72, h = 72 },
+  -- trophy popup: the medallion of trophy 9
+  ["images\\trophies\\info_10.png"] = { w = 72, h = 72 },
+  -- trophy popup: the medallion of trophy 10
+  ["images\\trophies\\info_11.png"] = { w = 72, h = 72 },
+  -- trophy popup: the medallion of trophy 11
+  ["images\\trophies\\info_12.png"] = { w = 72, h = 72 },
   -- chain arrow pointing right (white: turned and tinted by the data)
   ["images\\field\\arrow.png"] = { w = 30, h = 18 },
   -- glow of a blinking or appearing cell (white: tinted)

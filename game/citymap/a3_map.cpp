@@ -4,6 +4,8 @@
 #include <boost/format.hpp>
 #include <cstdint>
 
+#include "game/citymap/a3_shop.h"
+#include "game/citymap/a3_shop_model.h"
 #include "game/citymap/m_build_list.h"
 #include "game/citymap/m_main.h"
 #include "game/citymap/m_olive.h"
@@ -84,7 +86,6 @@ qelt_engine::Color g_colorPlayActive;
 qelt_engine::Color g_colorPlayInactive;
 LayerNodePool g_effects;
 CoverManager g_hints;
-std::array<std::string, map_hud::kSlots> g_slotNames;
 
 std::size_t At(Panel p) { return static_cast<std::size_t>(p); }
 
@@ -146,8 +147,8 @@ void Place(Panel p, bool show) {
 // The buy strip slides in only in chapters 1 to 7, off the final level unless the last building
 // allowed it, and never during a disaster.
 bool BuyPanelAllowed() {
-  return CurrentProfile.chapter < 7 &&
-         (CurrentProfile.level_type != "level_final" || g_state.finalBuyAllowed) && !g_state.danger;
+  return map_shop::BuyPanelAllowed(CurrentProfile.chapter, CurrentProfile.level_type,
+                                   g_state.finalBuyAllowed, g_state.danger);
 }
 
 void ShowOne(Panel p) {
@@ -187,18 +188,6 @@ void Process(const qelt_engine::Gui::ButtonHandle& button) {
   if (button) button->ProcessInput();
 }
 
-void ReadSlots() {
-  const DataReader chapter = DataReader::Global(GameLua(), "levels_levels", kGameDataFile)
-                                 .Quiet()
-                                 .Sub("chapter_" + std::to_string(CurrentProfile.chapter + 1));
-  const DataReader open = chapter.Sub("build_open");
-  for (int i = 0; i < map_hud::kSlots; ++i) {
-    const auto at = static_cast<std::size_t>(i);
-    g_slotNames[at] = open.Text(i + 1);
-    g_state.slotBuilt[at] = _M_BUILD_LIST::IsBuilt(g_slotNames[at]);
-  }
-}
-
 class ScreenPort final : public map_hud::HudPort {
  public:
   bool PointerIn(map_hud::Area area) const override {
@@ -236,6 +225,11 @@ class ScreenPort final : public map_hud::HudPort {
   }
   void RefreshGold() override { _A3_MAP::RefreshGold(); }
   void UpdateReminder() override { _A3_MAP::UpdateReminder(); }
+  bool SlotHovered() const override { return a3_shop::SlotHovered(); }
+  void SlotInput() override { a3_shop::SlotInput(g_state, g_nodes.buyMain); }
+  void ShopInput() override { a3_shop::ShopInput(g_state); }
+  void ShopClosingStep() override { a3_shop::ClosingStep(g_state); }
+  void PurchaseStep() override { a3_shop::PurchaseStep(g_state); }
 
  private:
   // Made once: the hit areas are asked every frame.
@@ -305,7 +299,7 @@ void Build() {
   qelt_engine::ResourceManager::LoadGroup("3");
   const DataReader table = Table().Quiet();
   map_hud::HudState& s = g_state;
-  // Step 1 of the shop (the chapter's prices) comes with the shop.
+  a3_shop::SetChapterPrices();
   const DataReader steps = table.Sub("change_gold_num");
   map_hud::SetGoldSteps(s.gold, table.Int("change_gold_time"), steps.Int(1), steps.Int(2),
                         steps.Int(3));
@@ -352,8 +346,7 @@ void Build() {
   AddTo(n.backMain, n.back);
 
   load_panel(Panel::kBuy);
-  // The slots' nodes and prices come with the shop; the HUD needs to know which buildings stand.
-  ReadSlots();
+  a3_shop::Build(s, n.buyMain);
 
   g_hints.Load(kHints);
   RefreshGold();
@@ -412,6 +405,7 @@ void Render() {
     Draw(panel);
   g_effects.Update();
   g_hints.Render();
+  a3_shop::Render(g_state);
 }
 
 void ShowPanel(const std::string& name) {
@@ -465,7 +459,11 @@ void HidePanelInstant(const std::string& name) {
 
 void SetMusic(bool d) { map_hud::SetMusic(g_state, d, g_port); }
 
-void AllowFinalBuyPanel() { CallLog::Record("_A3_MAP::AllowFinalBuyPanel"); }
+void AllowFinalBuyPanel() {
+  CallLog::Record("_A3_MAP::AllowFinalBuyPanel");
+  g_state.finalBuyAllowed = true;
+  g_state.finalBuyTimer.Start(map_hud::kFinalBuyMs);
+}
 void StartMinigameTimer(bool immediate) {
   CallLog::Record("_A3_MAP::StartMinigameTimer", std::string(immediate ? "true" : "false"));
   map_hud::StartMinigameTimer(g_state, immediate, !CurrentProfile.run_minigame.empty());
@@ -492,8 +490,11 @@ void OnPlay() {
   }
 }
 
-// The shop comes later; until then its back button has nothing to close.
-void OnBack() {}
+void OnBack() { CloseShop(); }
+
+void OpenShop() { a3_shop::OpenShop(g_state); }
+void BuyVariant(int variant) { a3_shop::BuyVariant(g_state, variant); }
+void CloseShop() { a3_shop::CloseShop(g_state); }
 
 void UpdatePlayButton() {
   map_hud::HudState& s = g_state;
@@ -519,9 +520,15 @@ void UpdateReminder() {
   map_hud::HudState& s = g_state;
   HudNodes& n = g_nodes;
   if (n.reminderCopy) n.reminderCopy->SetVisible(false);
-  // The slots' reminder copies come with the shop: until then no slot can be bought here.
-  s.reminderOnSlot = false;
+  const int slot = a3_shop::FirstAffordableSlot();
+  a3_shop::PlaceReminder(slot, n.reminderSlot);
   s.reminderShown = true;
+  if (slot >= 0) {
+    s.reminderSlot = slot;
+    s.reminderOnSlot = true;
+    return;
+  }
+  s.reminderOnSlot = false;
   if (n.playMain && n.reminderCopy) n.playMain->RemoveChild(n.reminderCopy, false);
   n.reminderCopy = n.reminderPlay ? n.reminderPlay->CloneTree(true) : nullptr;
   AddTo(n.playMain, n.reminderCopy);
@@ -531,7 +538,8 @@ void UpdateReminderVisibility() {
   map_hud::HudState& s = g_state;
   const bool may = !s.targetHovered && !s.reelRunning && !s.suspended && s.panelMode != 1 &&
                    !s.buying && !s.minigameTimer.IsRunning() && !s.shopClosing;
-  const NodeHandle& copy = g_nodes.reminderCopy;
+  const NodeHandle& copy =
+      s.reminderOnSlot ? a3_shop::SlotReminder(s.reminderSlot) : g_nodes.reminderCopy;
   if (may && !s.reminderShown) {
     s.reminderShown = true;
     if (copy) copy->StartFx("a3_reminder_show");
@@ -544,7 +552,8 @@ void UpdateReminderVisibility() {
 void RefreshGold() {
   if (!g_nodes.goldText) return;
   g_nodes.goldText->SetText((boost::format("%1%") % CurrentProfile.gold_draw).str());
-  // The slots' covers come with the shop.
+  a3_shop::RefreshSlotNoGold();
+  a3_shop::RefreshSlotCovers();
 }
 
 const HudNodes& NodesForTests() { return g_nodes; }
@@ -556,7 +565,7 @@ void ResetForTests() {
   g_nodes = HudNodes();
   g_places = Places();
   g_hints = CoverManager();
-  g_slotNames = {};
+  a3_shop::Reset();
 }
 
 }  // namespace tolvarin::_A3_MAP

@@ -55,8 +55,8 @@ void HidePanelsInstant();
 void HidePanelInstant(const std::string& name);
 
 void SetMusic(bool d);
-// The chapter's buildings all stand: the buy panel may still show on its final level (a hook for
-// now).
+// The chapter's buildings all stand: the buy panel still shows on its final level for the next
+// 2000 ms, then slides out.
 void AllowFinalBuyPanel();
 // immediate: the mini-game starts after 10 ms instead of a3_map.run_minigame_time.
 void StartMinigameTimer(bool immediate);
@@ -67,6 +67,12 @@ void OnMenu();
 void OnView();
 void OnPlay();
 void OnBack();
+
+// The building shop (a3_shop): the variant buttons fly out of the selected slot; a bought variant
+// is raised on the map; back or a click outside closes the shop.
+void OpenShop();
+void BuyVariant(int variant);
+void CloseShop();
 
 void UpdatePlayButton();
 void UpdateReminder();

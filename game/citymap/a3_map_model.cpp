@@ -205,7 +205,9 @@ void RunUpdate(HudState& s, const UpdateFrame& f, int& goldDraw, HudPort& port) 
   if (f.crashRunning && !s.danger) SetMusic(s, true, port);
   if (!f.crashRunning && s.danger) SetMusic(s, false, port);
 
-  if (s.finalBuyAllowed && s.finalBuyTimer.Advance(f.frameMs)) {
+  // The timer answers true on every frame after its end: the panel slides out once, or a slide
+  // restarted each frame would never arrive.
+  if (s.finalBuyAllowed && s.finalBuyTimer.Advance(f.frameMs) && !s.buyWithheld) {
     s.buyWithheld = true;
     port.HidePanel(Panel::kBuy);
   }

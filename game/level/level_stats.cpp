@@ -7,6 +7,8 @@ namespace tolvarin {
 namespace {
 
 long long g_play_time_ms = 0;
+int g_no_zeus = 0;
+int g_half_time = 0;
 
 }  // namespace
 
@@ -17,6 +19,8 @@ void ResetPlayTimeForTests() {
   LevelStats::bonus_chests = 0;
   LevelStats::field_idle = false;
   LevelStats::zeus_help = 0;
+  g_no_zeus = 0;
+  g_half_time = 0;
 }
 
 namespace LevelStats {
@@ -42,6 +46,13 @@ void AddNoZeus(int n) { CallLog::Record("LevelStats::AddNoZeus", n); }
 void AddHalftimeWin() { CallLog::Record("LevelStats::AddHalftimeWin"); }
 
 void EndLevel() { CallLog::Record("LevelStats::EndLevel"); }
+
+int NoZeusCount() { return g_no_zeus; }
+int HalfTimeCount() { return g_half_time; }
+void SetCountsForTests(int no_zeus, int half_time) {
+  g_no_zeus = no_zeus;
+  g_half_time = half_time;
+}
 
 }  // namespace LevelStats
 

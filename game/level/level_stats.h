@@ -35,6 +35,12 @@ void AddHalftimeWin();
 // A won level's statistics into the career counters.
 void EndLevel();
 
+// STAND-IN: the running level's no-zeus and half-time counts, which the career counters take only
+// when the level is booked; 0 until the level keeps them.
+int NoZeusCount();
+int HalfTimeCount();
+void SetCountsForTests(int no_zeus, int half_time);
+
 }  // namespace LevelStats
 
 }  // namespace tolvarin

@@ -45,7 +45,7 @@ void ResetGameForTests() {
   CurrentProfile = PlayerProfile();
   LevelStartProfile = PlayerProfile();
   ResetCurrentLevelForTests();
-  _TROPHY_AGENT::ClearNew();
+  _TROPHY_AGENT::ResetForTests();
 
   for (const ScreenEntry& screen : ScreenList())
     if (screen.reset != nullptr) screen.reset();

@@ -58,6 +58,8 @@ void NodePool::Render() {
 
 void LayerNodePool::Reset(int layer) {
   used_.fill(false);
+  // A free slot holds no node: what an earlier visit left would show through NodeAt.
+  for (qelt_engine::NodeHandle& node : nodes_) node.reset();
   idCounter_ = 0;
   layer_ = layer;
 }

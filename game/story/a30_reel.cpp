@@ -27,6 +27,8 @@ void Start(const std::string& name) {
 
 void Close() { CloseScreen(ScreenId::MapReel); }
 
+void Continue() { CallLog::Record("_A30_REEL::Continue"); }
+
 void Finish() {
   CallLog::Record("_A30_REEL::Finish");
   CloseScreen(ScreenId::MapReel);

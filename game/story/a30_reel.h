@@ -17,6 +17,8 @@ void Render();
 void Start(const std::string& name);
 // Closes window 30; the HUD's reel flags stay as they are.
 void Close();
+// The reel goes on to its next step (STAND-IN: records the call).
+void Continue();
 // Closes window 30, enables the map and gives the HUD back its controls; a pending mini-game
 // starts soon after.
 void Finish();

@@ -9,6 +9,7 @@
 #include "game/shell/unset.h"
 #include "qelt_engine/core/qelt_utils.h"
 #include "qelt_engine/nodes/qelt_node_factory.h"
+#include "qelt_engine/nodes/qelt_node_fx.h"
 
 namespace tolvarin {
 namespace {
@@ -98,6 +99,41 @@ void _EFFECT_SURF::BuildNames(const std::string& node, int num_nodes, const std:
   parentFx_.LoadByName("nofx", kUnset, kUnset, kUnset, kUnset);
   active_ = false;
   isParent_ = false;
+  FillSpares();
+}
+
+void _EFFECT_SURF::FillSpares() {
+  for (int i = 0; i < kSlots; ++i) {
+    nodes_[i].reset();
+    fxs_[i].reset();
+  }
+  const int room = std::clamp(std::max(minSurfs_, maxSurfs_), 0, kSlots);
+  for (int n = 0; n < kNameRoom; ++n) {
+    spareNodes_[n].clear();
+    spareFxs_[n].clear();
+    const bool named = n < numNodes_;
+    const bool fx_named = n < numFx_;
+    spareNodes_[n].reserve(named ? room : 0);
+    spareFxs_[n].reserve(fx_named ? room : 0);
+    for (int k = 0; k < room; ++k) {
+      if (named)
+        spareNodes_[n].push_back(qelt_engine::NodeFactory::Instance().LoadNamedNode(nodeNames_[n]));
+      if (fx_named)
+        spareFxs_[n].push_back(
+            qelt_engine::NodeFx::Make(fxNames_[n], 0.0f, 0.0f, -1000.0f, -1000.0f));
+    }
+  }
+}
+
+void _EFFECT_SURF::FreeSlot(int slot) {
+  used_[slot] = false;
+  std::vector<qelt_engine::NodeHandle>& nodes = spareNodes_[nodeOf_[slot]];
+  // A node that died with its animation stays dead: it is dropped, and a spawn loads anew.
+  // The slot keeps its handle as well (copies, no allocation): a later spawn overwrites it.
+  if (nodes_[slot] && nodes_[slot]->IsAlive() && nodes.size() < nodes.capacity())
+    nodes.push_back(nodes_[slot]);
+  std::vector<qelt_engine::FXHandle>& fxs = spareFxs_[fxOf_[slot]];
+  if (fxs_[slot] && fxs.size() < fxs.capacity()) fxs.push_back(fxs_[slot]);
 }
 
 void _EFFECT_SURF::SetIntersectRects(const LuaRect& start, const LuaRect& endd) {
@@ -120,9 +156,24 @@ int _EFFECT_SURF::FirstFree() const {
 }
 
 void _EFFECT_SURF::Spawn(int slot) {
-  qelt_engine::NodeHandle node =
-      qelt_engine::NodeFactory::Instance().LoadNamedNode(nodeNames_[RandomBelow(0, numNodes_)]);
-  node->StartFx(fxNames_[RandomBelow(0, numFx_)]);
+  const int n = RandomBelow(0, numNodes_);
+  qelt_engine::NodeHandle node;
+  if (n >= 0 && n < kNameRoom && !spareNodes_[n].empty()) {
+    node = std::move(spareNodes_[n].back());
+    spareNodes_[n].pop_back();
+  } else {
+    node = qelt_engine::NodeFactory::Instance().LoadNamedNode(nodeNames_[n]);
+  }
+  const int f = RandomBelow(0, numFx_);
+  qelt_engine::FXHandle fx;
+  if (f >= 0 && f < kNameRoom && !spareFxs_[f].empty()) {
+    fx = std::move(spareFxs_[f].back());
+    spareFxs_[f].pop_back();
+  } else {
+    const hgeVector at = node->GetPosition();
+    fx = qelt_engine::NodeFx::Make(fxNames_[f], at.x, at.y, -1000.0f, -1000.0f);
+  }
+  node->SetFx(fx);
   hgeVector p1, p2;
   if (areaForm_ == 0) {
     p1 = RandomPointInRect(startRect_.x1, startRect_.y1, startRect_.x2, startRect_.y2);
@@ -132,11 +183,15 @@ void _EFFECT_SURF::Spawn(int slot) {
     p2 = RandomPointInCircle(enddCircle_.x, enddCircle_.y, enddCircle_.r);
   }
   const hgeVector offset = parentFx_.GetPosition();
-  if (node->GetFx())
-    node->GetFx()->Start(p1.x + offset.x, p1.y + offset.y, p2.x + offset.x, p2.y + offset.y);
-  nodes_[slot] = std::move(node);  // releases what an earlier spawn left in the slot
+  // Start draws the animation's keys afresh, so a reused one runs as a new one would.
+  fx->Start(p1.x + offset.x, p1.y + offset.y, p2.x + offset.x, p2.y + offset.y);
+  nodes_[slot] = std::move(node);
+  fxs_[slot] = std::move(fx);
+  nodeOf_[slot] = n;
+  fxOf_[slot] = f;
   used_[slot] = true;
   ++liveCount_;
+  ++spawnCount_;
 }
 
 void _EFFECT_SURF::Update() {
@@ -157,7 +212,7 @@ void _EFFECT_SURF::Update() {
     if (lives)
       ++liveCount_;
     else
-      used_[i] = false;
+      FreeSlot(i);
   }
 
   const int dms = qelt_engine::GetFrameDeltaMs();
@@ -193,6 +248,9 @@ void _EFFECT_SURF::ResetForTests() {
   isParent_ = false;
   used_.fill(false);
   for (qelt_engine::NodeHandle& node : nodes_) node.reset();
+  for (qelt_engine::FXHandle& fx : fxs_) fx.reset();
+  for (auto& spares : spareNodes_) spares.clear();
+  for (auto& spares : spareFxs_) spares.clear();
   liveCount_ = 0;
 }
 

@@ -6,7 +6,10 @@
 //
 // Rules easy to break:
 // - Everything advances inside Render: an owner that stops drawing the effect freezes it.
-// - A freed slot keeps its node handle until a later spawn takes it; freeing only clears used.
+// - Nodes and their animations are made at Load, as many per name as max_surfs can keep alive, and
+//   a spawn takes one of them back: the frame allocates nothing. A freed slot hands its node back
+//   to its name's spares and keeps its handle until a later spawn overwrites it, so the node a
+//   freed slot holds may be showing in another slot.
 // - The name lists hold at most 19 names, and a Load rewrites only the names it counts, so a count
 //   of 0 spawns the first name slot as an earlier Load left it.
 // - A table without the two areas leaves the effect inactive, drawing nothing (owners pass nil
@@ -15,6 +18,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "game/shell/data_reader.h"
 #include "qelt_engine/fx/qelt_fx.h"
@@ -62,6 +66,8 @@ class _EFFECT_SURF {
   int GetAreaForm() const { return areaForm_; }
   const qelt_engine::FX& GetParentFx() const { return parentFx_; }
   bool IsUsed(int slot) const { return used_[slot]; }
+  // Nodes sent on their way since construction.
+  long long GetSpawnCount() const { return spawnCount_; }
   const qelt_engine::NodeHandle& GetNode(int slot) const { return nodes_[slot]; }
 
   // As constructed: inactive, every node released.
@@ -70,6 +76,9 @@ class _EFFECT_SURF {
  private:
   int FirstFree() const;
   void Spawn(int slot);
+  // Spares for every name, enough for max_surfs living nodes of one name.
+  void FillSpares();
+  void FreeSlot(int slot);
 
   bool active_ = false;
   int surfsElapsedMs_ = 0;
@@ -93,6 +102,12 @@ class _EFFECT_SURF {
   int areaForm_ = 0;  // 0 rectangles, 1 circles
   std::array<bool, kSlots> used_{};
   std::array<qelt_engine::NodeHandle, kSlots> nodes_;
+  std::array<qelt_engine::FXHandle, kSlots> fxs_;
+  std::array<int, kSlots> nodeOf_{};
+  std::array<int, kSlots> fxOf_{};
+  std::array<std::vector<qelt_engine::NodeHandle>, kNameRoom> spareNodes_;
+  std::array<std::vector<qelt_engine::FXHandle>, kNameRoom> spareFxs_;
+  long long spawnCount_ = 0;
   bool isParent_ = false;
   qelt_engine::FX parentFx_;
   std::string parentName_;

@@ -556,10 +556,9 @@ TEST(MapHudUpdate, AfterTheLastBuildingTheBuyStripIsWithheldTwoSecondsLater) {
   int draw = 0;
   RunUpdate(s, Frame(2000), draw, port);
   EXPECT_FALSE(s.buyWithheld);
-  RunUpdate(s, Frame(1), draw, port);
-  RunUpdate(s, Frame(1), draw, port);
+  for (int i = 0; i < 5; ++i) RunUpdate(s, Frame(1), draw, port);
   EXPECT_TRUE(s.buyWithheld);
-  EXPECT_EQ(port.Count("hide panel"), 2) << "every frame from then on";
+  EXPECT_EQ(port.Count("hide panel"), 1) << "one slide out: restarted each frame it never arrives";
 }
 
 }  // namespace

@@ -34,14 +34,19 @@ class LevelTest : public ::testing::Test {
     qelt_engine::Input::ResetForTests();
     const std::string wav = Bytes(audio_test::ConstantWav(16000, 44100));
     engine_.program().Write("music.wav", wav);
-    engine_.program().Write("qelt_engine.lua",
-                            "dir_leveldata = \"leveldata\\\\\"\n"
-                            "SOUNDS = { music_level_1 = { 'music.wav', 1, true, 100 },\n"
-                            "           music_map = { 'music.wav', 1, true, 100 } }\n"
-                            "local at = { x = 0, y = 0, hscale = 1, vscale = 1,\n"
-                            "             color = { 255, 255, 255, 255 } }\n"
-                            "NODES = { g_back_sea_boats = { type = 0, node_data = at },\n"
-                            "          g_back_zeus_day = { type = 0, node_data = at } }\n");
+    engine_.program().Write(
+        "qelt_engine.lua",
+        "dir_leveldata = \"leveldata\\\\\"\n"
+        "SOUNDS = { music_level_1 = { 'music.wav', 1, true, 100 },\n"
+        "           music_map = { 'music.wav', 1, true, 100 } }\n"
+        "local at = { x = 0, y = 0, hscale = 1, vscale = 1,\n"
+        "             color = { 255, 255, 255, 255 } }\n"
+        "NODES = { g_back_sea_boats = { type = 0, node_data = at },\n"
+        "          g_back_zeus_day = { type = 0, node_data = at } }\n"
+        // The trophy popup that every level start loads.
+        "NODES.empty = { type = 0, node_data = at }\n"
+        "NODES.a25_info_main = { type = 0, node_data = at }\n"
+        "for i = 1, 12 do NODES['a25_info_back_' .. i] = { type = 0, node_data = at } end\n");
     namespace fs = std::filesystem;
     const fs::path fixture = fs::path(QELT_TEST_DATA_DIR) / "game" / "level";
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(fixture))

@@ -86,13 +86,11 @@ class SurfTest : public tolvarin_test::ShellTest {
     return seen;
   }
 
-  // Nodes spawned in the last frame: slots whose node changed.
+  // Nodes spawned since the last call.
   int NewNodes() {
-    int n = 0;
-    for (int s = 0; s < _EFFECT_SURF::kSlots; ++s) {
-      if (surf_.GetNode(s).get() != last_[s]) ++n;
-      last_[s] = surf_.GetNode(s).get();
-    }
+    const long long now = surf_.GetSpawnCount();
+    const int n = static_cast<int>(now - lastSpawnCount_);
+    lastSpawnCount_ = now;
     return n;
   }
 
@@ -102,7 +100,7 @@ class SurfTest : public tolvarin_test::ShellTest {
       "min_surfs_ver_time = 100000, max_surfs_ver_time = 100001, num_every_time = 1, ";
 
   _EFFECT_SURF surf_;
-  const qelt_engine::Node* last_[_EFFECT_SURF::kSlots] = {};
+  long long lastSpawnCount_ = 0;
 };
 
 TEST_F(SurfTest, NodesStartAndEndInsideTheirRectangles) {
@@ -220,6 +218,23 @@ TEST_F(SurfTest, FinishedNodesFreeTheirSlots) {
   int used = 0;
   for (int s = 0; s < _EFFECT_SURF::kSlots; ++s) used += surf_.IsUsed(s) ? 1 : 0;
   EXPECT_LE(used, 4);
+}
+
+TEST_F(SurfTest, SpawnsReuseTheNodesMadeAtLoad) {
+  // Two names, at most three alive: the nodes made at Load serve every later spawn.
+  Load(
+      "node = 't_ripple', num_nodes = 2, fx = 't_blink', num_fx = 1, min_surfs = 3, "
+      "max_surfs = 4, min_surfs_time = 100000, max_surfs_time = 100001, min_surfs_ver = 0, "
+      "max_surfs_ver = 1, min_surfs_ver_time = 100000, max_surfs_ver_time = 100001, "
+      "num_every_time = 1, intersect_rect = { start = { 0, 0, 1, 1 }, endd = { 0, 0, 1, 1 } }");
+  std::set<const qelt_engine::Node*> seen;
+  for (int frame = 0; frame < 60; ++frame) {
+    Frame(33);
+    for (int s = 0; s < _EFFECT_SURF::kSlots; ++s)
+      if (surf_.IsUsed(s)) seen.insert(surf_.GetNode(s).get());
+  }
+  EXPECT_GT(surf_.GetSpawnCount(), 8);
+  EXPECT_LE(seen.size(), 8u) << "four spares for each of the two names";
 }
 
 TEST_F(SurfTest, ACommonTimeEndsTheSpawningButNotTheLivingNodes) {
