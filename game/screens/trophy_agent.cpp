@@ -49,5 +49,6 @@ int Threshold(int table, int star) {
 void LoadInfoNodes() { CallLog::Record("_TROPHY_AGENT::LoadInfoNodes"); }
 bool HasNew() { return g_queue.count > 0; }
 void RenderInfo() {}
+void Check(int trophy_id) { CallLog::Record("_TROPHY_AGENT::Check", trophy_id); }
 
 }  // namespace tolvarin::_TROPHY_AGENT

@@ -39,5 +39,7 @@ void LoadInfoNodes();
 bool HasNew();
 // STAND-IN: draws nothing; the trophy pop-up over the level comes with the trophies screens.
 void RenderInfo();
+// STAND-IN: records the call and checks nothing; the checks come with the trophies screens.
+void Check(int trophy_id);
 
 }  // namespace tolvarin::_TROPHY_AGENT
