@@ -70,6 +70,11 @@ bool GameFieldHud::BorderColour(std::uint32_t* argb) const {
 
 void GameFieldHud::AddScore(int, int amount, int, int) { _G_INT_TIMER::score += amount; }
 void GameFieldHud::AddGold(int, int value, int, int) { _G_INT_TIMER::gold += value; }
+void GameFieldHud::OnMove() { LevelStats::OnMove(); }
+void GameFieldHud::UpdateMaxChain(int length) { LevelStats::UpdateMaxChain(length); }
+void GameFieldHud::UpdateMaxCombo(int combo) { LevelStats::UpdateMaxCombo(combo); }
+void GameFieldHud::UpdateMaxChainBonuses(int count) { LevelStats::UpdateMaxChainBonuses(count); }
+void GameFieldHud::PuzzleNoMoves() { tolvarin::PuzzleNoMoves(); }
 int GameFieldHud::HintDelayMs() const { return CurrentLevel.hint_delay_ms; }
 bool GameFieldHud::CastleLevel() const { return CurrentLevel.castle; }
 bool GameFieldHud::FirstLevelOfGame() const {

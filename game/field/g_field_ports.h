@@ -237,6 +237,12 @@ class GameFieldHud : public FieldHud {
   // Score and gold are summed for the level's booking until the timer panel counts them.
   void AddScore(int kind, int amount, int x, int y) override;
   void AddGold(int source, int value, int x, int y) override;
+  // The level's statistics count the chains.
+  void OnMove() override;
+  void UpdateMaxChain(int length) override;
+  void UpdateMaxCombo(int combo) override;
+  void UpdateMaxChainBonuses(int count) override;
+  void PuzzleNoMoves() override;
   int HintDelayMs() const override;
   bool CastleLevel() const override;
   bool FirstLevelOfGame() const override;

@@ -5,6 +5,7 @@
 namespace tolvarin::_G_INT_TASK {
 
 bool completing = false;
+bool all_complete = false;
 
 void Load() { CallLog::Record("_G_INT_TASK::Load"); }
 void ShowPanel() { CallLog::Record("_G_INT_TASK::ShowPanel"); }
@@ -14,7 +15,11 @@ void Input() {}
 void Update() {}
 void Render() {}
 bool IsCompleting() { return completing; }
+bool AllComplete() { return all_complete; }
 
-void ResetForTests() { completing = false; }
+void ResetForTests() {
+  completing = false;
+  all_complete = false;
+}
 
 }  // namespace tolvarin::_G_INT_TASK

@@ -7,6 +7,8 @@ namespace tolvarin::_G_INT_TASK {
 
 // Set while a reached task plays its completion (the level is not idle then).
 extern bool completing;
+// Set once every task of the level is reached.
+extern bool all_complete;
 
 // The tasks of the level that starts, from levels_task.
 void Load();
@@ -17,6 +19,7 @@ void Input();
 void Update();
 void Render();
 bool IsCompleting();
+bool AllComplete();
 
 void ResetForTests();
 

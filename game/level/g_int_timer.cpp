@@ -34,6 +34,8 @@ void Hide() { CallLog::Record("_G_INT_TIMER::Hide"); }
 void ShowAgain() { CallLog::Record("_G_INT_TIMER::ShowAgain"); }
 void StartEnd() { CallLog::Record("_G_INT_TIMER::StartEnd"); }
 void StartLevelSummary() { CallLog::Record("_G_INT_TIMER::StartLevelSummary"); }
+void Resume() { CallLog::Record("_G_INT_TIMER::Resume"); }
+void SpendPuzzleTurn() { CallLog::Record("_G_INT_TIMER::SpendPuzzleTurn"); }
 void Input() {}
 void Update() {}
 void Render() {}

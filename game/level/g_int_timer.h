@@ -48,6 +48,10 @@ void Hide();
 void ShowAgain();
 void StartEnd();
 void StartLevelSummary();
+// The level's clock starts (with the first move).
+void Resume();
+// A puzzle level spends one turn; the last one ends the level.
+void SpendPuzzleTurn();
 void Input();
 void Update();
 void Render();

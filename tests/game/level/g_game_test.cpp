@@ -496,5 +496,12 @@ TEST_F(LevelSceneSequences, AnythingPendingOnTheHudKeepsTheLevelFromBeingIdle) {
   }
 }
 
+TEST_F(LevelSceneSequences, ARunningLevelCountsEachFramesPlayTimeOnce) {
+  Running();
+  const int before = CurrentProfile.stat_playtime;
+  Steps(50);
+  EXPECT_EQ(CurrentProfile.stat_playtime - before, 50 * kFrameMs);
+}
+
 }  // namespace
 }  // namespace tolvarin

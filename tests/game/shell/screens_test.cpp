@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <set>
 #include <utility>
 #include <vector>
@@ -384,6 +385,14 @@ TEST_F(ScreensTest, EveryFrameCountsPlayTimeAndTheTick) {
   EXPECT_TRUE(IsTickFrame());
   Frame16();
   EXPECT_FALSE(IsTickFrame());
+}
+
+TEST_F(ScreensTest, PlayTimeStopsAtTheLargestCountInsteadOfTurningNegative) {
+  CurrentProfile.stat_playtime = std::numeric_limits<int>::max() - 20;
+  Frame16();
+  EXPECT_EQ(CurrentProfile.stat_playtime, std::numeric_limits<int>::max() - 4);
+  Frame16();
+  EXPECT_EQ(CurrentProfile.stat_playtime, std::numeric_limits<int>::max());
 }
 
 }  // namespace
