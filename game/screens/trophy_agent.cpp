@@ -140,6 +140,7 @@ int StarLevel(int id) {
 }
 
 void Check(int id) {
+  CallLog::Scope log("_TROPHY_AGENT::Check", id);
   if (id < 0 || id >= kActiveTrophies) return;
   const int level = StarLevel(id);
   if (level == 2) return;
