@@ -7,20 +7,18 @@
 //
 // Goals: a few draw calls a frame (one per atlas and blend run), and CPU per quad within the
 // engine's figure for the standard "mixed" scene.
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/bench_game_support.h"
 #include "bench/standard_scenes.h"
 #include "game/scenery/g_back.h"
 #include "game/shell/game_start.h"
 #include "game/shell/timers.h"
-#include "platform/os.h"
 #include "platform/sdl_gl/hge_impl.h"
 #include "qelt_engine/core/qelt_core.h"
 
@@ -87,16 +85,8 @@ int main(int argc, char** argv) {
   for (int i = 1; i < argc; ++i)
     if (std::string(argv[i]) == "--frames" && i + 1 < argc)
       g.frames = std::max(1, std::atoi(argv[++i]));
-  namespace fs = std::filesystem;
-  const fs::path data = fs::path(QELT_SOURCE_DIR) / "data";
-  char home_pattern[] = "/tmp/bench-backgrounds-XXXXXX";
-  const char* home = mkdtemp(home_pattern);
-  if (home == nullptr || chdir(data.c_str()) != 0) return 1;
-  platform::os::Overrides& o = platform::os::TestOverrides();
-  o.data_home = home;
-  o.program_path = data.string() + "/";
-  o.runtime_dir = home;
-  platform::SelectBackend(platform::Backend::Sdl);
+  const qelt_bench::BenchHome home("backgrounds", QELT_SOURCE_DIR, platform::Backend::Sdl);
+  if (!home.ok()) return 1;
   if (tolvarin::StartGame()) {
     platform::sdl_gl::HgeImpl* hge = platform::sdl_gl::Current();
     hge->SetFixedFrameDelta(1.0f / 60.0f);
@@ -110,8 +100,6 @@ int main(int argc, char** argv) {
     g.ok = false;
   }
   tolvarin::ShutdownGame();
-  std::error_code ignored;
-  fs::remove_all(home, ignored);
   if (!g.ok || g.current < kCount) {
     std::printf("bench background failed: the game did not start\n");
     return 1;

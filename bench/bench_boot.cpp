@@ -19,15 +19,14 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
+#include "bench/bench_game_support.h"
 #include "game/shell/game_start.h"
 #include "game/shell/player_list.h"
 #include "game/shell/screens.h"
 #include "game/shell/transitions.h"
 #include "platform/headless/hge_impl.h"
-#include "platform/os.h"
 #include "platform/sdl_gl/hge_impl.h"
 #include "qelt_engine/core/qelt_core.h"
 
@@ -89,16 +88,9 @@ bool BenchFrame() {
 }
 
 int RunOne(const Run& run) {
-  namespace fs = std::filesystem;
-  const fs::path data = fs::path(QELT_SOURCE_DIR) / "data";
-  char home_pattern[] = "/tmp/bench-boot-XXXXXX";
-  const char* home = mkdtemp(home_pattern);
-  if (home == nullptr || chdir(data.c_str()) != 0) return 1;
-  platform::os::Overrides& o = platform::os::TestOverrides();
-  o.data_home = home;
-  o.program_path = data.string() + "/";
-  o.runtime_dir = home;
-  platform::SelectBackend(run.headless ? platform::Backend::Headless : platform::Backend::Sdl);
+  const qelt_bench::BenchHome home(
+      "boot", QELT_SOURCE_DIR, run.headless ? platform::Backend::Headless : platform::Backend::Sdl);
+  if (!home.ok()) return 1;
   g = BootState();
   g.headless = run.headless;
   g.tap_keys = run.tap_keys;
@@ -131,8 +123,6 @@ int RunOne(const Run& run) {
     tolvarin::RunGame();
   }
   tolvarin::ShutdownGame();
-  std::error_code ignored;
-  fs::remove_all(home, ignored);
   if (!g.reached) {
     std::printf("bench %s failed: the main menu did not show (%d frames)\n", run.name, g.frames);
     return 1;

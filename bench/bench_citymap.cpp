@@ -7,15 +7,12 @@
 // update, drawing and hover text> quads=<quads a frame> frames=<counted>
 // Goal: no allocation per frame once the map is loaded. The name's fade-in (its effect and sound)
 // happens before the counted frames: the pointer has rested long enough.
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/bench_game_support.h"
 #include "bench/bench_support.h"
 #include "game/citymap/m_build_list.h"
 #include "game/citymap/m_drawqueue.h"
@@ -26,7 +23,6 @@
 #include "game/shell/screens.h"
 #include "game/shell/transitions.h"
 #include "platform/headless/hge_impl.h"
-#include "platform/os.h"
 #include "qelt_engine/core/qelt_core.h"
 
 namespace {
@@ -55,20 +51,10 @@ bool FramesUntil(platform::headless::HgeImpl* hge, Done done, bool tap, int limi
 }  // namespace
 
 int main(int argc, char** argv) {
-  int frames = 600;
-  for (int i = 1; i + 1 < argc; ++i)
-    if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(1, std::atoi(argv[i + 1]));
+  const int frames = qelt_bench::FramesArgument(argc, argv, 600);
 
-  namespace fs = std::filesystem;
-  const fs::path data = fs::path(QELT_SOURCE_DIR) / "data";
-  char home_pattern[] = "/tmp/bench-citymap-XXXXXX";
-  const char* home = mkdtemp(home_pattern);
-  if (home == nullptr || chdir(data.c_str()) != 0) return 1;
-  platform::os::Overrides& o = platform::os::TestOverrides();
-  o.data_home = home;
-  o.program_path = data.string() + "/";
-  o.runtime_dir = home;
-  platform::SelectBackend(platform::Backend::Headless);
+  const qelt_bench::BenchHome home("citymap", QELT_SOURCE_DIR, platform::Backend::Headless);
+  if (!home.ok()) return 1;
 
   using namespace tolvarin;
   bool ok = StartGame();
@@ -129,8 +115,6 @@ int main(int argc, char** argv) {
   }
   const std::uint64_t builds_allocs = qelt_bench::AllocationCount() - builds_before;
   ShutdownGame();
-  std::error_code ignored;
-  fs::remove_all(home, ignored);
   std::printf(
       "bench citymap ms_per_frame=%.3f p50=%.3f allocs_per_frame=%.2f builds_allocs_per_frame=%.2f "
       "quads=%zu frames=%d\n",

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/bench_game_support.h"
 #include "bench/bench_support.h"
 #include "game/field/g_gamefield.h"
 
@@ -13,17 +14,6 @@ namespace {
 
 constexpr int kLoads = 2000;
 constexpr int kSearches = 20000;
-
-class SeededRandom : public tolvarin::FieldRandom {
- public:
-  int RandomBelow(int a, int b) override {
-    state_ = state_ * 1664525u + 1013904223u;
-    return a + static_cast<int>((state_ >> 8) % static_cast<std::uint32_t>(b - a));
-  }
-
- private:
-  std::uint32_t state_ = 12345;
-};
 
 // Every cell exists; a few elements of the kinds the loader treats apart.
 tolvarin::LevelLayout FullLayout() {
@@ -48,7 +38,7 @@ tolvarin::LevelLayout FullLayout() {
 }  // namespace
 
 int main() {
-  SeededRandom random;
+  qelt_bench::SeededRandom random;
   auto field = std::make_unique<tolvarin::_G_GAMEFIELD>();
   field->SetPorts(nullptr, nullptr, &random);
   if (!field->StartLevel(FullLayout())) {

@@ -8,15 +8,13 @@
 // of building and submitting a frame / quads> draw_calls=<n> quads=<n> allocs_per_frame=<mean>
 // (goal 0 allocations).
 #include <SDL.h>
-#include <unistd.h>
-
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/bench_game_support.h"
 #include "bench/bench_support.h"
 #include "game/field/g_gamefield.h"
 #include "game/level/current_level.h"
@@ -26,7 +24,6 @@
 #include "game/shell/player_list.h"
 #include "game/shell/screens.h"
 #include "game/shell/transitions.h"
-#include "platform/os.h"
 #include "platform/sdl_gl/hge_impl.h"
 #include "qelt_engine/core/qelt_core.h"
 
@@ -36,17 +33,6 @@ constexpr float kDelta = 1.0f / 60.0f;
 constexpr int kWarmUpFrames = 15;
 constexpr int kFrames = 600;
 constexpr int kMaxFrames = 20000;
-
-class SeededRandom : public tolvarin::FieldRandom {
- public:
-  int RandomBelow(int a, int b) override {
-    state_ = state_ * 1664525u + 1013904223u;
-    return a + static_cast<int>((state_ >> 8) % static_cast<std::uint32_t>(b - a));
-  }
-
- private:
-  std::uint32_t state_ = 12345;
-};
 
 tolvarin::LevelLayout FullLayout() {
   tolvarin::LevelLayout layout;
@@ -66,7 +52,7 @@ struct State {
   int frames = 0;
   bool clicked = false;
   int counted = 0;
-  SeededRandom random;
+  qelt_bench::SeededRandom random;
   std::vector<double> frame_ms;
   std::vector<double> cpu_us;
   int quads = 0;
@@ -165,16 +151,8 @@ bool BenchFrame() {
 }  // namespace
 
 int main() {
-  namespace fs = std::filesystem;
-  const fs::path data = fs::path(QELT_SOURCE_DIR) / "data";
-  char home_pattern[] = "/tmp/bench-field-XXXXXX";
-  const char* home = mkdtemp(home_pattern);
-  if (home == nullptr || chdir(data.c_str()) != 0) return 1;
-  platform::os::Overrides& o = platform::os::TestOverrides();
-  o.data_home = home;
-  o.program_path = data.string() + "/";
-  o.runtime_dir = home;
-  platform::SelectBackend(platform::Backend::Sdl);
+  const qelt_bench::BenchHome home("field", QELT_SOURCE_DIR, platform::Backend::Sdl);
+  if (!home.ok()) return 1;
   int status = 0;
   if (tolvarin::StartGame()) {
     if (tolvarin::ProfileList.active_num >= 0)
@@ -191,8 +169,6 @@ int main() {
   }
   tolvarin::GameField().SetPorts(nullptr, nullptr, nullptr);
   tolvarin::ShutdownGame();
-  std::error_code ignored;
-  fs::remove_all(home, ignored);
   if (g.frame_ms.empty()) {
     std::printf("bench field_render failed: the field was not drawn (%d frames)\n", g.frames);
     return 1;

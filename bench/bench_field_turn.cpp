@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/bench_game_support.h"
 #include "bench/bench_support.h"
 #include "game/field/g_gamefield.h"
 
@@ -15,17 +16,6 @@ namespace {
 constexpr int kIdleFrames = 20000;
 constexpr int kTurns = 500;
 constexpr int kFrameMs = 16;
-
-class SeededRandom : public tolvarin::FieldRandom {
- public:
-  int RandomBelow(int a, int b) override {
-    state_ = state_ * 1664525u + 1013904223u;
-    return a + static_cast<int>((state_ >> 8) % static_cast<std::uint32_t>(b - a));
-  }
-
- private:
-  std::uint32_t state_ = 12345;
-};
 
 class BenchInput : public tolvarin::FieldInput {
  public:
@@ -63,7 +53,7 @@ void PaintTheChain(tolvarin::_G_GAMEFIELD& f) {
 }  // namespace
 
 int main() {
-  SeededRandom random;
+  qelt_bench::SeededRandom random;
   BenchInput input;
   auto field = std::make_unique<tolvarin::_G_GAMEFIELD>();
   field->SetPorts(nullptr, nullptr, &random);

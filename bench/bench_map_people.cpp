@@ -4,20 +4,16 @@
 // Prints: bench map_people us_per_frame=<mean> p50=<median> allocs_per_frame=<heap allocations
 // of the roster's update a frame> people=<present> frames=<counted>
 // Goal: no allocation per frame.
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench/bench_game_support.h"
 #include "bench/bench_support.h"
 #include "game/shell/game_start.h"
 #include "game/story/m_man_list.h"
 #include "platform/headless/hge_impl.h"
-#include "platform/os.h"
 
 namespace {
 
@@ -40,20 +36,10 @@ const char* const kCast = R"(
 }  // namespace
 
 int main(int argc, char** argv) {
-  int frames = 600;
-  for (int i = 1; i + 1 < argc; ++i)
-    if (std::strcmp(argv[i], "--frames") == 0) frames = std::max(1, std::atoi(argv[i + 1]));
+  const int frames = qelt_bench::FramesArgument(argc, argv, 600);
 
-  namespace fs = std::filesystem;
-  const fs::path data = fs::path(QELT_SOURCE_DIR) / "data";
-  char home_pattern[] = "/tmp/bench-map-people-XXXXXX";
-  const char* home = mkdtemp(home_pattern);
-  if (home == nullptr || chdir(data.c_str()) != 0) return 1;
-  platform::os::Overrides& o = platform::os::TestOverrides();
-  o.data_home = home;
-  o.program_path = data.string() + "/";
-  o.runtime_dir = home;
-  platform::SelectBackend(platform::Backend::Headless);
+  const qelt_bench::BenchHome home("map-people", QELT_SOURCE_DIR, platform::Backend::Headless);
+  if (!home.ok()) return 1;
 
   using namespace tolvarin;
   platform::headless::HgeImpl* hge = StartGame() ? platform::headless::Current() : nullptr;
@@ -84,8 +70,6 @@ int main(int argc, char** argv) {
     allocs += qelt_bench::AllocationCount() - before;
   }
   ShutdownGame();
-  std::error_code ignored;
-  fs::remove_all(home, ignored);
   std::printf(
       "bench map_people us_per_frame=%.2f p50=%.2f allocs_per_frame=%.2f people=%d frames=%d\n",
       qelt_bench::Mean(us), qelt_bench::Median(us), static_cast<double>(allocs) / frames, people,

@@ -6,23 +6,21 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "game/screens/a13_intro.h"
 #include "game/shell/screens.h"
 #include "game/shell/transitions.h"
 #include "platform/hge.h"
-#include "platform/sdl_gl/hge_impl.h"
 #include "qelt_engine/core/qelt_core.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/picture.h"
+#include "tests/support/real_backend_game.h"
 
 namespace tolvarin {
 namespace {
 
 using qelt_test::GameHarness;
-constexpr float kFrameDelta = 1.0f / 60.0f;
 // The middle of the academy's site, on the right half of the screen.
 constexpr float kAcademyX = 516, kAcademyY = 396;
 
@@ -82,40 +80,23 @@ int LightTextPixels(const Picture& p) {
 }
 
 TEST(CityBuildingsPicture, TheMapUnderTheHudShowsItsRuinsAndNamesTheOneUnderThePointer) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
   GameHarness game;
-  platform::SelectBackend(platform::Backend::Sdl);
-  game.WriteData("engine/a13_intro.lua",
-                 GameHarness::DefaultData("engine/a13_intro.lua") + "\nTEXTURES['logo_1'] = nil\n");
-  game.WriteUser("config.lua",
-                 "CONFIG = { screen_width = 1024; screen_heigth = 768; fullscreen = 0; }");
-  game.WriteUser("profile_list.lua",
-                 "next_uin = 1\nactive_num = 0\nis_live = { true, false, false, false, false, "
-                 "false }\nname = { \"Anna\", \"\", \"\", \"\", \"\", \"\" }\nslot = { 0, 1, 2, 3, "
-                 "4, 5 }\n");
-  game.WriteUser("profile_0.lua", "name = \"Anna\"\nuin = 0\nis_play = true\n");
+  qelt_test::PrepareRealBackendGame(game);
   g_script = Script();
   g_script.still = game.UserPath("city_buildings.png");
   g_script.named = game.UserPath("city_buildings_named.png");
-  if (!game.Start()) GTEST_SKIP() << "no OpenGL context on this machine";
-  platform::sdl_gl::Current()->SetFixedFrameDelta(kFrameDelta);
-  platform::sdl_gl::Current()->SetFramePacing(false);
-  qelt_engine::Core::SetFrameFunc(ScriptedFrame);
+  if (!qelt_test::StartOnRealBackend(game, ScriptedFrame))
+    GTEST_SKIP() << "no OpenGL context on this machine";
   RunGame();
   ASSERT_TRUE(g_script.shot_still) << "frames run: " << g_script.frames;
   ASSERT_TRUE(g_script.shot_named) << "frames run: " << g_script.frames;
 
-  if (const char* dir = std::getenv("QELT_SNAPSHOT_DIR")) {
-    for (const std::string& path : {g_script.still, g_script.named})
-      std::filesystem::copy_file(
-          path, std::string(dir) + "/" + std::filesystem::path(path).filename().string(),
-          std::filesystem::copy_options::overwrite_existing);
-  }
+  qelt_test::CopyToSnapshotDir(g_script.still);
+  qelt_test::CopyToSnapshotDir(g_script.named);
   const Picture still = qelt_test::ReadPicture(g_script.still);
   const Picture named = qelt_test::ReadPicture(g_script.named);
-  ASSERT_EQ(still.w, 1024);
-  ASSERT_EQ(named.w, 1024);
+  ASSERT_TRUE(qelt_test::IsFullScreen(still));
+  ASSERT_TRUE(qelt_test::IsFullScreen(named));
   // The academy's ruin: grey stone on its site, which the map's own picture draws as earth.
   int stone = 0;
   for (int y = int(kAcademyY) - 10; y < int(kAcademyY) + 20; ++y)
@@ -125,8 +106,7 @@ TEST(CityBuildingsPicture, TheMapUnderTheHudShowsItsRuinsAndNamesTheOneUnderTheP
   // No name while the pointer is on the sea; the academy's beside the pointer once it rests there.
   EXPECT_LT(LightTextPixels(still), 10);
   EXPECT_GT(LightTextPixels(named), 60);
-  for (const std::string& line : game.ErrorLines())
-    EXPECT_NE(line.find("can't find resouce : logo_1"), std::string::npos) << line;
+  qelt_test::ExpectOnlyTheLogoCountsEnd(game);
 }
 
 }  // namespace

@@ -17,33 +17,12 @@
 #include "game/shell/transitions.h"
 #include "qelt_engine/resources/qelt_resource_manager.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/main_menu_start.h"
 
 namespace tolvarin {
 namespace {
 
 using qelt_test::GameHarness;
-
-// The logos skipped, the loading done, the prompt clicked away as a named player, and the
-// transition to the main menu run to its end.
-void ToTheMenu(GameHarness& game) {
-  ProfileList.name[0] = "Anna";
-  for (int frame = 0; frame < 2000 && !_A13_INTRO::IsReady(); ++frame) {
-    if (frame % 2 == 0)
-      game.hge()->KeyDown(platform::HGEK_ESCAPE);
-    else
-      game.hge()->KeyUp(platform::HGEK_ESCAPE);
-    game.Frames(1);
-  }
-  ASSERT_TRUE(_A13_INTRO::IsReady());
-  game.hge()->KeyUp(platform::HGEK_ESCAPE);
-  game.hge()->Click();
-  game.Frames(1);
-  game.hge()->KeyUp(platform::HGEK_LBUTTON);
-  for (int frame = 0; frame < 1000 && (!IsScreenOpen(ScreenId::MainMenu) || IsTransitionRunning());
-       ++frame)
-    game.Frames(1);
-  ASSERT_FALSE(IsTransitionRunning());
-}
 
 // From the menu to the map and its HUD, over which the buildings take the pointer.
 void ToTheMap(GameHarness& game) {
@@ -79,7 +58,7 @@ void Built(const char* name, int variant) {
 TEST(CityBuildings, TheDefaultDataGivesEveryBuildingItsLooksAreasNamesAndPrices) {
   GameHarness game;
   ASSERT_TRUE(game.Start());
-  ToTheMenu(game);
+  ASSERT_NO_FATAL_FAILURE(qelt_test::ToTheOpenMenu(game));
   ASSERT_EQ(_M_BUILD_LIST::Count(), 36);
   int scenery = 0;
   for (int i = 0; i < _M_BUILD_LIST::Count(); ++i) {
@@ -122,7 +101,7 @@ TEST(CityBuildings, TheDefaultDataGivesEveryBuildingItsLooksAreasNamesAndPrices)
 TEST(CityBuildings, ASavedPlayersBuildingsStandInTheirVariantsAfterARestart) {
   GameHarness game;
   ASSERT_TRUE(game.Start());
-  ToTheMenu(game);
+  ASSERT_NO_FATAL_FAILURE(qelt_test::ToTheOpenMenu(game));
   game.Frames(1);
   for (const char* b : {"house1", "house2", "house3", "academy", "well"})
     EXPECT_EQ(DrawnCell(game, b), 0) << b << ": a new player's city is in ruins";
@@ -133,7 +112,7 @@ TEST(CityBuildings, ASavedPlayersBuildingsStandInTheirVariantsAfterARestart) {
   game.CloseWindow();
 
   ASSERT_TRUE(game.Restart());
-  ToTheMenu(game);
+  ASSERT_NO_FATAL_FAILURE(qelt_test::ToTheOpenMenu(game));
   game.Frames(1);
   EXPECT_EQ(DrawnCell(game, "house1"), 1);
   EXPECT_EQ(DrawnCell(game, "house2"), 2);
@@ -146,7 +125,7 @@ TEST(CityBuildings, ASavedPlayersBuildingsStandInTheirVariantsAfterARestart) {
 TEST(CityBuildings, ARuinsNameFadesInWhenThePointerRestsOnIt) {
   GameHarness game;
   ASSERT_TRUE(game.Start());
-  ToTheMenu(game);
+  ASSERT_NO_FATAL_FAILURE(qelt_test::ToTheOpenMenu(game));
   ToTheMap(game);
   const _M_BUILD& academy = _M_BUILD_LIST::At(_M_BUILD_LIST::IndexOf("build_academy"));
   // The pointer starts in the middle of the screen, on the academy's site: off it first.
@@ -177,7 +156,7 @@ TEST(CityBuildings, ABuildingRaisedOnTheMapIsBookedAndStandsAfterTheNextStart) {
   GameHarness game;
   game.SetDebugFlag("is_gamelog", true);
   ASSERT_TRUE(game.Start());
-  ToTheMenu(game);
+  ASSERT_NO_FATAL_FAILURE(qelt_test::ToTheOpenMenu(game));
   ToTheMap(game);
   const int gold = CurrentProfile.gold;
   ASSERT_GE(gold, _M_BUILD_LIST::GetCost("build_house1", 1));
@@ -200,7 +179,7 @@ TEST(CityBuildings, ABuildingRaisedOnTheMapIsBookedAndStandsAfterTheNextStart) {
       std::string::npos);
 
   ASSERT_TRUE(game.Restart());
-  ToTheMenu(game);
+  ASSERT_NO_FATAL_FAILURE(qelt_test::ToTheOpenMenu(game));
   game.Frames(1);
   EXPECT_EQ(DrawnCell(game, "house1"), 2);
   EXPECT_TRUE(_M_BUILD_LIST::IsBuilt("build_house1"));

@@ -18,6 +18,7 @@
 #include "game/shell/transitions.h"
 #include "qelt_engine/resources/qelt_resource_manager.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/main_menu_start.h"
 
 namespace tolvarin {
 namespace {
@@ -30,37 +31,14 @@ platform::HTEXTURE Handle(const char* texture) {
   return t ? t->GetHandle() : 0;
 }
 
-// The logos skipped, the loading done, the prompt clicked away as a named player, and the
-// transition to the main menu run to its end.
+// The game started, the loading left as a named player, and the transition to the main menu run
+// to its end.
 void StartToTheMap(GameHarness& game) {
   ASSERT_TRUE(game.Start());
-  ProfileList.name[0] = "Anna";
-  int frame = 0;
-  for (; frame < 2000 && !_A13_INTRO::IsReady(); ++frame) {
-    if (frame % 2 == 0)
-      game.hge()->KeyDown(platform::HGEK_ESCAPE);
-    else
-      game.hge()->KeyUp(platform::HGEK_ESCAPE);
-    game.Frames(1);
-  }
-  ASSERT_TRUE(_A13_INTRO::IsReady());
-  game.hge()->KeyUp(platform::HGEK_ESCAPE);
-  game.hge()->Click();
-  game.Frames(1);
-  game.hge()->KeyUp(platform::HGEK_LBUTTON);
-  for (frame = 0; frame < 1000 && (!IsScreenOpen(ScreenId::MainMenu) || IsTransitionRunning());
-       ++frame)
-    game.Frames(1);
-  ASSERT_FALSE(IsTransitionRunning());
+  ASSERT_NO_FATAL_FAILURE(qelt_test::ToTheOpenMenu(game));
 }
 
-// The error lines but the one of the logo count's end (the data has three logos).
-std::vector<std::string> OtherErrors(const GameHarness& game) {
-  std::vector<std::string> out;
-  for (const std::string& line : game.ErrorLines())
-    if (line.find("can't find resouce : logo_4") == std::string::npos) out.push_back(line);
-  return out;
-}
+using qelt_test::OtherErrors;
 
 std::vector<std::pair<float, float>> Corners(const Quads& quads, platform::HTEXTURE a,
                                              platform::HTEXTURE b) {

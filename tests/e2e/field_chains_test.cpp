@@ -13,6 +13,7 @@
 #include "game/level/level_booking.h"
 #include "qelt_engine/core/qelt_utils.h"
 #include "tests/game/field/field_test_support.h"
+#include "tests/support/field_on_the_level.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/main_menu_start.h"
 
@@ -53,15 +54,7 @@ struct Play {
   GameHarness& game;
   _G_GAMEFIELD& field;
   tolvarin_test::TestInput& input;
-  void Frame() {
-    game.Frames(1);
-    const int ms = qelt_engine::GetFrameDeltaMs();
-    field.OnMouse(ms);
-    field.Update(ms);
-    game.hge()->Gfx_BeginScene(0);
-    field.Render();
-    game.hge()->Gfx_EndScene();
-  }
+  void Frame() { qelt_test::FieldFrame(game, field); }
   void HoldOver(const CellPos& c, int frames) {
     input.down = true;
     input.x = field.View(c.column, c.row).pixelX;
@@ -145,13 +138,9 @@ TEST(FieldChains, ANewPlayersFirstChainVanishesTheFieldRefillsAndAnIdleFieldHint
   field.hintTimer = 0;
   for (int i = 0; i < 7000 / 16 + 10 && !field.hintShown; ++i) play.Frame();
   EXPECT_TRUE(field.hintShown);
-  const std::vector<std::string> lines = game.LogLines();
-  for (std::size_t i = logFrom; i < lines.size(); ++i)
-    EXPECT_EQ(lines[i].find("| Error"), std::string::npos) << lines[i];
+  qelt_test::ExpectNoErrorLogged(game, logFrom);
 
-  field.SetPorts(nullptr, nullptr, nullptr);
-  field.SetInput(nullptr);
-  field.StopAllEffects();
+  qelt_test::ReleaseTheField(field);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "game/level/level_booking.h"
 #include "qelt_engine/core/qelt_utils.h"
 #include "tests/game/field/field_test_support.h"
+#include "tests/support/field_on_the_level.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/main_menu_start.h"
 
@@ -96,15 +97,7 @@ TEST(FieldSpecials, AChainBreaksALockAndATileAndTheMonolithsGemStoneAndChestLeav
   ASSERT_EQ(field.Content(3, 7).kind, kKindStone);
   ASSERT_EQ(field.Content(3, 6).kind, kKindChest);
 
-  auto frame = [&] {
-    game.Frames(1);
-    const int ms = qelt_engine::GetFrameDeltaMs();
-    field.OnMouse(ms);
-    field.Update(ms);
-    game.hge()->Gfx_BeginScene(0);
-    field.Render();
-    game.hge()->Gfx_EndScene();
-  };
+  auto frame = [&] { qelt_test::FieldFrame(game, field); };
   field.Appear();
   for (int i = 0; i < 600 && field.appearRunning; ++i) frame();
   ASSERT_TRUE(field.fieldShown);
@@ -150,13 +143,9 @@ TEST(FieldSpecials, AChainBreaksALockAndATileAndTheMonolithsGemStoneAndChestLeav
       EXPECT_TRUE(kind != kKindGem && kind != kKindStone && kind != kKindChest) << row;
     }
   }
-  const std::vector<std::string> lines = game.LogLines();
-  for (std::size_t i = logFrom; i < lines.size(); ++i)
-    EXPECT_EQ(lines[i].find("| Error"), std::string::npos) << lines[i];
+  qelt_test::ExpectNoErrorLogged(game, logFrom);
 
-  field.SetPorts(nullptr, nullptr, nullptr);
-  field.SetInput(nullptr);
-  field.StopAllEffects();
+  qelt_test::ReleaseTheField(field);
 }
 
 }  // namespace

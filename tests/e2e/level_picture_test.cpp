@@ -19,19 +19,18 @@
 #include "game/shell/screens.h"
 #include "game/shell/transitions.h"
 #include "platform/hge.h"
-#include "platform/sdl_gl/hge_impl.h"
 #include "qelt_engine/core/qelt_core.h"
 #include "qelt_engine/core/qelt_utils.h"
 #include "tests/game/field/field_test_support.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/picture.h"
+#include "tests/support/real_backend_game.h"
 
 namespace tolvarin {
 namespace {
 
 using qelt_test::GameHarness;
-constexpr float kFrameDelta = 1.0f / 60.0f;
-constexpr int FramesOf(int ms) { return static_cast<int>(ms / 1000.0f / kFrameDelta + 0.5f); }
+using qelt_test::RealFramesOf;
 constexpr std::uint32_t kSeed = 20261219u;
 
 struct Script {
@@ -86,8 +85,8 @@ bool ScriptedFrame() {
     case Script::kStartWindow:
       if (IsScreenOpen(ScreenId::LevelStart) && calm) {
         if (s.since < 0) s.since = s.frames;
-        if (s.frames - s.since == FramesOf(500)) PushClick(true);
-        if (s.frames - s.since == FramesOf(500) + 2) {
+        if (s.frames - s.since == RealFramesOf(500)) PushClick(true);
+        if (s.frames - s.since == RealFramesOf(500) + 2) {
           PushClick(false);
           s.step = Script::kAppearing;
         }
@@ -101,7 +100,7 @@ bool ScriptedFrame() {
       break;
     case Script::kSettling:
       // The start caption has faded and every cell's appearance has ended.
-      if (s.frames - s.since > FramesOf(1500)) {
+      if (s.frames - s.since > RealFramesOf(1500)) {
         s.shot = qelt_engine::Core::GetHge()->System_Snapshot(s.path.c_str());
         s.step = Script::kShot;
         qelt_engine::Core::Quit();
@@ -128,29 +127,15 @@ int DifferentPixels(const qelt_test::Picture& a, const qelt_test::Picture& b) {
 }
 
 TEST(LevelPicture, LevelOneFullyShownMatchesItsReferenceOnTheRealBackEnd) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
   // The software GL driver draws on the calling thread: its worker threads, still there when the
   // process ends, can take the leak checker down with them. The picture is the same either way.
   setenv("LP_NUM_THREADS", "0", 0);
   GameHarness game;
-  platform::SelectBackend(platform::Backend::Sdl);
-  game.WriteData("engine/a13_intro.lua",
-                 GameHarness::DefaultData("engine/a13_intro.lua") + "\nTEXTURES['logo_1'] = nil\n");
-  game.WriteUser("config.lua",
-                 "CONFIG = { screen_width = 1024; screen_heigth = 768; fullscreen = 0; }");
-  game.WriteUser("profile_list.lua",
-                 "next_uin = 1\nactive_num = 0\nis_live = { true, false, false, false, false, "
-                 "false }\nname = { \"Anna\", \"\", \"\", \"\", \"\", \"\" }\nslot = { 0, 1, 2, 3, "
-                 "4, 5 }\n");
-  // A player who has played before, still at the first level of the game.
-  game.WriteUser("profile_0.lua", "name = \"Anna\"\nuin = 0\nis_play = true\n");
+  qelt_test::PrepareRealBackendGame(game);
   g_script = Script();
   g_script.path = game.UserPath("level_1_01_normal.png");
-  if (!game.Start()) GTEST_SKIP() << "no OpenGL context on this machine";
-  platform::sdl_gl::Current()->SetFixedFrameDelta(kFrameDelta);
-  platform::sdl_gl::Current()->SetFramePacing(false);
-  qelt_engine::Core::SetFrameFunc(ScriptedFrame);
+  if (!qelt_test::StartOnRealBackend(game, ScriptedFrame))
+    GTEST_SKIP() << "no OpenGL context on this machine";
   // The shared sequence moves with everything the menu and the map draw on the way; the field's
   // own port gives the same chips and outline variants on every run.
   tolvarin_test::SeededRandom seeded(kSeed);
@@ -162,23 +147,19 @@ TEST(LevelPicture, LevelOneFullyShownMatchesItsReferenceOnTheRealBackEnd) {
 
   const std::string reference = std::string(QELT_TEST_DATA_DIR) + "/e2e/level_1_01_normal.png";
   namespace fs = std::filesystem;
-  if (const char* dir = std::getenv("QELT_SNAPSHOT_DIR"))
-    fs::copy_file(g_script.path, std::string(dir) + "/level_1_01_normal.png",
-                  fs::copy_options::overwrite_existing);
+  qelt_test::CopyToSnapshotDir(g_script.path);
   if (const char* update = std::getenv("QELT_UPDATE_REFERENCES"); update && *update == '1') {
     fs::create_directories(fs::path(reference).parent_path());
     fs::copy_file(g_script.path, reference, fs::copy_options::overwrite_existing);
   }
   const qelt_test::Picture shot = qelt_test::ReadPicture(g_script.path);
   const qelt_test::Picture expected = qelt_test::ReadPicture(reference);
-  ASSERT_EQ(shot.w, 1024);
-  ASSERT_EQ(shot.h, 768);
+  ASSERT_TRUE(qelt_test::IsFullScreen(shot));
   ASSERT_EQ(expected.w, shot.w) << "no reference at " << reference;
   ASSERT_EQ(expected.h, shot.h);
   // A few hundred pixels of rounding, not a cell (a floor alone covers some 3500).
   EXPECT_LE(DifferentPixels(shot, expected), 400) << "the picture is at " << g_script.path;
-  for (const std::string& line : game.ErrorLines())
-    EXPECT_NE(line.find("can't find resouce : logo_1"), std::string::npos) << line;
+  qelt_test::ExpectOnlyTheLogoCountsEnd(game);
 }
 
 }  // namespace

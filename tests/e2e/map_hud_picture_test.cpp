@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "game/citymap/a3_map.h"
@@ -16,18 +14,17 @@
 #include "game/shell/screens.h"
 #include "game/shell/transitions.h"
 #include "platform/hge.h"
-#include "platform/sdl_gl/hge_impl.h"
 #include "qelt_engine/core/qelt_core.h"
 #include "qelt_engine/core/qelt_lookups.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/picture.h"
+#include "tests/support/real_backend_game.h"
 
 namespace tolvarin {
 namespace {
 
 using qelt_test::GameHarness;
-constexpr float kFrameDelta = 1.0f / 60.0f;
-constexpr int FramesOf(int ms) { return static_cast<int>(ms / 1000.0f / kFrameDelta + 0.5f); }
+using qelt_test::RealFramesOf;
 
 struct Script {
   bool left_loading = false;
@@ -58,7 +55,7 @@ bool ScriptedFrame() {
     s.map_since = s.frames;
   }
   // The panels take about a second to settle.
-  if (s.on_map && !s.shot && s.frames - s.map_since > FramesOf(1500)) {
+  if (s.on_map && !s.shot && s.frames - s.map_since > RealFramesOf(1500)) {
     s.shot = qelt_engine::Core::GetHge()->System_Snapshot(s.path.c_str());
     qelt_engine::Core::Quit();
   }
@@ -74,43 +71,25 @@ bool IsMarble(std::uint32_t c) { return R(c) > 200 && G(c) > 190 && B(c) > 170; 
 bool IsLightStone(std::uint32_t c) { return R(c) > 185 && G(c) > 180 && B(c) > 165; }
 
 TEST(MapHudPicture, TheHudSlidesInOverTheMapOnTheRealBackEnd) {
-  setenv("SDL_VIDEODRIVER", "offscreen", 1);
-  setenv("SDL_AUDIODRIVER", "dummy", 1);
   GameHarness game;
-  platform::SelectBackend(platform::Backend::Sdl);
-  game.WriteData("engine/a13_intro.lua",
-                 GameHarness::DefaultData("engine/a13_intro.lua") + "\nTEXTURES['logo_1'] = nil\n");
-  game.WriteUser("config.lua",
-                 "CONFIG = { screen_width = 1024; screen_heigth = 768; fullscreen = 0; }");
-  game.WriteUser("profile_list.lua",
-                 "next_uin = 1\nactive_num = 0\nis_live = { true, false, false, false, false, "
-                 "false }\nname = { \"Anna\", \"\", \"\", \"\", \"\", \"\" }\nslot = { 0, 1, 2, 3, "
-                 "4, 5 }\n");
-  game.WriteUser("profile_0.lua", "name = \"Anna\"\nuin = 0\nis_play = true\n");
+  qelt_test::PrepareRealBackendGame(game);
   g_script = Script();
   g_script.path = game.UserPath("map_hud.png");
-  if (!game.Start()) GTEST_SKIP() << "no OpenGL context on this machine";
-  platform::sdl_gl::Current()->SetFixedFrameDelta(kFrameDelta);
-  platform::sdl_gl::Current()->SetFramePacing(false);
-  qelt_engine::Core::SetFrameFunc(ScriptedFrame);
+  if (!qelt_test::StartOnRealBackend(game, ScriptedFrame))
+    GTEST_SKIP() << "no OpenGL context on this machine";
   RunGame();
   ASSERT_TRUE(g_script.shot) << "frames run: " << g_script.frames;
 
-  if (const char* dir = std::getenv("QELT_SNAPSHOT_DIR")) {
-    std::filesystem::copy_file(g_script.path, std::string(dir) + "/map_hud.png",
-                               std::filesystem::copy_options::overwrite_existing);
-  }
+  qelt_test::CopyToSnapshotDir(g_script.path);
   const Picture p = qelt_test::ReadPicture(g_script.path);
-  ASSERT_EQ(p.w, 1024);
-  ASSERT_EQ(p.h, 768);
+  ASSERT_TRUE(qelt_test::IsFullScreen(p));
   // The menu plaque between its two buttons, the gold panel right of the gold, the buy strip
   // between its first two slots, and the play button's face right of its caption.
   EXPECT_TRUE(IsMarble(p.At(84, 30))) << std::hex << p.At(84, 30);
   EXPECT_TRUE(IsMarble(p.At(1000, 40))) << std::hex << p.At(1000, 40);
   EXPECT_TRUE(IsMarble(p.At(405, 702))) << std::hex << p.At(405, 702);
   EXPECT_TRUE(IsLightStone(p.At(980, 700))) << std::hex << p.At(980, 700);
-  for (const std::string& line : game.ErrorLines())
-    EXPECT_NE(line.find("can't find resouce : logo_1"), std::string::npos) << line;
+  qelt_test::ExpectOnlyTheLogoCountsEnd(game);
 }
 
 }  // namespace

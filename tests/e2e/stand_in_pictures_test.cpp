@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "game/screens/a13_intro.h"
@@ -15,19 +13,16 @@
 #include "game/shell/screens.h"
 #include "game/shell/transitions.h"
 #include "platform/hge.h"
-#include "platform/sdl_gl/hge_impl.h"
 #include "qelt_engine/core/qelt_core.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/picture.h"
+#include "tests/support/real_backend_game.h"
 
 namespace tolvarin {
 namespace {
 
 using qelt_test::GameHarness;
-// Every frame is this long whatever the clock says, so that each picture is of the same moment on
-// every run and on any machine.
-constexpr float kFrameDelta = 1.0f / 60.0f;
-constexpr int FramesOf(int ms) { return static_cast<int>(ms / 1000.0f / kFrameDelta + 0.5f); }
+using qelt_test::RealFramesOf;
 
 struct Script {
   void (*open)() = nullptr;
@@ -54,7 +49,7 @@ bool ScriptedFrame() {
     s.since = s.frames;
   }
   // The panels take about 0.7 s to settle.
-  if (s.in_menu && !s.opened && s.frames - s.since > FramesOf(1000)) {
+  if (s.in_menu && !s.opened && s.frames - s.since > RealFramesOf(1000)) {
     s.open();
     s.opened = true;
   }
@@ -62,7 +57,7 @@ bool ScriptedFrame() {
     s.shown = true;
     s.since = s.frames;
   }
-  if (s.shown && !s.shot && s.frames - s.since > FramesOf(700)) {
+  if (s.shown && !s.shot && s.frames - s.since > RealFramesOf(700)) {
     s.shot = qelt_engine::Core::GetHge()->System_Snapshot(s.path.c_str());
     qelt_engine::Core::Quit();
   }
@@ -80,43 +75,21 @@ class StandInPicture : public ::testing::Test {
  protected:
   // The picture of the screen that open brings up from the main menu; false when no GL context.
   bool Take(void (*open)(), ScreenId screen, const std::string& name) {
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    platform::SelectBackend(platform::Backend::Sdl);
-    // No logos: the loading starts at once.
-    game_.WriteData("engine/a13_intro.lua", GameHarness::DefaultData("engine/a13_intro.lua") +
-                                                "\nTEXTURES['logo_1'] = nil\n");
-    game_.WriteUser("config.lua",
-                    "CONFIG = { screen_width = 1024; screen_heigth = 768; fullscreen = 0; }");
-    game_.WriteUser("profile_list.lua",
-                    "next_uin = 1\nactive_num = 0\nis_live = { true, false, false, false, false, "
-                    "false }\nname = { \"Anna\", \"\", \"\", \"\", \"\", \"\" }\nslot = { 0, 1, "
-                    "2, 3, 4, 5 }\n");
-    game_.WriteUser("profile_0.lua", "name = \"Anna\"\nuin = 0\nis_play = true\n");
+    qelt_test::PrepareRealBackendGame(game_);
     g_script = Script();
     g_script.open = open;
     g_script.screen = screen;
     g_script.path = game_.UserPath(name);
-    if (!game_.Start()) return false;
-    platform::sdl_gl::Current()->SetFixedFrameDelta(kFrameDelta);
-    platform::sdl_gl::Current()->SetFramePacing(false);
-    qelt_engine::Core::SetFrameFunc(ScriptedFrame);
+    if (!qelt_test::StartOnRealBackend(game_, ScriptedFrame)) return false;
     RunGame();
     EXPECT_TRUE(g_script.shot) << "frames run: " << g_script.frames;
-    if (const char* dir = std::getenv("QELT_SNAPSHOT_DIR")) {
-      std::filesystem::copy_file(g_script.path, std::string(dir) + "/" + name,
-                                 std::filesystem::copy_options::overwrite_existing);
-    }
+    qelt_test::CopyToSnapshotDir(g_script.path);
     picture_ = qelt_test::ReadPicture(g_script.path);
-    EXPECT_EQ(picture_.w, 1024);
-    EXPECT_EQ(picture_.h, 768);
-    return picture_.w == 1024 && picture_.h == 768;
+    const ::testing::AssertionResult full = qelt_test::IsFullScreen(picture_);
+    EXPECT_TRUE(full);
+    return full;
   }
-  void ExpectNoErrors() const {
-    // Only the end of the logo count (the logo screen counts up to the first logo the data lacks).
-    for (const std::string& line : game_.ErrorLines())
-      EXPECT_NE(line.find("can't find resouce : logo_1"), std::string::npos) << line;
-  }
+  void ExpectNoErrors() const { qelt_test::ExpectOnlyTheLogoCountsEnd(game_); }
 
   GameHarness game_;
   Picture picture_;

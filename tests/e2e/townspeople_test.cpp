@@ -16,32 +16,17 @@
 #include "game/story/m_man_list.h"
 #include "game/story/save_points.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/main_menu_start.h"
 
 namespace tolvarin {
 namespace {
 
 using qelt_test::GameHarness;
 
-void StartToTheMenu(GameHarness& game) {
+// The game started, and the transition to the main menu run to its end.
+void StartToTheOpenMenu(GameHarness& game) {
   ASSERT_TRUE(game.Start());
-  ProfileList.name[0] = "Anna";
-  int frame = 0;
-  for (; frame < 2000 && !_A13_INTRO::IsReady(); ++frame) {
-    if (frame % 2 == 0)
-      game.hge()->KeyDown(platform::HGEK_ESCAPE);
-    else
-      game.hge()->KeyUp(platform::HGEK_ESCAPE);
-    game.Frames(1);
-  }
-  ASSERT_TRUE(_A13_INTRO::IsReady());
-  game.hge()->KeyUp(platform::HGEK_ESCAPE);
-  game.hge()->Click();
-  game.Frames(1);
-  game.hge()->KeyUp(platform::HGEK_LBUTTON);
-  for (frame = 0; frame < 1000 && (!IsScreenOpen(ScreenId::MainMenu) || IsTransitionRunning());
-       ++frame)
-    game.Frames(1);
-  ASSERT_FALSE(IsTransitionRunning());
+  ASSERT_NO_FATAL_FAILURE(qelt_test::ToTheOpenMenu(game));
 }
 
 int IndexOfMan(const std::string& name) {
@@ -52,7 +37,7 @@ int IndexOfMan(const std::string& name) {
 
 TEST(Townspeople, APlayersMapBringsItsPresentTownspeopleWhoMove) {
   GameHarness game;
-  StartToTheMenu(game);
+  StartToTheOpenMenu(game);
   ASSERT_GE(_M_MAN_LIST::Count(), 20);
   std::vector<float> x0, y0;
   int present = 0;
@@ -75,7 +60,7 @@ TEST(Townspeople, APlayersMapBringsItsPresentTownspeopleWhoMove) {
 
 TEST(Townspeople, AStandingHouseBringsItsNewcomers) {
   GameHarness game;
-  StartToTheMenu(game);
+  StartToTheOpenMenu(game);
   const int child = IndexOfMan("man_child_1");
   const int builder = IndexOfMan("man_builder_1");
   ASSERT_GE(child, 0);
@@ -93,7 +78,7 @@ TEST(Townspeople, AStandingHouseBringsItsNewcomers) {
 
 TEST(Townspeople, ALongRunOnTheMapLogsNoErrorLine) {
   GameHarness game;
-  StartToTheMenu(game);
+  StartToTheOpenMenu(game);
   game.Frames(20000);
   std::vector<std::string> errors;
   for (const std::string& line : game.ErrorLines())

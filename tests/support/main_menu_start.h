@@ -32,12 +32,10 @@ inline void WaitForTheMenu(GameHarness& game) {
   for (int frame = 0; frame < 1000 && !IsMainMenuSettled(); ++frame) game.Frames(1);
 }
 
-// The logos skipped, the loading done, the prompt clicked away, and the main menu's panels settled.
-inline void StartToTheMenu(GameHarness& game) {
-  ASSERT_TRUE(game.Start());
+// On a started game: the logos skipped, the loading done and the prompt clicked away as "Anna".
+inline void LeaveTheLoading(GameHarness& game) {
   tolvarin::ProfileList.name[0] = "Anna";
-  int frame = 0;
-  for (; frame < 2000 && !tolvarin::_A13_INTRO::IsReady(); ++frame) {
+  for (int frame = 0; frame < 2000 && !tolvarin::_A13_INTRO::IsReady(); ++frame) {
     if (frame % 2 == 0)
       game.hge()->KeyDown(platform::HGEK_ESCAPE);
     else
@@ -49,6 +47,23 @@ inline void StartToTheMenu(GameHarness& game) {
   game.hge()->Click();
   game.Frames(1);
   game.hge()->KeyUp(platform::HGEK_LBUTTON);
+}
+
+// On a started game: the loading left, and the transition to the main menu run to its end (the
+// panels may still be sliding in).
+inline void ToTheOpenMenu(GameHarness& game) {
+  using namespace tolvarin;
+  ASSERT_NO_FATAL_FAILURE(LeaveTheLoading(game));
+  for (int frame = 0; frame < 1000 && (!IsScreenOpen(ScreenId::MainMenu) || IsTransitionRunning());
+       ++frame)
+    game.Frames(1);
+  ASSERT_FALSE(IsTransitionRunning());
+}
+
+// The game started, the loading left, and the main menu's panels settled.
+inline void StartToTheMenu(GameHarness& game) {
+  ASSERT_TRUE(game.Start());
+  ASSERT_NO_FATAL_FAILURE(LeaveTheLoading(game));
   WaitForTheMenu(game);
   ASSERT_TRUE(IsMainMenuSettled());
 }
