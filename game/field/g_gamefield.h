@@ -409,7 +409,7 @@ class _G_GAMEFIELD {
   void PrepareChains();
   // One log line for a teleport number with more exits than the refill feeds.
   void CheckPortExits();
-  // The specials' operations the chains call; see g_field_specials_standin.cpp.
+  // The specials' operations the chains call; see g_field_extras_standin.cpp.
   void HitTile(int column, int row, int entry, int blastColumn);
   void HitLock(int column, int row, int entry);
   void DamageNeighbours(int entry);

@@ -53,7 +53,7 @@ LayoutElement Element(int code, int column, int row) {
   return e;
 }
 
-TEST(FieldSpecials, AChainBreaksALockAndATileAndTheMonolithsGemStoneAndChestLeave) {
+TEST(FieldBreaks, AChainBreaksALockAndATileAndTheMonolithsGemStoneAndChestLeave) {
   GameHarness game;
   qelt_test::StartToTheMenu(game);
   WatchedView view;
