@@ -9,6 +9,7 @@ namespace tolvarin::_A7_RESULT {
 namespace {
 
 DialogWindow g_window;
+LayerNodePool g_result_pool;
 
 }  // namespace
 
@@ -34,6 +35,12 @@ void ForceClose() {
   CloseScreen(ScreenId::Results);
   g_window.RestoreModal();
 }
+
+void ShowRow(const std::string& row, int amount, bool, bool) {
+  CallLog::Record("_A7_RESULT::ShowRow", row + " " + std::to_string(amount));
+}
+
+LayerNodePool& ResultPool() { return g_result_pool; }
 
 void ResetForTests() {
   g_window = DialogWindow();

@@ -3,6 +3,9 @@
 // screens.
 #pragma once
 
+#include <string>
+
+#include "game/shell/node_pool.h"
 #include "game/shell/screen_entry.h"
 
 namespace tolvarin::_A7_RESULT {
@@ -18,6 +21,11 @@ void Render();
 
 // Closes the window at once, with ModalFlag as it was when the window opened.
 void ForceClose();
+// The summary lands a row ("gold", "score", "time", "total") with its amount. STAND-IN: records
+// the call.
+void ShowRow(const std::string& row, int amount, bool animated, bool skipped);
+// The window's effect pool (scene layer 80), where the summary's flying captions live.
+LayerNodePool& ResultPool();
 
 // For tests: the module's globals as before the first open.
 void ResetForTests();

@@ -33,9 +33,15 @@ void Show() { CallLog::Record("_G_INT_TIMER::Show"); }
 void Hide() { CallLog::Record("_G_INT_TIMER::Hide"); }
 void ShowAgain() { CallLog::Record("_G_INT_TIMER::ShowAgain"); }
 void StartEnd() { CallLog::Record("_G_INT_TIMER::StartEnd"); }
-void StartLevelSummary() { CallLog::Record("_G_INT_TIMER::StartLevelSummary"); }
 void Resume() { CallLog::Record("_G_INT_TIMER::Resume"); }
 void SpendPuzzleTurn() { CallLog::Record("_G_INT_TIMER::SpendPuzzleTurn"); }
+void AddScore(int, int value, float, float) { score += value; }
+void ShowCoinsPopup(int, int, float, float, int) {}
+void AddCombo(int, float, float) {}
+void ShowTownsfolkPrize(int, int, float, float) {}
+void AddGold(int, int amount, float, float, int) { gold += amount; }
+void AddTime(int, int, float, float, int) {}
+void BeginTimeAdd(int) {}
 void Input() {}
 void Update() {}
 void Render() {}

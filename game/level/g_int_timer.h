@@ -47,11 +47,24 @@ void Show();
 void Hide();
 void ShowAgain();
 void StartEnd();
+// The end-of-level show on the panel and the results window: its start, its per-frame step
+// (called by Update while it runs) and the player's skip.
 void StartLevelSummary();
+void UpdateSummary();
+void SkipSummary();
 // The level's clock starts (with the first move).
 void Resume();
 // A puzzle level spends one turn; the last one ends the level.
 void SpendPuzzleTurn();
+// Everything a level pays goes through these, with the caller's source kind and the screen point
+// of the award. STAND-IN: score and gold are booked at once, nothing shows.
+void AddScore(int kind, int value, float x, float y);
+void ShowCoinsPopup(int kind, int amount, float x, float y, int unused = 0);
+void AddCombo(int count, float x, float y);
+void ShowTownsfolkPrize(int kind, int amount, float x, float y);
+void AddGold(int kind, int amount, float x, float y, int variant = 0);
+void AddTime(int kind, int amount_ms, float x, float y, int unused = 0);
+void BeginTimeAdd(int amount_ms);
 void Input();
 void Update();
 void Render();
