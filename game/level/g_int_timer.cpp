@@ -27,6 +27,17 @@ int rank = 0;
 std::array<bool, 20> time_flight_used{};
 std::array<bool, 50> gold_flight_used{};
 bool time_add_pending = false;
+bool summary_on = false;
+int phase = 0;
+CountdownTimer phase_timer;
+bool summary_fill_on = false;
+float summary_fill_time = 0.0f;
+float bonus_nominal_time = 0.0f;
+qelt_engine::NodeHandle main;
+qelt_engine::NodeHandle fill_active;
+qelt_engine::NodeHandle fill_holder;
+qelt_engine::NodeHandle fill_up;
+qelt_engine::NodeHandle fill_up2;
 
 void Init() { CallLog::Record("_G_INT_TIMER::Init"); }
 void Show() { CallLog::Record("_G_INT_TIMER::Show"); }
@@ -64,6 +75,11 @@ void ResetForTests() {
   time_flight_used.fill(false);
   gold_flight_used.fill(false);
   time_add_pending = false;
+  summary_on = summary_fill_on = false;
+  phase = 0;
+  phase_timer = CountdownTimer();
+  summary_fill_time = bonus_nominal_time = 0.0f;
+  main = fill_active = fill_holder = fill_up = fill_up2 = nullptr;
 }
 
 }  // namespace tolvarin::_G_INT_TIMER

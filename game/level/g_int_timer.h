@@ -7,6 +7,9 @@
 
 #include <array>
 
+#include "game/shell/timers.h"
+#include "qelt_engine/nodes/qelt_node.h"
+
 namespace tolvarin::_G_INT_TIMER {
 
 // While set, the level timer does not run (the window has lost the focus during play).
@@ -47,6 +50,20 @@ void Show();
 void Hide();
 void ShowAgain();
 void StartEnd();
+// The panel's state that the summary shares: its flag and phase (the step of the running state),
+// the fill it shows while the time drains, the nominal drain time, and the panel's nodes the
+// summary moves or hides.
+extern bool summary_on;
+extern int phase;
+extern CountdownTimer phase_timer;
+extern bool summary_fill_on;
+extern float summary_fill_time;
+extern float bonus_nominal_time;
+extern qelt_engine::NodeHandle main;
+extern qelt_engine::NodeHandle fill_active;
+extern qelt_engine::NodeHandle fill_holder;
+extern qelt_engine::NodeHandle fill_up;
+extern qelt_engine::NodeHandle fill_up2;
 // The end-of-level show on the panel and the results window: its start, its per-frame step
 // (called by Update while it runs) and the player's skip.
 void StartLevelSummary();
