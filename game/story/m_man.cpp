@@ -9,6 +9,7 @@
 #include "game/shell/game_start.h"
 #include "game/shell/geometry.h"
 #include "game/shell/timers.h"
+#include "game/story/m_man_list.h"
 #include "game/story/quest_choice.h"
 #include "qelt_engine/core/qelt_lookups.h"
 #include "qelt_engine/core/qelt_utils.h"
@@ -133,7 +134,10 @@ void _M_MAN::Init(const std::string& man_name) {
 
   // Read once: the frame reads none of m_common.
   const DataReader common = DataReader::Global(GameLua(), "m_common", kGameDataFile).Quiet();
-  defaultSpeechTime = common.Int("man_dtext_time_default", 3000);
+  speechTimes.defaultTime = common.Int("man_dtext_time_default", 3000);
+  speechTimes.timeMax = common.Int("def_edip_dtext_time_max");
+  speechTimes.timeMin = common.Int("def_edip_dtext_time_min");
+  speechTimes.lenMax = common.Int("def_edip_dtext_len_max");
   iconGeneralTime = common.Int("man_icon_general_time");
   statusTextPercent = common.Int("man_qa_stext_default_ver");
 
@@ -571,11 +575,16 @@ void _M_MAN::SetGeneralStatus(const std::string& icon_id, int icon_chance,
 }
 
 void _M_MAN::ShowSpeechWindow(const std::string& text, const std::string&, int time) {
-  // The text "empty" with time -1 closes the window; -1 otherwise takes the default display time
-  // until the window measures its text.
-  speechOpen = !(text == "empty" && time < 0);
+  // Closing leaves the times as they were.
+  if (text == "empty") {
+    speechOpen = false;
+    return;
+  }
+  speechOpen = true;
+  if (iconShown) SetIcon(0, "empty", 0);
+  _M_MAN_LIST::CloseSpeechWindows(name);
+  speechDuration = SpeechDisplayTime(time, text.size(), speechTimes);
   speechTime = 0;
-  speechDuration = time >= 0 ? time : defaultSpeechTime;
 }
 
 void _M_MAN::SetIcon(int kind, const std::string& icon, int) {

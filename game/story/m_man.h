@@ -20,6 +20,7 @@
 
 #include "game/story/quest_actions.h"
 #include "game/story/quest_book.h"
+#include "game/story/speech_window.h"
 #include "qelt_engine/fx/qelt_fx.h"
 #include "qelt_engine/nodes/qelt_node.h"
 
@@ -66,7 +67,9 @@ class _M_MAN {
   // status of its own.
   void SetGeneralStatus(const std::string& icon_id, int icon_chance, const std::string& text_id,
                         bool good);
-  // Speech window and status icon keep only what the roster reads until they are drawn.
+  // The text "empty" closes the window. Opening hides the townsperson's own status icon and
+  // closes the others' windows; the window keeps its open flag and display time until it is
+  // drawn, and the status icon only what the roster reads.
   void ShowSpeechWindow(const std::string& text, const std::string& kind, int time);
   void SetIcon(int kind, const std::string& icon, int time);
 
@@ -176,11 +179,11 @@ class _M_MAN {
   int freeNodeCount = 0;
 
   bool speechOpen = false;
-  int speechTime = 0;            // ms the window has been open
-  int speechDuration = 0;        // ms it stays open
-  int defaultSpeechTime = 3000;  // m_common.man_dtext_time_default
-  int iconGeneralTime = 0;       // m_common.man_icon_general_time
-  int statusTextPercent = 0;     // m_common.man_qa_stext_default_ver
+  int speechTime = 0;         // ms the window has been open
+  int speechDuration = 0;     // ms it stays open
+  SpeechTimes speechTimes;    // m_common's, read once
+  int iconGeneralTime = 0;    // m_common.man_icon_general_time
+  int statusTextPercent = 0;  // m_common.man_qa_stext_default_ver
   bool iconShown = false;
   int iconKind = 0;
 
