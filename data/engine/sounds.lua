@@ -79,6 +79,18 @@ SOUNDS = {
   g_chest_prize = {"sounds\\chest_prize.wav", 0, false, 100},
   g_chest_dis = {"sounds\\chest_dis.wav", 0, false, 90},
   g_door_open = {"sounds\\door_open.wav", 0, false, 100},
+  -- the timer panel: little time left, a time gain, gold landing, combos by size, pickups taken,
+  -- a puzzle turn spent
+  g_int_timer_warning = {"sounds\\timer_warning.wav", 0, false, 90},
+  g_timer_add_time = {"sounds\\timer_add_time.wav", 0, false, 90},
+  g_gold_add = {"sounds\\gold_add.wav", 0, false, 70},
+  g_combo_1 = {"sounds\\combo_1.wav", 0, false, 90},
+  g_combo_2 = {"sounds\\combo_2.wav", 0, false, 90},
+  g_combo_3 = {"sounds\\combo_3.wav", 0, false, 90},
+  g_tile_collect = {"sounds\\tile_collect.wav", 0, false, 80},
+  g_gem_collect = {"sounds\\gem_collect.wav", 0, false, 90},
+  g_phoenix_collect = {"sounds\\phoenix_collect.wav", 0, false, 90},
+  g_puzzle_turn = {"sounds\\puzzle_turn.wav", 0, false, 70},
   -- music
   music_menu = {"sounds\\tune.mod", 2, true, 80},
   music_map = {"sounds\\music_loop.wav", 1, true, 80},

@@ -416,6 +416,58 @@ ART_INDEX = {
   ["images\\hud\\help_parchment.png"] = { w = 920, h = 660 },
   -- map help: the card behind a text block
   ["images\\hud\\help_block.png"] = { w = 400, h = 160 },
+  -- the timer plaque, the tube cut out
+  ["images\\hud\\timer_back.png"] = { w = 140, h = 680 },
+  -- the untimed plaque
+  ["images\\hud\\timer_back_notime.png"] = { w = 140, h = 680 },
+  -- the plaque below the tube, over the sunk fill
+  ["images\\hud\\timer_shutter.png"] = { w = 140, h = 318 },
+  -- the untimed plaque below the tube
+  ["images\\hud\\timer_shutter_notime.png"] = { w = 140, h = 318 },
+  -- inside of the tube
+  ["images\\hud\\timer_tube.png"] = { w = 44, h = 304 },
+  -- the time fill
+  ["images\\hud\\timer_fill.png"] = { w = 40, h = 300 },
+  -- the untimed level's fill
+  ["images\\hud\\timer_fill_notime.png"] = { w = 40, h = 300 },
+  -- the fill when time runs low
+  ["images\\hud\\timer_fill_warning.png"] = { w = 40, h = 300 },
+  -- the tube's front gleam
+  ["images\\hud\\timer_glass_1.png"] = { w = 44, h = 304 },
+  -- the tube's rim
+  ["images\\hud\\timer_glass_2.png"] = { w = 44, h = 304 },
+  -- the fill's surface
+  ["images\\hud\\timer_fill_up.png"] = { w = 40, h = 8 },
+  -- a gleam on the surface
+  ["images\\hud\\timer_fill_up2.png"] = { w = 8, h = 4 },
+  -- a bubble rising in the tube
+  ["images\\hud\\timer_bubble.png"] = { w = 8, h = 8 },
+  -- time rank 1
+  ["images\\hud\\timer_rank_1.png"] = { w = 48, h = 48 },
+  -- time rank 2
+  ["images\\hud\\timer_rank_2.png"] = { w = 48, h = 48 },
+  -- time rank 3
+  ["images\\hud\\timer_rank_3.png"] = { w = 48, h = 48 },
+  -- no rank
+  ["images\\hud\\timer_rank_empty.png"] = { w = 48, h = 48 },
+  -- an untimed level's medal
+  ["images\\hud\\timer_rank_notime.png"] = { w = 48, h = 48 },
+  -- counters' frame, score and gold
+  ["images\\hud\\timer_cover_classic.png"] = { w = 140, h = 112 },
+  -- counters' frame of a puzzle
+  ["images\\hud\\timer_cover_puzzle.png"] = { w = 140, h = 112 },
+  -- counters' frame of a crash level
+  ["images\\hud\\timer_cover_crash.png"] = { w = 140, h = 112 },
+  -- counters' frame of a castle level
+  ["images\\hud\\timer_cover_coins.png"] = { w = 140, h = 112 },
+  -- a phoenix feather flying to the gold
+  ["images\\hud\\timer_phoenix.png"] = { w = 40, h = 40 },
+  -- a castle level's laurel flying to the coins
+  ["images\\hud\\timer_laurel.png"] = { w = 44, h = 44 },
+  -- the flash of a time gain
+  ["images\\hud\\timer_time_add.png"] = { w = 64, h = 64 },
+  -- the red glow of little time
+  ["images\\hud\\timer_warning_light.png"] = { w = 80, h = 340 },
   -- map shop: a build slot's frame
   ["images\\hud\\shop_slot_back.png"] = { w = 92, h = 90 },
   -- map shop: a build slot's shadow

@@ -565,6 +565,9 @@ bool IsIdle() {
          !_A8_TIPS::IsWindowOpen() && !_A8_TIPS::HasPending(0) && !_A8_TIPS::HasPending(2);
 }
 
+LayerNodePool& EffectPool() { return N().effect_pool; }
+NodePool& ScenePool() { return N().node_pool; }
+
 bool CanUseHeroes() { return LevelStats::field_idle && !_G_INT_HERO::IsPowerActive(); }
 
 void Release() { g_nodes.reset(); }

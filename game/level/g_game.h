@@ -20,6 +20,9 @@
 
 namespace tolvarin {
 
+class LayerNodePool;
+class NodePool;
+
 // The step of the running sequence.
 using LevelPhase = int;
 
@@ -101,6 +104,10 @@ void HidePanels();
 // The field rested this frame and nothing of the HUD is pending.
 bool IsIdle();
 bool CanUseHeroes();
+
+// The level's effect pool (pop-ups and flights, on the captions' layer) and its node pool.
+LayerNodePool& EffectPool();
+NodePool& ScenePool();
 
 // The nodes let go (the game's end).
 void Release();

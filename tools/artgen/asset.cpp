@@ -53,6 +53,7 @@ std::vector<Asset> AllAssets(const ArtFonts& fonts) {
   AddFieldAssets(&out);
   AddPickupAssets(&out);
   AddHudAssets(&out);
+  AddTimerAssets(&out);
   AddShopAssets(&out);
   AddPlayAssets(&out);
   AddBackgroundAssets(&out);

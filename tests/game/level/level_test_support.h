@@ -46,7 +46,9 @@ class LevelTest : public ::testing::Test {
         // The trophy popup that every level start loads.
         "NODES.empty = { type = 0, node_data = at }\n"
         "NODES.a25_info_main = { type = 0, node_data = at }\n"
-        "for i = 1, 12 do NODES['a25_info_back_' .. i] = { type = 0, node_data = at } end\n");
+        "for i = 1, 12 do NODES['a25_info_back_' .. i] = { type = 0, node_data = at } end\n"
+        // The timer panel that every level start builds.
+        "dofile('timer_panel.lua')\n");
     namespace fs = std::filesystem;
     const fs::path fixture = fs::path(QELT_TEST_DATA_DIR) / "game" / "level";
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(fixture))
