@@ -5,6 +5,7 @@
 
 #include "game/citymap/m_build_list.h"
 #include "game/citymap/m_drawqueue.h"
+#include "game/citymap/m_main.h"
 #include "game/shell/data_reader.h"
 #include "game/shell/game_start.h"
 #include "game/shell/geometry.h"
@@ -503,6 +504,7 @@ void _M_MAN::UpdateAction() {
     }
     default: break;
   }
+  TickQuestIcon();
   if (!ended) return;
   actionIndex = NextAction(repeats, actionIndex);
   if (actionIndex > actionCount)
@@ -513,9 +515,16 @@ void _M_MAN::UpdateAction() {
 
 void _M_MAN::Update() {
   free = questName == "q_free";
+  TickIcons();
   if (speechOpen && actionType != QuestActionType::kDText) {
     speechTime += qelt_engine::GetFrameDeltaMs();
     if (speechTime > speechDuration) ShowSpeechWindow("empty", "full", -1);
+  }
+  if (!speechOpen && !hasText && !iconShown && !questIconPending &&
+      TickChance(generalIconChance, 0) && _M_MAIN.CanShowManIcon()) {
+    SetIcon(1, generalIcon, iconGeneralTime);
+    // Counted at once, so that townspeople later in this frame keep to the map's limit too.
+    if (iconShown) ++_M_MAIN.state.shownManIcons;
   }
   UpdateAction();
 }
@@ -568,10 +577,14 @@ void _M_MAN::QueueNodes() {
 
 void _M_MAN::SetGeneralStatus(const std::string& icon_id, int icon_chance,
                               const std::string& text_id, bool is_good) {
+  if (noSicon <= 0) {
+    generalIcon = icon_id;
+    generalIconChance = icon_chance;
+    generalGood = is_good;
+  } else {
+    generalGood = noSicon == 1;
+  }
   generalText = text_id;
-  generalIcon = icon_id;
-  generalIconChance = icon_chance;
-  generalGood = is_good;
 }
 
 void _M_MAN::ShowSpeechWindow(const std::string& text, const std::string&, int time) {
@@ -587,9 +600,29 @@ void _M_MAN::ShowSpeechWindow(const std::string& text, const std::string&, int t
   speechTime = 0;
 }
 
-void _M_MAN::SetIcon(int kind, const std::string& icon, int) {
-  iconKind = kind;
+void _M_MAN::SetIcon(int kind, const std::string& icon, int ms) {
   iconShown = icon != "empty";
+  iconKind = kind;
+  iconId = icon;
+  iconDuration = ms;
+  iconElapsed = 0;
+}
+
+void _M_MAN::TickIcons() {
+  if (iconShown) {
+    iconElapsed += qelt_engine::GetFrameDeltaMs();
+    if (iconElapsed > iconDuration) SetIcon(0, "empty", 0);
+  }
+}
+
+void _M_MAN::TickQuestIcon() {
+  if (!questIconPending || speechOpen || hasText || iconShown) return;
+  questIconTimer += qelt_engine::GetFrameDeltaMs();
+  if (questIconTimer <= 2000) return;
+  // Each 2000 ms window is one show, whether the draw shows the icon or not.
+  questIconTimer = 0;
+  if (RandomBelow(0, 100) < questIcon.percent) SetIcon(0, questIcon.id, questIcon.duration);
+  if (++questIconShows >= questIcon.maxShows) questIconPending = false;
 }
 
 }  // namespace tolvarin

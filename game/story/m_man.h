@@ -63,8 +63,9 @@ class _M_MAN {
   void QueueNodes();
   void Render() { QueueNodes(); }
 
-  // The general status the map gives: icon and chance only for a townsperson without a fixed
-  // status of its own.
+  // The general status the map gives: icon, chance and mood only for a townsperson without a
+  // fixed status of its own (no_sicon 1 is always good, 2 and above always bad); the text always.
+  // An icon already shown is not changed.
   void SetGeneralStatus(const std::string& icon_id, int icon_chance, const std::string& text_id,
                         bool good);
   // The text "empty" closes the window. Opening hides the townsperson's own status icon and
@@ -83,7 +84,6 @@ class _M_MAN {
   std::string sndClick;
   bool fixedRow = false;
   int row = 0;
-  bool good = false;
   float startRect[4] = {0, 0, 0, 0};
   float startX = 0;
   float startY = 0;
@@ -184,18 +184,24 @@ class _M_MAN {
   SpeechTimes speechTimes;    // m_common's, read once
   int iconGeneralTime = 0;    // m_common.man_icon_general_time
   int statusTextPercent = 0;  // m_common.man_qa_stext_default_ver
+  // The status icon: shown, its kind (0 a quest's, 1 the general status), id and timing.
   bool iconShown = false;
   int iconKind = 0;
+  std::string iconId = "empty";
+  int iconDuration = 0;
+  int iconElapsed = 0;
 
   std::string generalIcon;
   int generalIconChance = 0;
   std::string generalText;
-  bool generalGood = false;
+  bool generalGood = false;  // the mood: the speech window's good or bad face
 
  private:
   void DrawStartPoint();
   void EndQuest();
   void PlaceBodies();
+  void TickIcons();
+  void TickQuestIcon();
   // The nodes, FX and free nodes of every action of the quest, made now where new.
   void Prepare(const CachedQuest& quest);
   Look& LookFor(const std::string& stem);
