@@ -18,6 +18,7 @@
 #include <array>
 #include <string>
 
+#include "game/citymap/m_build_model.h"
 #include "game/story/quest_actions.h"
 #include "game/story/quest_book.h"
 #include "game/story/speech_window.h"
@@ -51,8 +52,10 @@ class _M_MAN {
   void PickQuest();
   void LoadQuestTerm(int slot);
   bool CheckQuestTerm(int slot);
-  // Clicks and hover come with the townspeople's status icons.
-  void Input() {}
+  // Hover and click: the name fades in after the pointer rests on the figure, a click logs, plays
+  // the click sound and says a remark (or, for horse_m_2, restarts "q_stable_click").
+  void Input();
+  void Click();
   void Update();
   // The quest-action machine: the chosen slot's quest started, its current action started, and
   // the per-frame tick that ends actions, repeats blocks and picks the next quest.
@@ -61,7 +64,9 @@ class _M_MAN {
   void UpdateAction();
   // Queues the figure's nodes into the map's draw queue for the current action.
   void QueueNodes();
-  void Render() { QueueNodes(); }
+  // Queues the figure, then keeps the hover text at the pointer.
+  void Render();
+  void RenderCoverText();
 
   // The general status the map gives: icon, chance and mood only for a townsperson without a
   // fixed status of its own (no_sicon 1 is always good, 2 and above always bad); the text always.
@@ -178,6 +183,13 @@ class _M_MAN {
   std::array<FreeNode, kMaxFreeNodes> freeNodes;
   int freeNodeCount = 0;
 
+  // The hover text: its state, a holder kept at the pointer and the text of each side.
+  city_map::HoverState hover;
+  qelt_engine::NodeHandle hoverHolder;
+  qelt_engine::NodeHandle hoverTexts[2];
+  std::string clickKind;  // m_common.man_click_mode_dtext_wtype
+  int clickTime = 0;      // m_common.man_click_mode_time
+
   bool speechOpen = false;
   int speechTime = 0;         // ms the window has been open
   int speechDuration = 0;     // ms it stays open
@@ -208,6 +220,25 @@ class _M_MAN {
   qelt_engine::FX& MotionFor(const std::string& fx);
   const qelt_engine::NodeHandle& FreeNodeFor(const std::string& name);
 };
+
+// Which text a click says: the status text (true) or the general text. The status text needs one
+// on the current action: always while a quest icon shows, else when roll() (0..99, drawn only
+// then) is below its percent; a general icon always takes the general text.
+struct RemarkInput {
+  bool hasStatusText = false;
+  int percent = 0;
+  bool questIconShown = false;
+  bool generalIconShown = false;
+};
+template <typename Roll>
+bool SaysStatusText(const RemarkInput& in, Roll roll) {
+  bool status = false;
+  if (in.hasStatusText) status = in.questIconShown || roll() < in.percent;
+  return status && !in.generalIconShown;
+}
+
+// Names that are never hovered nor clicked.
+bool IsNeverHovered(const std::string& name);
 
 // The fixed-row and shadow rules of a townsperson's name and type.
 int FixedRowOf(const std::string& name);  // 0: the row of its y
