@@ -120,4 +120,6 @@ map = {
   build_landscape_u = { np = 1, polygon = { { 4, 278, 6, 382, 6, 382, 34, 278, 34 } } },
   build_river_u = { np = 1, polygon = { { 4, 282, 316, 354, 316, 354, 356, 282, 356 } } },
   build_sea_u = { np = 1, polygon = { { 4, 848, 488, 952, 488, 952, 552, 848, 552 } } },
+  -- A townsperson, placed at its feet.
+  man = { nr = 1, rect = { { -12, -38, 24, 38 } } },
 }

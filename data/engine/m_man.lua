@@ -76,8 +76,9 @@ texts.man_status = {
   greet = {
     { "Welcome, builder!", "The city waits for you." },
   },
-  status_chat = { { "Just passing the time." } },
-  status_greet = { { "Good day to you." } },
+  -- Remarks on a click: one string each.
+  status_chat = "Just passing the time.",
+  status_greet = "Good day to you.",
 }
 
 -- The townspeople's walks: straight from where they stand to the target at an even pace, and the

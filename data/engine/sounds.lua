@@ -39,6 +39,8 @@ SOUNDS = {
   a3_gold_change_dec = {"sounds\\coins_down.wav", 0, false, 70},
   -- the city's buildings: a name fading in on hover, a bought building going up
   city_covertext_app = {"sounds\\covertext.wav", 0, false, 60},
+  -- a townsperson clicked
+  man_click = {"sounds\\click.wav", 0, false, 60},
   m_build_app = {"sounds\\build_up.wav", 0, false, 90},
   -- the field: a chain being dragged, one select sound a cell, rising up to the eighth
   g_select_1 = {"sounds\\select_1.wav", 0, false, 80},

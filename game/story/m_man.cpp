@@ -1,20 +1,32 @@
 #include "game/story/m_man.h"
 
 #include <algorithm>
+#include <boost/format.hpp>
 #include <set>
 
+#include "game/citymap/a3_map.h"
 #include "game/citymap/m_build_list.h"
 #include "game/citymap/m_drawqueue.h"
+#include "game/citymap/m_main.h"
 #include "game/shell/data_reader.h"
+#include "game/shell/game_log.h"
 #include "game/shell/game_start.h"
 #include "game/shell/geometry.h"
+#include "game/shell/intersects.h"
+#include "game/shell/key_bindings.h"
+#include "game/shell/screens.h"
 #include "game/shell/timers.h"
+#include "game/story/m_crash.h"
 #include "game/story/m_man_list.h"
 #include "game/story/quest_choice.h"
+#include "qelt_engine/core/qelt_core.h"
+#include "qelt_engine/core/qelt_input.h"
 #include "qelt_engine/core/qelt_lookups.h"
 #include "qelt_engine/core/qelt_utils.h"
 #include "qelt_engine/nodes/qelt_animated_image_node.h"
 #include "qelt_engine/nodes/qelt_node_factory.h"
+#include "qelt_engine/nodes/qelt_text_node.h"
+#include "qelt_engine/sound/qelt_sound.h"
 
 namespace tolvarin {
 namespace {
@@ -84,6 +96,11 @@ bool HasNoShadow(const std::string& name) {
          InRange(name, "man_theatre_sim_spec_", 1, 5);
 }
 
+bool IsNeverHovered(const std::string& name) {
+  return name == "man_yard_m_sim_boat_1" || name == "man_stadium_bbe_1" ||
+         name == "man_stadium_bbe_2";
+}
+
 const char* ShadowNodeOf(const std::string& name, const std::string& type) {
   if (HasNoShadow(name)) return "empty";
   if (type == "sheep_m_1") return "m_sheep_shadow";
@@ -146,6 +163,16 @@ void _M_MAN::Init(const std::string& man_name) {
   shadow = factory.LoadNamedNode(shadowNode);
   iconHolder = factory.LoadNamedNode("empty");
   speechMain = factory.LoadNamedNode("m_man_dtext_main");
+  clickKind = common.Text("man_click_mode_dtext_wtype");
+  clickTime = common.Int("man_click_mode_time");
+  hoverHolder = factory.LoadNamedNode("empty");
+  hoverTexts[0] = qelt_engine::GetTextNode("nt_m_covertext_default_left");
+  hoverTexts[1] = qelt_engine::GetTextNode("nt_m_covertext_default_right");
+  for (const qelt_engine::NodeHandle& text : hoverTexts) {
+    if (!text) continue;
+    static_cast<qelt_engine::TextNode&>(*text).SetText(displayName);
+    if (hoverHolder) hoverHolder->AddChild(text, true);
+  }
   Reset();
 }
 
@@ -247,7 +274,12 @@ void _M_MAN::Refresh() {
   }
 
   SetIcon(0, "empty", 1000);
+  SetIcon(0, "empty", 1000);
   ShowSpeechWindow("empty", "full", -1);
+  ShowSpeechWindow("empty", "full", -1);
+  hover = city_map::HoverState();
+  for (const qelt_engine::NodeHandle& text : hoverTexts)
+    if (text) text->StartFx("noalpha");
 }
 
 void _M_MAN::LoadQuestTerm(int index) {
@@ -503,6 +535,7 @@ void _M_MAN::UpdateAction() {
     }
     default: break;
   }
+  TickQuestIcon();
   if (!ended) return;
   actionIndex = NextAction(repeats, actionIndex);
   if (actionIndex > actionCount)
@@ -513,9 +546,16 @@ void _M_MAN::UpdateAction() {
 
 void _M_MAN::Update() {
   free = questName == "q_free";
+  TickIcons();
   if (speechOpen && actionType != QuestActionType::kDText) {
     speechTime += qelt_engine::GetFrameDeltaMs();
     if (speechTime > speechDuration) ShowSpeechWindow("empty", "full", -1);
+  }
+  if (!speechOpen && !hasText && !iconShown && !questIconPending &&
+      TickChance(generalIconChance, 0) && _M_MAIN.CanShowManIcon()) {
+    SetIcon(1, generalIcon, iconGeneralTime);
+    // Counted at once, so that townspeople later in this frame keep to the map's limit too.
+    if (iconShown) ++_M_MAIN.state.shownManIcons;
   }
   UpdateAction();
 }
@@ -566,12 +606,78 @@ void _M_MAN::QueueNodes() {
   }
 }
 
+void _M_MAN::Render() {
+  QueueNodes();
+  if (hoverHolder) {
+    const qelt_engine::hgeVector mouse = qelt_engine::Input::GetMousePos();
+    hoverHolder->SetPosition(mouse.x, mouse.y, false);
+  }
+}
+
+void _M_MAN::RenderCoverText() {
+  if (hover.textVisible && hoverHolder) qelt_engine::UpdateAndDrawTree(hoverHolder);
+}
+
+void _M_MAN::Input() {
+  if (_A3_MAP::danger) return;
+  if (IsScreenOpen(ScreenId::MainMenu) && _M_CRASH::IsRunning()) return;
+  const bool under = !free && actionType != QuestActionType::kNoDraw &&
+                     actionType != QuestActionType::kDText && !speechOpen && !_M_MAIN.hoverTaken &&
+                     !IsNeverHovered(name) &&
+                     TestMouseIntersect("map", "man", static_cast<int>(x), static_cast<int>(y));
+  if (under) {
+    _M_MAIN.hoverTaken = true;
+    _M_MAIN.manHoverTaken = true;
+    SetFrameCursor("cursor_hand");
+    if (name != "any_object_that_no_click" && KeyClick.IsReleased()) Click();
+  }
+  const city_map::HoverChange change =
+      city_map::StepHover(hover, under, qelt_engine::Input::GetMousePos().x,
+                          qelt_engine::EngineSettings.screen_width, qelt_engine::GetFrameDeltaMs());
+  if (change.showSide >= 0) {
+    if (hoverTexts[change.showSide]) hoverTexts[change.showSide]->StartFx("m_covertext_app");
+    qelt_engine::Sound::Play("city_covertext_app");
+  }
+  if (change.hideSide >= 0 && hoverTexts[change.hideSide])
+    hoverTexts[change.hideSide]->StartFx("m_covertext_dis");
+}
+
+void _M_MAN::Click() {
+  GameLog((boost::format("+++ CLICK MAN: name = %1% +++") % displayName).str());
+  if (type == "horse_m_2") {
+    // Weight 101: the stable quest starts at once and runs once.
+    StopQuest();
+    AddQuest("q_stable_click", 101);
+    PickQuest();
+  } else if (type != "sheep_m_1" && type != "horse_m_1") {
+    RemarkInput in;
+    in.hasStatusText = statusText.has;
+    in.percent = statusText.percent;
+    in.questIconShown = iconShown && iconKind == 0;
+    in.generalIconShown = iconShown && iconKind == 1;
+    const std::string& id =
+        SaysStatusText(in, [] { return RandomBelow(0, 100); }) ? statusText.id : generalText;
+    // A remark id names a string; any other shape says nothing.
+    const std::string text =
+        DataReader::Global(qelt_engine::Lua::State::Instance(), "texts", "texts")
+            .Quiet()
+            .Sub("man_status")
+            .Text(id);
+    ShowSpeechWindow(text, clickKind, clickTime);
+  }
+  qelt_engine::Sound::Play(sndClick);
+}
+
 void _M_MAN::SetGeneralStatus(const std::string& icon_id, int icon_chance,
                               const std::string& text_id, bool is_good) {
+  if (noSicon <= 0) {
+    generalIcon = icon_id;
+    generalIconChance = icon_chance;
+    generalGood = is_good;
+  } else {
+    generalGood = noSicon == 1;
+  }
   generalText = text_id;
-  generalIcon = icon_id;
-  generalIconChance = icon_chance;
-  generalGood = is_good;
 }
 
 void _M_MAN::ShowSpeechWindow(const std::string& text, const std::string&, int time) {
@@ -587,9 +693,29 @@ void _M_MAN::ShowSpeechWindow(const std::string& text, const std::string&, int t
   speechTime = 0;
 }
 
-void _M_MAN::SetIcon(int kind, const std::string& icon, int) {
-  iconKind = kind;
+void _M_MAN::SetIcon(int kind, const std::string& icon, int ms) {
   iconShown = icon != "empty";
+  iconKind = kind;
+  iconId = icon;
+  iconDuration = ms;
+  iconElapsed = 0;
+}
+
+void _M_MAN::TickIcons() {
+  if (iconShown) {
+    iconElapsed += qelt_engine::GetFrameDeltaMs();
+    if (iconElapsed > iconDuration) SetIcon(0, "empty", 0);
+  }
+}
+
+void _M_MAN::TickQuestIcon() {
+  if (!questIconPending || speechOpen || hasText || iconShown) return;
+  questIconTimer += qelt_engine::GetFrameDeltaMs();
+  if (questIconTimer <= 2000) return;
+  // Each 2000 ms window is one show, whether the draw shows the icon or not.
+  questIconTimer = 0;
+  if (RandomBelow(0, 100) < questIcon.percent) SetIcon(0, questIcon.id, questIcon.duration);
+  if (++questIconShows >= questIcon.maxShows) questIconPending = false;
 }
 
 }  // namespace tolvarin

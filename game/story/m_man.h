@@ -18,6 +18,7 @@
 #include <array>
 #include <string>
 
+#include "game/citymap/m_build_model.h"
 #include "game/story/quest_actions.h"
 #include "game/story/quest_book.h"
 #include "game/story/speech_window.h"
@@ -51,8 +52,10 @@ class _M_MAN {
   void PickQuest();
   void LoadQuestTerm(int slot);
   bool CheckQuestTerm(int slot);
-  // Clicks and hover come with the townspeople's status icons.
-  void Input() {}
+  // Hover and click: the name fades in after the pointer rests on the figure, a click logs, plays
+  // the click sound and says a remark (or, for horse_m_2, restarts "q_stable_click").
+  void Input();
+  void Click();
   void Update();
   // The quest-action machine: the chosen slot's quest started, its current action started, and
   // the per-frame tick that ends actions, repeats blocks and picks the next quest.
@@ -61,10 +64,13 @@ class _M_MAN {
   void UpdateAction();
   // Queues the figure's nodes into the map's draw queue for the current action.
   void QueueNodes();
-  void Render() { QueueNodes(); }
+  // Queues the figure, then keeps the hover text at the pointer.
+  void Render();
+  void RenderCoverText();
 
-  // The general status the map gives: icon and chance only for a townsperson without a fixed
-  // status of its own.
+  // The general status the map gives: icon, chance and mood only for a townsperson without a
+  // fixed status of its own (no_sicon 1 is always good, 2 and above always bad); the text always.
+  // An icon already shown is not changed.
   void SetGeneralStatus(const std::string& icon_id, int icon_chance, const std::string& text_id,
                         bool good);
   // The text "empty" closes the window. Opening hides the townsperson's own status icon and
@@ -83,7 +89,6 @@ class _M_MAN {
   std::string sndClick;
   bool fixedRow = false;
   int row = 0;
-  bool good = false;
   float startRect[4] = {0, 0, 0, 0};
   float startX = 0;
   float startY = 0;
@@ -178,30 +183,62 @@ class _M_MAN {
   std::array<FreeNode, kMaxFreeNodes> freeNodes;
   int freeNodeCount = 0;
 
+  // The hover text: its state, a holder kept at the pointer and the text of each side.
+  city_map::HoverState hover;
+  qelt_engine::NodeHandle hoverHolder;
+  qelt_engine::NodeHandle hoverTexts[2];
+  std::string clickKind;  // m_common.man_click_mode_dtext_wtype
+  int clickTime = 0;      // m_common.man_click_mode_time
+
   bool speechOpen = false;
   int speechTime = 0;         // ms the window has been open
   int speechDuration = 0;     // ms it stays open
   SpeechTimes speechTimes;    // m_common's, read once
   int iconGeneralTime = 0;    // m_common.man_icon_general_time
   int statusTextPercent = 0;  // m_common.man_qa_stext_default_ver
+  // The status icon: shown, its kind (0 a quest's, 1 the general status), id and timing.
   bool iconShown = false;
   int iconKind = 0;
+  std::string iconId = "empty";
+  int iconDuration = 0;
+  int iconElapsed = 0;
 
   std::string generalIcon;
   int generalIconChance = 0;
   std::string generalText;
-  bool generalGood = false;
+  bool generalGood = false;  // the mood: the speech window's good or bad face
 
  private:
   void DrawStartPoint();
   void EndQuest();
   void PlaceBodies();
+  void TickIcons();
+  void TickQuestIcon();
   // The nodes, FX and free nodes of every action of the quest, made now where new.
   void Prepare(const CachedQuest& quest);
   Look& LookFor(const std::string& stem);
   qelt_engine::FX& MotionFor(const std::string& fx);
   const qelt_engine::NodeHandle& FreeNodeFor(const std::string& name);
 };
+
+// Which text a click says: the status text (true) or the general text. The status text needs one
+// on the current action: always while a quest icon shows, else when roll() (0..99, drawn only
+// then) is below its percent; a general icon always takes the general text.
+struct RemarkInput {
+  bool hasStatusText = false;
+  int percent = 0;
+  bool questIconShown = false;
+  bool generalIconShown = false;
+};
+template <typename Roll>
+bool SaysStatusText(const RemarkInput& in, Roll roll) {
+  bool status = false;
+  if (in.hasStatusText) status = in.questIconShown || roll() < in.percent;
+  return status && !in.generalIconShown;
+}
+
+// Names that are never hovered nor clicked.
+bool IsNeverHovered(const std::string& name);
 
 // The fixed-row and shadow rules of a townsperson's name and type.
 int FixedRowOf(const std::string& name);  // 0: the row of its y

@@ -55,7 +55,10 @@ void Render() {
   for (int i = 0; i < g_count; ++i)
     if (g_men[i].exists) g_men[i].Render();
 }
-void RenderCoverTexts() {}
+void RenderCoverTexts() {
+  for (int i = 0; i < g_count; ++i)
+    if (g_men[i].exists) g_men[i].RenderCoverText();
+}
 
 int CountIconsShown() {
   int shown = 0;

@@ -1,6 +1,8 @@
 // The townspeople on the default data: a player's map brings its present townspeople, who move
-// by their quests; a standing build_house1 brings its newcomers and sends its builders off; a
-// long run on the map logs no error line.
+// by their quests and are drawn in the rows of their y behind the main menu; on the map a
+// walker's name fades in under the pointer and a click is logged and answered; a standing
+// build_house1 brings its newcomers and sends its builders off; a long run on the map logs no
+// error line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -104,6 +106,52 @@ TEST(Townspeople, TheMapBehindTheMenuDrawsItsTownspeopleInTheRowsOfTheirY) {
       }
     }
   }
+}
+
+void ToTheMap(GameHarness& game) {
+  StartTransition(TransitionId::MenuToMap);
+  for (int frame = 0; frame < 1000 && (!IsScreenOpen(ScreenId::MapHud) || IsTransitionRunning());
+       ++frame)
+    game.Frames(1);
+  ASSERT_TRUE(IsScreenOpen(ScreenId::MapHud));
+  ASSERT_TRUE(_M_MAIN.enabled);
+}
+
+bool Hoverable(const _M_MAN& man) {
+  return man.exists && !man.free && man.type.rfind("man_", 0) == 0 && !man.speechOpen &&
+         man.actionType != QuestActionType::kNoDraw && man.actionType != QuestActionType::kDText;
+}
+
+TEST(Townspeople, OnTheMapAWalkersNameFadesInAndAClickIsLoggedAndAnswered) {
+  GameHarness game;
+  game.SetDebugFlag("is_gamelog", true);
+  StartToTheOpenMenu(game);
+  ToTheMap(game);
+  int chosen = -1;
+  for (int i = 0; i < _M_MAN_LIST::Count() && chosen < 0; ++i)
+    if (Hoverable(_M_MAN_LIST::At(i))) chosen = i;
+  ASSERT_GE(chosen, 0);
+  const _M_MAN& man = _M_MAN_LIST::At(chosen);
+  // The pointer follows the townsperson, a little above its feet.
+  int frames = 0;
+  for (; frames < 2000 && !man.hover.textVisible; ++frames) {
+    game.hge()->MoveMouse(man.x, man.y - 15);
+    game.Frames(1);
+  }
+  ASSERT_TRUE(man.hover.textVisible) << man.name;
+  for (int i = 0; i < 600 && !Hoverable(man); ++i) game.Frames(1);
+  ASSERT_TRUE(Hoverable(man));
+  game.hge()->MoveMouse(man.x, man.y - 15);
+  game.hge()->Click();
+  game.Frames(1);
+  game.hge()->MoveMouse(man.x, man.y - 15);
+  game.hge()->KeyUp(platform::HGEK_LBUTTON);
+  game.Frames(1);
+  EXPECT_TRUE(man.speechOpen) << "a remark";
+  const std::string name = man.displayName;
+  game.CloseWindow();
+  EXPECT_NE(game.ReadUser("gameplay.log").find("+++ CLICK MAN: name = " + name + " +++"),
+            std::string::npos);
 }
 
 TEST(Townspeople, AStandingHouseBringsItsNewcomers) {

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "game/citymap/m_main.h"
+#include "game/shell/timers.h"
 #include "qelt_engine/lua/qelt_lua.h"
 #include "tests/game/story/story_test_support.h"
 
@@ -232,6 +234,107 @@ TEST_F(ManListTest, AnOpeningHidesItsIconAndClosesTheOthersButAQuestsLines) {
   EXPECT_FALSE(Man(0).speechOpen);
   EXPECT_EQ(Man(0).speechTime, 1234) << "closing leaves the times";
   EXPECT_EQ(Man(0).speechDuration, 3000);
+}
+
+TEST_F(ManListTest, TheGeneralStatusKeepsAFixedMoodAndNeverChangesAShownIcon) {
+  const struct {
+    int noSicon;
+    const char* icon;
+    int chance;
+    bool good;
+  } cases[] = {{0, "icon_bad_2", 40, false},
+               {-3, "icon_bad_2", 40, false},
+               {1, "empty", 100, true},
+               {2, "empty", 100, false},
+               {5, "empty", 100, false}};
+  for (const auto& c : cases) {
+    _M_MAN& ann = Man(0);
+    ann.Init("man_ann");
+    ann.noSicon = c.noSicon;
+    ann.generalGood = !c.good;
+    ann.SetGeneralStatus("icon_bad_2", 40, "general_fisher_bad_1", false);
+    EXPECT_EQ(ann.generalIcon, c.icon) << c.noSicon;
+    EXPECT_EQ(ann.generalIconChance, c.chance) << c.noSicon;
+    EXPECT_EQ(ann.generalGood, c.good) << c.noSicon;
+    EXPECT_EQ(ann.generalText, "general_fisher_bad_1") << "the text in every case";
+  }
+  Man(2).SetIcon(1, "icon_good_1", 5000);
+  Man(2).SetGeneralStatus("icon_bad_1", 1, "t", false);
+  EXPECT_EQ(Man(2).iconId, "icon_good_1");
+  EXPECT_TRUE(Man(2).iconShown);
+}
+
+TEST_F(ManListTest, AnIconHidesWhenItsTimeIsPast) {
+  _M_MAN& cid = Man(2);
+  cid.SetIcon(0, "icon_good_1", 100);
+  for (int i = 0; i < 6; ++i) {
+    Frame(16);
+    cid.Update();
+  }
+  EXPECT_TRUE(cid.iconShown) << "96 ms";
+  Frame(16);
+  cid.Update();
+  EXPECT_FALSE(cid.iconShown);
+  EXPECT_EQ(cid.iconId, "empty");
+}
+
+TEST_F(ManListTest, AQuestIconShowsOncePerTwoSecondsUpToItsMaxShows) {
+  ASSERT_EQ(MapLua(kMapQuest).DoString(R"(
+    q_walk = { term = {}, actions = {
+      { type = "qa_pause", ttime = { 100000, 100001 }, icon = { "icon_good_rnd", 50, 100, 2 } },
+    } }
+  )"),
+            0);
+  _M_MAN_LIST::Init();
+  _M_MAN& ann = Man(0);
+  ASSERT_TRUE(ann.questIconPending);
+  int shows = 0;
+  for (int frame = 1; frame <= 80; ++frame) {
+    Frame(100);
+    ann.Update();
+    if (ann.iconShown && ann.iconElapsed == 0) {
+      ++shows;
+      EXPECT_TRUE(frame == 21 || frame == 42) << "at frame " << frame;
+      EXPECT_EQ(ann.iconId.rfind("icon_good_", 0), 0u);
+      const char n = ann.iconId.back();
+      EXPECT_TRUE(n >= '1' && n <= '5') << ann.iconId;
+      EXPECT_EQ(ann.iconDuration, 50);
+    }
+  }
+  EXPECT_EQ(shows, 2);
+  EXPECT_FALSE(ann.questIconPending) << "two shows, then no more";
+}
+
+TEST_F(ManListTest, GeneralIconsKeepToTheMapsLimitAndQuestIconsDoNotCount) {
+  Man(3).SetLive(true);
+  _M_MAN_LIST::Update();  // the free flags
+  _M_MAIN.state.maxManIcons = 2;
+  Man(0).SetIcon(0, "icon_bad_1", 100000);
+  for (int i = 0; i < _M_MAN_LIST::Count(); ++i) {
+    Man(i).SetGeneralStatus("icon_good_1", 1, "general_fisher_good_1", true);
+    Man(i).iconGeneralTime = 100000;
+  }
+  for (int frame = 0; frame < 20; ++frame) {
+    Frame(40);
+    UpdateTick();
+    _M_MAIN.state.shownManIcons = _M_MAN_LIST::CountIconsShown();
+    _M_MAN_LIST::Update();
+  }
+  EXPECT_EQ(_M_MAN_LIST::CountIconsShown(), 2);
+  EXPECT_TRUE(Man(0).iconShown) << "its quest icon, not counted";
+  EXPECT_EQ(Man(0).iconKind, 0);
+  EXPECT_TRUE(Man(2).iconShown && Man(3).iconShown);
+
+  Man(2).SetIcon(0, "empty", 0);
+  Man(3).SetIcon(0, "empty", 0);
+  Man(0).SetIcon(0, "empty", 0);
+  _M_MAIN.state.shownManIcons = 0;
+  _M_MAIN.state.maxManIcons = 1;
+  Frame(40);
+  UpdateTick();
+  _M_MAN_LIST::Update();
+  EXPECT_EQ(_M_MAN_LIST::CountIconsShown(), 1) << "within one frame too";
+  _M_MAIN.state = city_map::MapState();
 }
 
 TEST(ManRules, FixedRowsAndShadowsByName) {
