@@ -49,6 +49,7 @@ local parts = {
   "engine/texts_format.lua",
   "engine/hints.lua",
   "engine/g_field.lua",
+  "engine/g_bonuses.lua",
   "engine/g_back.lua",
   "engine/backgrounds/common.lua",
   "engine/backgrounds/bonus_art.lua",

@@ -51,6 +51,7 @@ std::vector<Asset> AllAssets(const ArtFonts& fonts) {
   AddBuildingAssets(&out);
   AddFieldAssets(&out);
   AddPickupAssets(&out);
+  AddBonusAssets(&out);
   AddHudAssets(&out);
   AddShopAssets(&out);
   AddPlayAssets(&out);
