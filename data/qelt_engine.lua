@@ -50,6 +50,7 @@ local parts = {
   "engine/hints.lua",
   "engine/g_field.lua",
   "engine/g_int_timer.lua",
+  "engine/g_bonuses.lua",
   "engine/g_back.lua",
   "engine/backgrounds/common.lua",
   "engine/backgrounds/bonus_art.lua",

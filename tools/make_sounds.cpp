@@ -811,6 +811,10 @@ int main(int argc, char** argv) {
       {"coin_app.wav", WavBytes(Notes({93, 98}, 0.04, 0.2, 0.06, 0.4))},
       {"fall.wav", WavBytes(Crunch(21, 0.08, 400.0, 0.02, 90.0, 0.4))},
       {"lightning_delete.wav", WavBytes(Crunch(23, 0.15, 6000.0, 0.04, 0.0, 0.4))},
+      // a line bonus's bolts, a bomb's and a megabomb's explosions
+      {"lightning.wav", WavBytes(Sweep(2600.0, 500.0, 0.3, 0.45))},
+      {"bomb_expl.wav", WavBytes(Crunch(43, 0.6, 700.0, 0.16, 50.0, 0.7))},
+      {"megabomb_expl.wav", WavBytes(Crunch(45, 0.9, 450.0, 0.24, 38.0, 0.75))},
       {"teleport.wav", WavBytes(Sweep(300.0, 1200.0, 0.3, 0.4))},
       {"no_moves.wav", WavBytes(Sweep(600.0, 200.0, 0.6, 0.5))},
       // the building shop: a refused click, the variant buttons flying out and back

@@ -66,6 +66,9 @@ SOUNDS = {
   g_coin_app = {"sounds\\coin_app.wav", 0, false, 90},
   g_teleport_work = {"sounds\\teleport.wav", 0, false, 80},
   g_lightning_delete = {"sounds\\lightning_delete.wav", 0, false, 70},
+  g_lightning = {"sounds\\lightning.wav", 0, false, 80},
+  g_bomb_expl = {"sounds\\bomb_expl.wav", 0, false, 100},
+  g_megabomb_expl = {"sounds\\megabomb_expl.wav", 0, false, 100},
   -- things breaking, and a chip turning black
   g_stone_destroy = {"sounds\\stone_destroy.wav", 0, false, 100},
   g_lock_destroy = {"sounds\\lock_destroy.wav", 0, false, 100},

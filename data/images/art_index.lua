@@ -368,6 +368,30 @@ ART_INDEX = {
   ["images\\field\\coin_fly.png"] = { w = 40, h = 40 },
   -- flash of a coin landing
   ["images\\field\\coin_land.png"] = { w = 64, h = 64 },
+  -- bomb, eight pulsing frames of 56 x 56 side by side
+  ["images\\field\\bomb.png"] = { w = 448, h = 56 },
+  -- megabomb, eight pulsing frames of 64 x 64 side by side
+  ["images\\field\\bomb_mega.png"] = { w = 512, h = 64 },
+  -- the spark at the end of a bomb's fuse
+  ["images\\field\\bomb_spark.png"] = { w = 16, h = 16 },
+  -- the glow around a fuse spark
+  ["images\\field\\bomb_spark_glow.png"] = { w = 32, h = 32 },
+  -- line bonus 0: /
+  ["images\\field\\line_bonus_0.png"] = { w = 56, h = 56 },
+  -- line bonus 1: |
+  ["images\\field\\line_bonus_1.png"] = { w = 56, h = 56 },
+  -- line bonus 2: \
+  ["images\\field\\line_bonus_2.png"] = { w = 56, h = 56 },
+  -- line bonus 3: X
+  ["images\\field\\line_bonus_3.png"] = { w = 56, h = 56 },
+  -- line bonus 4: star
+  ["images\\field\\line_bonus_4.png"] = { w = 56, h = 56 },
+  -- a lightning bolt lying along +x from its left end
+  ["images\\field\\bolt.png"] = { w = 96, h = 24 },
+  -- where a lightning bolt strikes
+  ["images\\field\\bolt_hit.png"] = { w = 64, h = 64 },
+  -- a bomb's explosion
+  ["images\\field\\explosion.png"] = { w = 128, h = 128 },
   -- map HUD: the plaque of the menu and help buttons
   ["images\\hud\\menu_panel.png"] = { w = 152, h = 80 },
   -- map HUD: the plaque of the view button

@@ -52,6 +52,7 @@ std::vector<Asset> AllAssets(const ArtFonts& fonts) {
   AddPeopleAssets(&out);
   AddFieldAssets(&out);
   AddPickupAssets(&out);
+  AddBonusAssets(&out);
   AddHudAssets(&out);
   AddTimerAssets(&out);
   AddShopAssets(&out);

@@ -52,6 +52,7 @@ void AddChipAssets(std::vector<Asset>* out);
 void AddMapAssets(std::vector<Asset>* out);
 void AddFieldAssets(std::vector<Asset>* out);
 void AddPickupAssets(std::vector<Asset>* out);
+void AddBonusAssets(std::vector<Asset>* out);
 void AddHudAssets(std::vector<Asset>* out);
 void AddTimerAssets(std::vector<Asset>* out);
 void AddShopAssets(std::vector<Asset>* out);

@@ -143,6 +143,20 @@ TEST(FieldBlast, AMegabombTakesEveryCellWithinTwoStepsOnceAndAMonolithOnce) {
   EXPECT_EQ(level->View(4, 5).scatterDirection, 4);
 }
 
+TEST(FieldBlast, ALockedBombTheMegabombWalksThreeTimesClaimsOneLockForItsOneEntry) {
+  FieldRig field;
+  Start(field, Full());
+  Put(field, 6, 5, kKindMegaBomb);
+  InChain(field, 6, 5);
+  Put(field, 7, 5, kKindBomb);
+  field->View(7, 5).lockCount = 2;
+  field->ExplodeBomb(-1, -1, kBlastExplode);
+  EXPECT_EQ(Entries(field, 7, 5), std::vector<int>({702}));
+  EXPECT_EQ(field->View(7, 5).lockHitsPending, 1) << "one lock still stops a later line";
+  EXPECT_FALSE(field->Content(7, 5).fired);
+  EXPECT_EQ(field.hud.Count("progress 11 1 0"), 1);
+}
+
 TEST(FieldBlast, WhatTheBlastLeavesAloneAndWhatALockCosts) {
   struct Case {
     const char* what;
