@@ -208,6 +208,20 @@ TEST_F(PlayersListTest, WithoutAnActivePlayerTheChangeButtonOpensNothingAndThePa
   EXPECT_EQ(now.y, shown.y);
 }
 
+TEST_F(PlayersListTest, AfterTheCloseThePlayHighlightShowsOnlyForAPlayerWhoHasNotPlayed) {
+  for (const bool played : {false, true}) {
+    SCOPED_TRACE(played ? "played" : "not played");
+    MakePlayers({"Anna"});
+    CurrentProfile.is_play = played;
+    OpenList();
+    Release(platform::HGEK_ESCAPE);
+    Settle(_A9_PLAYERS::WindowForTests());
+    const qelt_engine::NodeHandle& main = _A2_MAINMENU::NodesForTests().playHilightMain;
+    ASSERT_GT(main->GetChildCount(), 0);
+    EXPECT_EQ(main->GetChild(0)->IsVisible(), !played);
+  }
+}
+
 // A damaged file under player B: B starts a fresh game, the game changes to B even though the
 // failed load kept A's uin, and A's progress is never written into B's file.
 TEST_F(PlayersListTest, APlayerWhoseFileDoesNotLoadGetsAFreshGameAndNeverThePreviousOnes) {
