@@ -177,11 +177,14 @@ name_edit()
 medium_button("a16_add_ok", "OK", 0, 74)
 medium_button("a16_rename_ok", "OK", -96, 74)
 medium_button("a16_rename_cancel", "Cancel", 96, 74)
+-- The menus stand a step above the window: the edit's field lies a little below its menu, and
+-- must still be drawn over the window's picture.
+local above = { x = 0, y = 0, z = 1, hscale = 1, vscale = 1, color = white }
 GUI["a16_player_add"] = {
-  type = 6, name = "a16_player_add", node_data = at(0, 0), "a16_name", "a16_add_ok",
+  type = 6, name = "a16_player_add", node_data = above, "a16_name", "a16_add_ok",
 }
 GUI["a16_player_rename"] = {
-  type = 6, name = "a16_player_rename", node_data = at(0, 0), "a16_name", "a16_rename_ok",
+  type = 6, name = "a16_player_rename", node_data = above, "a16_name", "a16_rename_ok",
   "a16_rename_cancel",
 }
 

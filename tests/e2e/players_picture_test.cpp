@@ -1,10 +1,12 @@
 // The player list and the intro comic as a player sees them, on the real OpenGL back end
 // (offscreen): from the settled main menu the player card opens the list, whose parchment plates
-// show the names, the chosen one in its gold light; the intro comic shows its first panel over the
-// dark backdrop with the caption on its band. Each picture is written to the per-user folder, and
-// copied to $QELT_SNAPSHOT_DIR when that is set, for a person to look at.
+// show the names, the chosen one in its gold light; its rename window holds the name in its field
+// above its two buttons; the intro comic shows its first panel over the dark backdrop with the
+// caption on its band. Each picture is written to the per-user folder, and copied to
+// $QELT_SNAPSHOT_DIR when that is set, for a person to look at.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -12,6 +14,7 @@
 #include "game/screens/a13_intro.h"
 #include "game/screens/a23_comics.h"
 #include "game/screens/a2_mainmenu.h"
+#include "game/screens/a9_players.h"
 #include "game/shell/screens.h"
 #include "game/shell/transitions.h"
 #include "qelt_engine/core/qelt_core.h"
@@ -29,7 +32,7 @@ using qelt_test::Picture;
 using qelt_test::R;
 using qelt_test::RealFramesOf;
 
-enum class Shot { kList, kComic };
+enum class Shot { kList, kRename, kComic };
 
 struct Script {
   Shot shot = Shot::kList;
@@ -53,7 +56,7 @@ bool ScriptedFrame() {
   }
   if (s.left_loading && s.opened_at < 0 && IsScreenOpen(ScreenId::MainMenu) &&
       !IsTransitionRunning()) {
-    if (s.shot == Shot::kList) {
+    if (s.shot != Shot::kComic) {
       _A2_MAINMENU::OnChange();
     } else {
       _A2_MAINMENU::Close();
@@ -62,7 +65,10 @@ bool ScriptedFrame() {
     }
     s.opened_at = s.frames;
   }
-  if (s.opened_at >= 0 && !s.taken && s.frames - s.opened_at > RealFramesOf(1200)) {
+  if (s.shot == Shot::kRename && s.opened_at >= 0 && s.frames - s.opened_at == RealFramesOf(600))
+    _A9_PLAYERS::OnRename();
+  const int wait = s.shot == Shot::kRename ? 1800 : 1200;
+  if (s.opened_at >= 0 && !s.taken && s.frames - s.opened_at > RealFramesOf(wait)) {
     s.taken = qelt_engine::Core::GetHge()->System_Snapshot(s.path.c_str());
     qelt_engine::Core::Quit();
   }
@@ -98,6 +104,22 @@ TEST(PlayersPicture, TheListShowsTheNamePlatesAndTheLightOnTheChosenOne) {
   // Above Anna's plate the light shines; above the empty one the marble shows.
   EXPECT_GT(Warmth(p.At(382, 235)), Warmth(p.At(642, 235)) + 60)
       << std::hex << p.At(382, 235) << " " << p.At(642, 235);
+}
+
+TEST(PlayersPicture, TheRenameWindowShowsTheNameInItsFieldOverTheList) {
+  GameHarness game;
+  const Picture p = TakePicture(game, Shot::kRename, "rename.png");
+  if (p.w == 0) GTEST_SKIP() << "no OpenGL context on this machine";
+  ASSERT_TRUE(qelt_test::IsFullScreen(p));
+  // The edit field's dark rim above the name (it is drawn over the window, not under it), its
+  // light inside, and the two red buttons below it.
+  int rim = 255 * 3;
+  for (int y = 348; y <= 364; ++y)
+    rim = std::min(rim, R(p.At(600, y)) + G(p.At(600, y)) + B(p.At(600, y)));
+  EXPECT_LT(rim, 3 * 120);
+  EXPECT_TRUE(IsParchment(p.At(640, 376))) << std::hex << p.At(640, 376);
+  EXPECT_GT(R(p.At(350, 458)), G(p.At(350, 458)) + 40) << std::hex << p.At(350, 458);
+  EXPECT_GT(R(p.At(674, 458)), G(p.At(674, 458)) + 40) << std::hex << p.At(674, 458);
 }
 
 TEST(PlayersPicture, TheIntroComicShowsItsFirstPanelAndCaption) {
