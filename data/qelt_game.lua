@@ -23,6 +23,7 @@ a26_castle = {
 -- scripts/make-levels from the level generator's plan.
 dofile("gamedata/levels.lua")
 dofile("gamedata/g_interface.lua")
+dofile("gamedata/comics.lua")
 
 -- The city map. A new game: gold and level skips to start with. Times are in milliseconds; a pair
 -- {min, max} is drawn anew each time (max itself is never drawn).

@@ -710,6 +710,19 @@ const TuneChords kLevelTunes[3] = {
      {{60, 64, 67}, {62, 66, 69}, {55, 59, 62}, {55, 59, 62}}},
 };
 
+// The comics: the intro starts low and grave and rises towards the call to rebuild; the final
+// comic is bright and festive.
+const TuneChords kComicIntroTune = {
+    {{57, 60, 64}, {53, 57, 60}, {52, 55, 59}, {57, 60, 64}},
+    {{50, 53, 57}, {52, 55, 59}, {53, 57, 60}, {55, 59, 62}},
+    {{60, 64, 67}, {55, 59, 62}, {57, 60, 64}, {57, 60, 64}},
+};
+const TuneChords kComicFinalTune = {
+    {{60, 64, 67}, {65, 69, 72}, {67, 71, 74}, {60, 64, 67}},
+    {{65, 69, 72}, {62, 65, 69}, {67, 71, 74}, {64, 67, 71}},
+    {{65, 69, 72}, {67, 71, 74}, {60, 64, 67}, {60, 64, 67}},
+};
+
 std::vector<unsigned char> ModBytes(const char* title, const TuneChords& chords) {
   std::vector<unsigned char> b;
   auto put_text = [&b](const std::string& text, std::size_t size) {
@@ -856,6 +869,8 @@ int main(int argc, char** argv) {
       {"level_1.mod", ModBytes("tolvarin level 1", kLevelTunes[0])},
       {"level_2.mod", ModBytes("tolvarin level 2", kLevelTunes[1])},
       {"level_3.mod", ModBytes("tolvarin level 3", kLevelTunes[2])},
+      {"comics_intro.mod", ModBytes("tolvarin intro", kComicIntroTune)},
+      {"comics_final.mod", ModBytes("tolvarin final", kComicFinalTune)},
   };
   for (const Output& output : outputs) {
     if (!WriteFile(folder + output.name, output.bytes)) {

@@ -15,6 +15,12 @@ SOUNDS = {
   win_normal_dis = {"sounds\\whoosh.wav", 0, false, 70},
   win_small_app = {"sounds\\whoosh.wav", 0, false, 70},
   win_small_dis = {"sounds\\whoosh.wav", 0, false, 50},
+  -- the comics: the hero coming and going, a bell among the townsfolk
+  a23_hero_app = {"sounds\\chime.wav", 0, false, 80},
+  a23_hero_dis = {"sounds\\whoosh.wav", 0, false, 60},
+  a23_bell = {"sounds\\jingle.wav", 0, false, 70},
+  a23_fire_1 = {"sounds\\amb_crackle.wav", 0, true, 60},
+  a23_fire_2 = {"sounds\\amb_crackle.wav", 0, true, 40},
   -- screen transitions
   trans_cloud_start = {"sounds\\whoosh.wav", 0, false, 100},
   trans_cloud_end = {"sounds\\whoosh.wav", 0, false, 60},
@@ -98,6 +104,8 @@ SOUNDS = {
   g_puzzle_turn = {"sounds\\puzzle_turn.wav", 0, false, 70},
   -- music
   music_menu = {"sounds\\tune.mod", 2, true, 80},
+  music_comics_start_1 = {"sounds\\comics_intro.mod", 2, true, 80},
+  music_comics_final = {"sounds\\comics_final.mod", 2, true, 80},
   music_map = {"sounds\\music_loop.wav", 1, true, 80},
   music_map_danger = {"sounds\\music_danger.wav", 1, true, 80},
   music_level_1 = {"sounds\\level_1.mod", 2, true, 80},

@@ -594,4 +594,40 @@ ART_INDEX = {
   ["images\\backgrounds\\vortex\\layers_1.png"] = { w = 1024, h = 1024 },
   -- level background vortex: layers
   ["images\\backgrounds\\vortex\\layers_2.png"] = { w = 1024, h = 1024 },
+  -- player list window: marble inside (15..625, 13..539), title band on y 13..65
+  ["images\\gui\\dialog_huge.png"] = { w = 640, h = 560 },
+  -- player name plate
+  ["images\\gui\\name_plate_normal.png"] = { w = 240, h = 56 },
+  -- player name plate, under the mouse
+  ["images\\gui\\name_plate_cover.png"] = { w = 240, h = 56 },
+  -- player name plate, pressed
+  ["images\\gui\\name_plate_pressed.png"] = { w = 240, h = 56 },
+  -- the light round the chosen name plate
+  ["images\\gui\\name_plate_light.png"] = { w = 264, h = 80 },
+  -- the comics' backdrop with the caption band
+  ["images\\comics\\comic_back.png"] = { w = 1024, h = 768 },
+  -- intro: the city in ruins
+  ["images\\comics\\panel_ruins.png"] = { w = 440, h = 300 },
+  -- intro: the messenger of the gods
+  ["images\\comics\\panel_messenger.png"] = { w = 440, h = 300 },
+  -- intro: the player called to rebuild
+  ["images\\comics\\panel_call.png"] = { w = 440, h = 300 },
+  -- final: the city restored
+  ["images\\comics\\panel_restored.png"] = { w = 440, h = 300 },
+  -- final: the celebration
+  ["images\\comics\\panel_feast.png"] = { w = 440, h = 300 },
+  -- a townsman
+  ["images\\comics\\figure_builder.png"] = { w = 140, h = 220 },
+  -- an elder
+  ["images\\comics\\figure_elder.png"] = { w = 140, h = 220 },
+  -- a child, cheering
+  ["images\\comics\\figure_child.png"] = { w = 140, h = 220 },
+  -- a priestess
+  ["images\\comics\\figure_priestess.png"] = { w = 140, h = 220 },
+  -- the hero who speaks
+  ["images\\comics\\comic_hero.png"] = { w = 240, h = 380 },
+  -- clouds over the comic's top
+  ["images\\comics\\sky_frame.png"] = { w = 1024, h = 140 },
+  -- the gold rule at the top
+  ["images\\comics\\sky_frame2.png"] = { w = 1024, h = 24 },
 }

@@ -58,6 +58,7 @@ std::vector<Asset> AllAssets(const ArtFonts& fonts) {
   AddShopAssets(&out);
   AddPlayAssets(&out);
   AddBackgroundAssets(&out);
+  AddPlayerAssets(&out);
   return out;
 }
 
