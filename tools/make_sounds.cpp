@@ -831,6 +831,10 @@ int main(int argc, char** argv) {
       {"chest_prize.wav", WavBytes(Notes({79, 83, 86, 91}, 0.05, 0.3, 0.1, 0.45))},
       {"chest_dis.wav", WavBytes(Sweep(900.0, 300.0, 0.25, 0.35))},
       {"door_open.wav", WavBytes(Crunch(39, 0.4, 1200.0, 0.12, 110.0, 0.5))},
+      // a scroll unrolling and rolling up, and the chime of the hidden build information
+      {"scroll_open.wav", WavBytes(Crunch(41, 0.35, 3000.0, 0.1, 0.0, 0.35))},
+      {"scroll_close.wav", WavBytes(Crunch(43, 0.3, 2200.0, 0.08, 0.0, 0.3))},
+      {"slot_chime.wav", WavBytes(Notes({84, 91, 96, 103}, 0.07, 0.5, 0.2, 0.35))},
       {"amb_surf.wav", WavBytes(AmbientSurf())},
       {"amb_wind.wav", WavBytes(AmbientWind())},
       {"amb_crackle.wav", WavBytes(AmbientCrackle())},

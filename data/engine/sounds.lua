@@ -15,6 +15,10 @@ SOUNDS = {
   win_normal_dis = {"sounds\\whoosh.wav", 0, false, 70},
   win_small_app = {"sounds\\whoosh.wav", 0, false, 70},
   win_small_dis = {"sounds\\whoosh.wav", 0, false, 50},
+  -- the scrolls of the credits and the build information, and the latter's chime
+  win_scrool_app = {"sounds\\scroll_open.wav", 0, false, 90},
+  win_scrool_dis = {"sounds\\scroll_close.wav", 0, false, 80},
+  w_boreas_slot3 = {"sounds\\slot_chime.wav", 0, false, 90},
   -- screen transitions
   trans_cloud_start = {"sounds\\whoosh.wav", 0, false, 100},
   trans_cloud_end = {"sounds\\whoosh.wav", 0, false, 60},

@@ -494,4 +494,10 @@ ART_INDEX = {
   ["images\\backgrounds\\vortex\\layers_1.png"] = { w = 1024, h = 1024 },
   -- level background vortex: layers
   ["images\\backgrounds\\vortex\\layers_2.png"] = { w = 1024, h = 1024 },
+  -- dark scroll (the credits): sheet on x 42..558, rollers across y 0..40 and 540..580
+  ["images\\gui\\scroll_dark.png"] = { w = 600, h = 580 },
+  -- light scroll (the build information): sheet on x 42..558, rollers across y 0..40 and 540..580
+  ["images\\gui\\scroll_light.png"] = { w = 600, h = 580 },
+  -- the credits' emblem: a gold disc with laurel and a star
+  ["images\\gui\\scroll_emblem.png"] = { w = 96, h = 96 },
 }

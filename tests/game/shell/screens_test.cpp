@@ -1,6 +1,7 @@
 // The screen registry and the game's frame, input and render dispatch: the screen list against the
 // fixed orders, the dispatch in them, the exclusive screens, focus, the exit and window-mode
 // callbacks, the cursor and the developer keys.
+#include "game/screens/a5_options.h"
 #include "game/shell/screens.h"
 
 #include <gtest/gtest.h>
@@ -254,8 +255,10 @@ TEST_F(ScreensTest, InALevelOverTheLogoScreenTheGameQuitsAtOnce) {
 
 TEST_F(ScreensTest, TheWindowModeSwitchClosesTheOptionsAndNeedsARoomyDesktopForAWindow) {
   WindowedAllowed = true;
-  OpenScreen(ScreenId::Options);
+  _A5_OPTIONS::Open();
   EXPECT_TRUE(OnWindowModeRequest());
+  EXPECT_TRUE(_A5_OPTIONS::IsBusyForTests()) << "the window closes";
+  for (int i = 0; i < 100 && IsScreenOpen(ScreenId::Options); ++i) hge_->StepFrame();
   EXPECT_FALSE(IsScreenOpen(ScreenId::Options));
 
   WindowedAllowed = false;
