@@ -5,14 +5,14 @@ NODES = NODES or {}
 
 local ink = { 255, 74, 52, 30 }
 
-local function text(font, y)
+local function text(font, y, scale)
   return {
     type = 4,
     font = font,
     h_al = 1,
     v_al = 1,
     text = "",
-    node_data = { x = 0, y = y, hscale = 1, vscale = 1, color = ink },
+    node_data = { x = 0, y = y, hscale = scale or 1, vscale = scale or 1, color = ink },
   }
 end
 
@@ -26,7 +26,8 @@ NODES["a47_win"] = {
 }
 NODES["nt_a47_text_1"] = text("font_small_dark", -156)
 for r = 0, 7 do
-  NODES["nt_a47_text_2_" .. r] = text("font_mono_dark", 22)
+  -- At 80 % the largest drawing (25 lines) stays between the stamp and the button.
+  NODES["nt_a47_text_2_" .. r] = text("font_mono_dark", 30, 0.8)
 end
 
-medium_button("a47_ok", "OK", 0, 222)
+medium_button("a47_ok", "OK", 0, 232)

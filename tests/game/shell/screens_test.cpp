@@ -1,7 +1,6 @@
 // The screen registry and the game's frame, input and render dispatch: the screen list against the
 // fixed orders, the dispatch in them, the exclusive screens, focus, the exit and window-mode
 // callbacks, the cursor and the developer keys.
-#include "game/screens/a5_options.h"
 #include "game/shell/screens.h"
 
 #include <gtest/gtest.h>
@@ -16,6 +15,7 @@
 #include "game/level/g_int_timer.h"
 #include "game/level/level_booking.h"
 #include "game/level/level_stats.h"
+#include "game/screens/a5_options.h"
 #include "game/shell/game_start.h"
 #include "game/shell/key_bindings.h"
 #include "game/shell/player_profile.h"
