@@ -2,7 +2,8 @@
 // menu's Options button the music slider is dragged and the tips box unticked, OK closes the
 // window and writes the OPTIONS line, and after the exit options.lua and the profile hold the new
 // values. Then the credits are opened from the window and both are left with Esc, and the three
-// hidden clicks on the menu's title bring up the build information, which Esc closes.
+// hidden clicks on the menu's title bring up the build information, which Esc closes. The colour
+// depth chosen is kept for the next start, which the real back end runs at any depth.
 #include "game/shell/options.h"
 
 #include <gtest/gtest.h>
@@ -13,12 +14,15 @@
 #include "game/screens/a2_mainmenu.h"
 #include "game/screens/a47_buildinfo.h"
 #include "game/screens/a5_options.h"
+#include "game/shell/game_start.h"
 #include "game/shell/player_list.h"
 #include "game/shell/player_profile.h"
 #include "game/shell/screens.h"
 #include "platform/hge.h"
+#include "qelt_engine/core/qelt_core.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/main_menu_start.h"
+#include "tests/support/real_backend_game.h"
 
 namespace tolvarin {
 namespace {
@@ -33,6 +37,7 @@ constexpr float kOptionsX = 214, kOptionsY = 564;
 constexpr float kHidden[3][2] = {{42, 86}, {386, 86}, {214, 118}};
 constexpr float kMusicY = 308, kTrackLeft = 432;
 constexpr float kTipsX = 546, kTipsY = 384;
+constexpr float kQualityX = 306, kQualityY = 420;
 constexpr float kCreditsX = 402, kOkX = 622, kButtonsY = 498;
 
 void WaitWhile(GameHarness& game, bool (*busy)()) {
@@ -119,6 +124,49 @@ TEST(OptionsWindow, APlayerChangesTheOptionsReadsTheCreditsAndFindsTheBuildInfor
   EXPECT_NE(profile.find("is_show_tips = 0"), std::string::npos) << profile;
   EXPECT_NE(profile.find("options_music_volume = " + std::to_string(music + 30)),
             std::string::npos);
+}
+
+int g_real_frames = 0;
+bool CountedFrame() {
+  GameFrame();
+  if (++g_real_frames >= 30) qelt_engine::Core::Quit();
+  return false;
+}
+
+// The depth chosen in the window waits in config.lua for the next start, and the real back end
+// starts and draws at a depth it does not offer (it keeps the desktop's).
+TEST(OptionsWindow, TheColourDepthIsKeptForTheNextStartWhichRunsAtAnyDepth) {
+  {
+    GameHarness game;
+    ASSERT_NO_FATAL_FAILURE(qelt_test::StartToTheMenu(game));
+    ASSERT_EQ(qelt_engine::EngineSettings.screen_bpp, 32);
+    ClickAt(game, kOptionsX, kOptionsY);
+    WaitWhile(game, OptionsBusy);
+    ClickAt(game, kQualityX, kQualityY);
+    EXPECT_EQ(qelt_engine::EngineSettings.screen_bpp, 16);
+    ASSERT_TRUE(IsScreenOpen(ScreenId::Confirm)) << "the restart notice";
+    for (int i = 0; i < 100 && !_A5_OPTIONS::blocked; ++i) game.Frames(1);
+    game.Frames(30);
+    Press(game, platform::HGEK_ESCAPE);
+    for (int i = 0; i < 100 && IsScreenOpen(ScreenId::Confirm); ++i) game.Frames(1);
+    Press(game, platform::HGEK_ESCAPE);
+    WaitWhile(game, OptionsOpen);
+    game.CloseWindow();
+    game.Stop();
+    EXPECT_NE(game.ReadUser("config.lua").find("screen_bpp = 16;"), std::string::npos)
+        << game.ReadUser("config.lua");
+  }
+  GameHarness game;
+  qelt_test::PrepareRealBackendGame(game);
+  game.WriteUser("config.lua",
+                 "CONFIG = { screen_width = 1024; screen_heigth = 768; screen_bpp = 16; "
+                 "fullscreen = 0; }");
+  g_real_frames = 0;
+  if (!qelt_test::StartOnRealBackend(game, CountedFrame))
+    GTEST_SKIP() << "no OpenGL context on this machine";
+  EXPECT_EQ(qelt_engine::EngineSettings.screen_bpp, 16);
+  RunGame();
+  EXPECT_EQ(g_real_frames, 30);
 }
 
 }  // namespace
