@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -322,6 +323,8 @@ TEST_F(OptionsWindowTest, OkAndEscWriteTheSettingsInTheOptionsLine) {
     OpenOverTheMenu();
     Settle();
     const int lines_before = OptionsLines();
+    const std::weak_ptr<qelt_engine::Gui::Menu> menu = _A5_OPTIONS::MenuForTests();
+    ASSERT_FALSE(menu.expired());
     if (by_ok)
       Click(kOk);
     else
@@ -338,6 +341,7 @@ TEST_F(OptionsWindowTest, OkAndEscWriteTheSettingsInTheOptionsLine) {
     EXPECT_FALSE(_A2_MAINMENU::blocked);
     EXPECT_TRUE(_M_MAIN.IsEnabled());
     EXPECT_FALSE(ModalFlag);
+    EXPECT_TRUE(menu.expired()) << "nothing keeps the window's nodes";
   }
 }
 
