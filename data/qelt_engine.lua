@@ -46,6 +46,8 @@ local parts = {
   "engine/a31_view.lua",
   "engine/a43_help.lua",
   "engine/a5_options.lua",
+  "engine/a12_credits.lua",
+  "engine/a47_buildinfo.lua",
   "engine/a18_heromode.lua",
   "engine/transitions.lua",
   "engine/texts_format.lua",

@@ -228,3 +228,9 @@ a2_mainmenu = {
   cascade_spark_pause = { 0, 140, 280, 420 },
   cascade_spark_time = { 3500, 7000 },
 }
+
+-- The credits: the delay between the starts of two lines (ms on the lines' effect clock); the lines
+-- are texts.a12_credits.strings (engine/a12_credits.lua).
+a12_credits = {
+  string_pause = 900,
+}

@@ -859,6 +859,10 @@ int main(int argc, char** argv) {
       {"gem_collect.wav", WavBytes(Notes({91, 95, 98}, 0.05, 0.25, 0.08, 0.4))},
       {"phoenix_collect.wav", WavBytes(Sweep(700.0, 2000.0, 0.35, 0.35))},
       {"puzzle_turn.wav", WavBytes(Notes({64}, 0.0, 0.12, 0.04, 0.35))},
+      // a scroll unrolling and rolling up, and the chime of the hidden build information
+      {"scroll_open.wav", WavBytes(Crunch(41, 0.35, 3000.0, 0.1, 0.0, 0.35))},
+      {"scroll_close.wav", WavBytes(Crunch(43, 0.3, 2200.0, 0.08, 0.0, 0.3))},
+      {"slot_chime.wav", WavBytes(Notes({84, 91, 96, 103}, 0.07, 0.5, 0.2, 0.35))},
       {"amb_surf.wav", WavBytes(AmbientSurf())},
       {"amb_wind.wav", WavBytes(AmbientWind())},
       {"amb_crackle.wav", WavBytes(AmbientCrackle())},

@@ -21,6 +21,10 @@ SOUNDS = {
   a23_bell = {"sounds\\jingle.wav", 0, false, 70},
   a23_fire_1 = {"sounds\\amb_crackle.wav", 0, true, 60},
   a23_fire_2 = {"sounds\\amb_crackle.wav", 0, true, 40},
+  -- the scrolls of the credits and the build information, and the latter's chime
+  win_scrool_app = {"sounds\\scroll_open.wav", 0, false, 90},
+  win_scrool_dis = {"sounds\\scroll_close.wav", 0, false, 80},
+  w_boreas_slot3 = {"sounds\\slot_chime.wav", 0, false, 90},
   -- screen transitions
   trans_cloud_start = {"sounds\\whoosh.wav", 0, false, 100},
   trans_cloud_end = {"sounds\\whoosh.wav", 0, false, 60},

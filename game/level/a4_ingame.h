@@ -9,6 +9,7 @@ namespace tolvarin::_A4_INGAME {
 
 // Set while a dialog over the menu (the options, the restart question) holds its input.
 extern bool blocked;
+inline bool& child_open = blocked;
 
 void Input();
 void Update();

@@ -59,6 +59,7 @@ std::vector<Asset> AllAssets(const ArtFonts& fonts) {
   AddPlayAssets(&out);
   AddBackgroundAssets(&out);
   AddPlayerAssets(&out);
+  AddScrollAssets(&out);
   return out;
 }
 
