@@ -831,6 +831,9 @@ int main(int argc, char** argv) {
       {"chest_prize.wav", WavBytes(Notes({79, 83, 86, 91}, 0.05, 0.3, 0.1, 0.45))},
       {"chest_dis.wav", WavBytes(Sweep(900.0, 300.0, 0.25, 0.35))},
       {"door_open.wav", WavBytes(Crunch(39, 0.4, 1200.0, 0.12, 110.0, 0.5))},
+      // the level's view mode: the HUD sliding away and coming back
+      {"view_hide.wav", WavBytes(Sweep(700.0, 350.0, 0.3, 0.3))},
+      {"view_show.wav", WavBytes(Sweep(350.0, 700.0, 0.3, 0.3))},
       {"amb_surf.wav", WavBytes(AmbientSurf())},
       {"amb_wind.wav", WavBytes(AmbientWind())},
       {"amb_crackle.wav", WavBytes(AmbientCrackle())},

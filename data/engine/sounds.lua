@@ -15,6 +15,9 @@ SOUNDS = {
   win_normal_dis = {"sounds\\whoosh.wav", 0, false, 70},
   win_small_app = {"sounds\\whoosh.wav", 0, false, 70},
   win_small_dis = {"sounds\\whoosh.wav", 0, false, 50},
+  -- the level's view mode: the HUD goes, and comes back
+  g_view_hide = {"sounds\\view_hide.wav", 0, false, 70},
+  g_view_show = {"sounds\\view_show.wav", 0, false, 70},
   -- screen transitions
   trans_cloud_start = {"sounds\\whoosh.wav", 0, false, 100},
   trans_cloud_end = {"sounds\\whoosh.wav", 0, false, 60},

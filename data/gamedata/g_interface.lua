@@ -26,4 +26,9 @@ g_interface = {
   tip_chest_num = 3,
   tip_stone_time = 12000,
   tip_stone_num = 3,
+  -- The HUD's menu panel (top left) and view panel (bottom left): shown and hidden places.
+  menu_pos_show = { 92, 46 },
+  menu_pos_hide = { 92, -60 },
+  view_pos_show = { 54, 718 },
+  view_pos_hide = { -60, 718 },
 }

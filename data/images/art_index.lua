@@ -392,6 +392,14 @@ ART_INDEX = {
   ["images\\hud\\help_parchment.png"] = { w = 920, h = 660 },
   -- map help: the card behind a text block
   ["images\\hud\\help_block.png"] = { w = 400, h = 160 },
+  -- level HUD: the plaque of the menu and help buttons
+  ["images\\hud\\level_menu_panel.png"] = { w = 164, h = 84 },
+  -- level HUD: the olive branch under the menu buttons
+  ["images\\hud\\level_menu_olives.png"] = { w = 180, h = 44 },
+  -- level HUD: the plaque of the view button
+  ["images\\hud\\level_view_panel.png"] = { w = 92, h = 92 },
+  -- level HUD: the top band behind the level's caption
+  ["images\\hud\\level_up_band.png"] = { w = 520, h = 52 },
   -- map shop: a build slot's frame
   ["images\\hud\\shop_slot_back.png"] = { w = 92, h = 90 },
   -- map shop: a build slot's shadow

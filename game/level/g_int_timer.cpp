@@ -45,6 +45,7 @@ void Hide() { CallLog::Record("_G_INT_TIMER::Hide"); }
 void ShowAgain() { CallLog::Record("_G_INT_TIMER::ShowAgain"); }
 void StartEnd() { CallLog::Record("_G_INT_TIMER::StartEnd"); }
 void Resume() { CallLog::Record("_G_INT_TIMER::Resume"); }
+void Pause() { CallLog::Record("_G_INT_TIMER::Pause"); }
 void SpendPuzzleTurn() { CallLog::Record("_G_INT_TIMER::SpendPuzzleTurn"); }
 void AddScore(int, int value, float, float) { score += value; }
 void ShowCoinsPopup(int, int, float, float, int) {}

@@ -71,6 +71,8 @@ void UpdateSummary();
 void SkipSummary();
 // The level's clock starts (with the first move).
 void Resume();
+// The level's clock stops (the view mode).
+void Pause();
 // A puzzle level spends one turn; the last one ends the level.
 void SpendPuzzleTurn();
 // Everything a level pays goes through these, with the caller's source kind and the screen point

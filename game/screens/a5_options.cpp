@@ -30,7 +30,7 @@ void Open() {
   OpenScreen(ScreenId::Options);
   blocked = false;
   _A2_MAINMENU::blocked = true;
-  _A4_INGAME::blocked = true;
+  _A4_INGAME::child_open = true;
   if (IsScreenOpen(ScreenId::MainMenu)) _M_MAIN.Disable();
 
   qelt_engine::ResourceManager::LoadGroup(kGroup);
@@ -58,7 +58,7 @@ void Render() {
 
 void Hide() {
   _A2_MAINMENU::blocked = false;
-  _A4_INGAME::blocked = false;
+  _A4_INGAME::child_open = false;
   if (IsScreenOpen(ScreenId::MainMenu)) {
     _A2_MAINMENU::ShowPanels();
     _M_MAIN.Enable();

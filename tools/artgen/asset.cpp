@@ -52,6 +52,7 @@ std::vector<Asset> AllAssets(const ArtFonts& fonts) {
   AddFieldAssets(&out);
   AddPickupAssets(&out);
   AddHudAssets(&out);
+  AddPauseAssets(&out);
   AddShopAssets(&out);
   AddPlayAssets(&out);
   AddBackgroundAssets(&out);

@@ -53,6 +53,7 @@ void AddMapAssets(std::vector<Asset>* out);
 void AddFieldAssets(std::vector<Asset>* out);
 void AddPickupAssets(std::vector<Asset>* out);
 void AddHudAssets(std::vector<Asset>* out);
+void AddPauseAssets(std::vector<Asset>* out);
 void AddShopAssets(std::vector<Asset>* out);
 void AddBuildingAssets(std::vector<Asset>* out);
 void AddPlayAssets(std::vector<Asset>* out);
