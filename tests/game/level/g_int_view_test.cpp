@@ -15,6 +15,8 @@
 #include "game/shell/call_log.h"
 #include "game/shell/game_start.h"
 #include "game/shell/screens.h"
+#include "qelt_engine/core/qelt_lookups.h"
+#include "qelt_engine/lua/qelt_lua.h"
 #include "tests/game/level/level_pause_support.h"
 
 namespace tolvarin {
@@ -98,6 +100,24 @@ TEST_F(ViewPanelTest, TheTopPanelShowsTheCaptionOnlyWithTheDeveloperFlag) {
     EXPECT_EQ(_G_INT_UP::caption->GetText(), L"Chapter 1 \u00b7 level 1 \u00b7 Normal");
   }
   DebugFlags.gamefield_up_panel = true;
+}
+
+TEST_F(ViewPanelTest, PanelsWhoseNodesTheDataLacksStillSlideToTheirPlaces) {
+  ASSERT_EQ(qelt_engine::Lua::State::Instance().DoString(
+                "NODES.g_int_menu_main = nil\nNODES.g_int_view_main = nil\n"),
+            0);
+  _G_INT_MENU::Init();
+  _G_INT_VIEW::Init();
+  for (const qelt_engine::NodeHandle& main : {_G_INT_MENU::main, _G_INT_VIEW::main})
+    ASSERT_NE(main, nullptr) << "the engine's empty node";
+  _G_INT_MENU::Show();
+  _G_INT_VIEW::Show();
+  Frames(90);
+  EXPECT_FLOAT_EQ(_G_INT_MENU::main->GetPosition().x, _G_INT_MENU::pos_show.x);
+  EXPECT_FLOAT_EQ(_G_INT_MENU::main->GetPosition().y, _G_INT_MENU::pos_show.y);
+  EXPECT_FLOAT_EQ(_G_INT_VIEW::main->GetPosition().x, _G_INT_VIEW::pos_show.x);
+  EXPECT_FLOAT_EQ(_G_INT_VIEW::main->GetPosition().y, _G_INT_VIEW::pos_show.y);
+  EXPECT_EQ(ErrorLinesWith("g_int_menu_main"), 1);
 }
 
 TEST(TopPanelCaption, TheFormatTakesChapterLevelAndModeAndSurvivesABadText) {
