@@ -3,7 +3,8 @@
 -- m_ the city map ...).
 
 -- Developer switches. is_gamelog writes gameplay.log in the per-user folder; is_cheats lets the
--- level's developer keys act; is_show_fps shows the frame rate (Shift+F+Right toggles it).
+-- level's developer keys act; is_show_fps shows the frame rate (Shift+F+Right toggles it);
+-- gamefield_up_panel shows the level's caption in the HUD's top band.
 debug = {
   is_gamelog = false,
   is_bonus_level_collapse = false,
@@ -12,6 +13,7 @@ debug = {
   is_cheats = false,
   is_dbg_timer = false,
   is_show_fps = false,
+  gamefield_up_panel = true,
 }
 
 -- The castle of the hero mode.

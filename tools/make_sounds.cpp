@@ -863,6 +863,9 @@ int main(int argc, char** argv) {
       {"scroll_open.wav", WavBytes(Crunch(41, 0.35, 3000.0, 0.1, 0.0, 0.35))},
       {"scroll_close.wav", WavBytes(Crunch(43, 0.3, 2200.0, 0.08, 0.0, 0.3))},
       {"slot_chime.wav", WavBytes(Notes({84, 91, 96, 103}, 0.07, 0.5, 0.2, 0.35))},
+      // the level's view mode: the HUD sliding away and coming back
+      {"view_hide.wav", WavBytes(Sweep(700.0, 350.0, 0.3, 0.3))},
+      {"view_show.wav", WavBytes(Sweep(350.0, 700.0, 0.3, 0.3))},
       {"amb_surf.wav", WavBytes(AmbientSurf())},
       {"amb_wind.wav", WavBytes(AmbientWind())},
       {"amb_crackle.wav", WavBytes(AmbientCrackle())},

@@ -25,6 +25,9 @@ SOUNDS = {
   win_scrool_app = {"sounds\\scroll_open.wav", 0, false, 90},
   win_scrool_dis = {"sounds\\scroll_close.wav", 0, false, 80},
   w_boreas_slot3 = {"sounds\\slot_chime.wav", 0, false, 90},
+  -- the level's view mode: the HUD goes, and comes back
+  g_view_hide = {"sounds\\view_hide.wav", 0, false, 70},
+  g_view_show = {"sounds\\view_show.wav", 0, false, 70},
   -- screen transitions
   trans_cloud_start = {"sounds\\whoosh.wav", 0, false, 100},
   trans_cloud_end = {"sounds\\whoosh.wav", 0, false, 60},

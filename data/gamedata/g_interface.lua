@@ -93,4 +93,9 @@ g_interface = {
     { 1000, 0.04 }, { 2000, 0.03 }, { 3000, 0.02 }, { 4000, 0.015 }, { 5000, 0.01 }, { 1000000, 0.004 },
   },
   chest_prize_k = 50,
+  -- The HUD's menu panel (top left) and view panel (bottom left): shown and hidden places.
+  menu_pos_show = { 92, 46 },
+  menu_pos_hide = { 92, -60 },
+  view_pos_show = { 54, 718 },
+  view_pos_hide = { -60, 718 },
 }

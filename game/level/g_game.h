@@ -101,6 +101,11 @@ void Render();
 void Close();
 void ShowPanels();
 void HidePanels();
+// The level's hover hints stop showing.
+void HideCovers();
+// Every hint of the level and its panels put away and a half-drawn chain dropped (a win, a
+// failure, the in-game menu).
+void ResetHints();
 // The field rested this frame and nothing of the HUD is pending.
 bool IsIdle();
 bool CanUseHeroes();

@@ -55,6 +55,7 @@ std::vector<Asset> AllAssets(const ArtFonts& fonts) {
   AddBonusAssets(&out);
   AddHudAssets(&out);
   AddTimerAssets(&out);
+  AddPauseAssets(&out);
   AddShopAssets(&out);
   AddPlayAssets(&out);
   AddBackgroundAssets(&out);

@@ -55,6 +55,7 @@ void AddPickupAssets(std::vector<Asset>* out);
 void AddBonusAssets(std::vector<Asset>* out);
 void AddHudAssets(std::vector<Asset>* out);
 void AddTimerAssets(std::vector<Asset>* out);
+void AddPauseAssets(std::vector<Asset>* out);
 void AddShopAssets(std::vector<Asset>* out);
 void AddBuildingAssets(std::vector<Asset>* out);
 void AddPeopleAssets(std::vector<Asset>* out);
