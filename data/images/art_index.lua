@@ -492,6 +492,14 @@ ART_INDEX = {
   ["images\\hud\\timer_time_add.png"] = { w = 64, h = 64 },
   -- the red glow of little time
   ["images\\hud\\timer_warning_light.png"] = { w = 80, h = 340 },
+  -- level HUD: the plaque of the menu and help buttons
+  ["images\\hud\\level_menu_panel.png"] = { w = 164, h = 84 },
+  -- level HUD: the olive branch under the menu buttons
+  ["images\\hud\\level_menu_olives.png"] = { w = 180, h = 44 },
+  -- level HUD: the plaque of the view button
+  ["images\\hud\\level_view_panel.png"] = { w = 92, h = 92 },
+  -- level HUD: the top band behind the level's caption
+  ["images\\hud\\level_up_band.png"] = { w = 520, h = 52 },
   -- map shop: a build slot's frame
   ["images\\hud\\shop_slot_back.png"] = { w = 92, h = 90 },
   -- map shop: a build slot's shadow
@@ -630,4 +638,10 @@ ART_INDEX = {
   ["images\\comics\\sky_frame.png"] = { w = 1024, h = 140 },
   -- the gold rule at the top
   ["images\\comics\\sky_frame2.png"] = { w = 1024, h = 24 },
+  -- dark scroll (the credits): sheet on x 42..558, rollers across y 0..40 and 540..580
+  ["images\\gui\\scroll_dark.png"] = { w = 600, h = 580 },
+  -- light scroll (the build information): sheet on x 42..558, rollers across y 0..40 and 540..580
+  ["images\\gui\\scroll_light.png"] = { w = 600, h = 580 },
+  -- the credits' emblem: a gold disc with laurel and a star
+  ["images\\gui\\scroll_emblem.png"] = { w = 96, h = 96 },
 }
