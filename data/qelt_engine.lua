@@ -36,6 +36,8 @@ local parts = {
   "engine/dialogs.lua",
   "engine/a10_exit.lua",
   "engine/a11_confirm.lua",
+  "engine/a36_levelfailed.lua",
+  "engine/a7_result.lua",
   "engine/a13_intro.lua",
   "engine/a2_mainmenu.lua",
   "engine/a3_map.lua",
