@@ -42,12 +42,12 @@ NODES["a36_win_normal"] = panel("The time has run out. Try the level again, or s
 NODES["a36_win_med"] = panel("The time has run out. Try the level again?")
 NODES["a36_win_puzzle"] = panel("No moves are left. Try the puzzle again?")
 
-NODES["nt_a36_normal_skip"] = text("font_small_dark", 0, 8, "", { 255, 110, 92, 70 })
-
-medium_button("a36_normal_menu", "Menu", -170, 90)
-medium_button("a36_normal_restart", "Restart", 0, 90)
-medium_button("a36_normal_skip", "Skip", 170, 90)
-medium_button("a36_med_menu", "Menu", -100, 90)
-medium_button("a36_med_restart", "Restart", 100, 90)
+-- With a skip: the menu and restart side by side, the skip under its text below them.
+medium_button("a36_normal_menu", "Menu", -100, 0)
+medium_button("a36_normal_restart", "Restart", 100, 0)
+NODES["nt_a36_normal_skip"] = text("font_small_dark", 0, 50, "", { 255, 110, 92, 70 })
+medium_button("a36_normal_skip", "Skip", 0, 96)
+medium_button("a36_med_menu", "Menu", -100, 60)
+medium_button("a36_med_restart", "Restart", 100, 60)
 
 texts.a36_levelfailed = { normal_skip_text = "Skip the level (%1% left)" }

@@ -37,8 +37,9 @@ namespace {
 
 using qelt_test::GameHarness;
 
-// The failed window's buttons and a point on no button, on the window centred on the screen.
-constexpr float kMenuX = 342.0f, kRestartX = 512.0f, kSkipX = 682.0f, kButtonY = 474.0f;
+// The failed window's buttons (the window centred on the screen) and a point on no button.
+constexpr float kMenuX = 412.0f, kRestartX = 612.0f, kButtonY = 384.0f;
+constexpr float kSkipX = 512.0f, kSkipY = 480.0f;
 constexpr float kAnywhereX = 150.0f, kAnywhereY = 150.0f;
 
 // How often a sound file has been started so far.
@@ -181,7 +182,7 @@ TEST_F(LevelEndTest, SkipBooksTheLostLevelForASkipAndItsValue) {
   const int skips = CurrentProfile.skips;
   ASSERT_GT(skips, 0);
   const int gold = CurrentLevel.start_gold + CurrentLevel.value;
-  qelt_test::ClickAt(game_, kSkipX, kButtonY);
+  qelt_test::ClickAt(game_, kSkipX, kSkipY);
   WaitForTheTransition();
   EXPECT_TRUE(IsScreenOpen(ScreenId::MapHud));
   EXPECT_EQ(CurrentProfile.skips, skips - 1);
