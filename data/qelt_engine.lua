@@ -39,6 +39,8 @@ local parts = {
   "engine/players.lua",
   "engine/a23_comics.lua",
   "engine/a14_abort.lua",
+  "engine/a36_levelfailed.lua",
+  "engine/a7_result.lua",
   "engine/a13_intro.lua",
   "engine/a2_mainmenu.lua",
   "engine/a4_ingame.lua",

@@ -866,6 +866,13 @@ int main(int argc, char** argv) {
       // the level's view mode: the HUD sliding away and coming back
       {"view_hide.wav", WavBytes(Sweep(700.0, 350.0, 0.3, 0.3))},
       {"view_show.wav", WavBytes(Sweep(350.0, 700.0, 0.3, 0.3))},
+      // the results window: it opens, an amount flies off, lands in its row, counts up a step,
+      // and the total lands
+      {"results_app.wav", WavBytes(Notes({72, 76, 79}, 0.07, 0.3, 0.1, 0.4))},
+      {"results_fly.wav", WavBytes(Sweep(700.0, 1600.0, 0.22, 0.3))},
+      {"results_place.wav", WavBytes(Notes({84, 79}, 0.05, 0.2, 0.07, 0.45))},
+      {"results_inc.wav", WavBytes(Notes({96}, 0.0, 0.06, 0.03, 0.3))},
+      {"results_total.wav", WavBytes(Notes({79, 84, 88, 91, 96}, 0.06, 0.4, 0.14, 0.5))},
       {"amb_surf.wav", WavBytes(AmbientSurf())},
       {"amb_wind.wav", WavBytes(AmbientWind())},
       {"amb_crackle.wav", WavBytes(AmbientCrackle())},

@@ -38,6 +38,13 @@ SOUNDS = {
   g_start_go = {"sounds\\go_fanfare.wav", 0, false, 100},
   -- a failed level
   g_level_failed = {"sounds\\failed.wav", 0, false, 100},
+  -- the results window of a won level: it opens, an amount flies off, lands in its row, counts up,
+  -- and the total lands
+  a7_win_app = {"sounds\\results_app.wav", 0, false, 90},
+  a7_res_fly = {"sounds\\results_fly.wav", 0, false, 70},
+  a7_res_place = {"sounds\\results_place.wav", 0, false, 90},
+  a7_res_inc = {"sounds\\results_inc.wav", 0, false, 60},
+  a7_total_place = {"sounds\\results_total.wav", 0, false, 100},
   -- a won level: the chime, then a short tune over the music
   g_level_win = {"sounds\\chime.wav", 0, false, 100},
   g_level_win_music = {"sounds\\jingle.wav", 1, false, 100},

@@ -98,4 +98,18 @@ g_interface = {
   menu_pos_hide = { 92, -60 },
   view_pos_show = { 54, 718 },
   view_pos_hide = { -60, 718 },
+  -- The level summary: one score step every ls_score_inc_time ms, the score counted in about
+  -- ls_score_inc_mult steps; where the captions start on the timer panel and where they fly to in
+  -- the results window (the rows of a timed level; of an untimed one, the notime points).
+  ls_score_inc_time = 40,
+  ls_score_inc_mult = 20,
+  pos_ls_normal_gold_start = { 930, 300 },
+  pos_ls_normal_gold_end = { 688, 264 },
+  pos_ls_notime_gold_end = { 688, 264 },
+  pos_ls_normal_score_start = { 930, 340 },
+  pos_ls_normal_score_end = { 688, 332 },
+  pos_ls_notime_score_end = { 688, 332 },
+  pos_ls_normal_time_end = { 688, 400 },
+  -- A button that cannot be pressed: {a, r, g, b}.
+  color_set_no_active = { 255, 140, 140, 140 },
 }

@@ -3,6 +3,7 @@
 #include "game/citymap/m_build_list.h"
 #include "game/level/current_level.h"
 #include "game/level/g_int_timer.h"
+#include "game/level/g_int_timer_summary.h"
 #include "game/level/level_stats.h"
 #include "game/minigames/covertext.h"
 #include "game/minigames/g_game_ispy.h"
@@ -51,6 +52,7 @@ void ResetGameForTests() {
     if (screen.reset != nullptr) screen.reset();
 
   _G_INT_TIMER::ResetForTests();
+  _G_INT_TIMER::ResetSummaryForTests();
   _G_BACK::ResetForTests();
   _G_GAME_ISPY::hero_name.clear();
   _M_BUILD_LIST::ResetForTests();

@@ -61,6 +61,7 @@ std::vector<Asset> AllAssets(const ArtFonts& fonts) {
   AddBackgroundAssets(&out);
   AddPlayerAssets(&out);
   AddScrollAssets(&out);
+  AddResultsAssets(&out);
   return out;
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <string>
 
+#include "game/level/a36_levelfailed.h"
 #include "game/level/a8_tips.h"
 #include "game/level/g_int_panels.h"
 #include "game/level/g_int_task.h"
@@ -278,10 +279,11 @@ TEST_F(LevelSceneSequences, ANormalWinShowsTheResultsBooksTheGoldAndLeavesForThe
   Running();
   _G_INT_TIMER::gold = 40;
   const int gold_before = CurrentProfile.gold;
-  const Trace trace = Run(400, [this](int k) {
+  // A click skips the results, one 600 ms later closes them.
+  const Trace trace = Run(460, [this](int k) {
     if (k == 0) _G_GAME::win_requested = true;
-    if (k == 339) hge_->KeyDown(platform::HGEK_LBUTTON);
-    if (k == 340) hge_->KeyUp(platform::HGEK_LBUTTON);
+    if (k == 339 || k == 399) hge_->KeyDown(platform::HGEK_LBUTTON);
+    if (k == 340 || k == 400) hge_->KeyUp(platform::HGEK_LBUTTON);
   });
   const Trace expected = {
       {10, "_G_GAME::Win"},
@@ -303,7 +305,10 @@ TEST_F(LevelSceneSequences, ANormalWinShowsTheResultsBooksTheGoldAndLeavesForThe
       {2520, "_A7_RESULT::Open"},
       {3230, "LevelStats::EndLevel"},
       {3230, "_G_INT_TIMER::StartLevelSummary"},
-      {3410, "StartTransition(30)"},
+      {3410, "Sound::Play(a7_total_place)"},
+      {3410, "_G_INT_TIMER::SkipSummary"},
+      {4010, "Sound::Play(win_normal_dis)"},
+      {4020, "StartTransition(30)"},
   };
   EXPECT_EQ(trace, expected);
   EXPECT_EQ(CurrentProfile.gold, gold_before + 40) << "the collected gold, booked once";
@@ -313,13 +318,12 @@ TEST_F(LevelSceneSequences, ANormalWinShowsTheResultsBooksTheGoldAndLeavesForThe
 
 TEST_F(LevelSceneSequences, AWinWhoseTransitionIsRefusedAsksAgainEachFrameAndBooksOnce) {
   Running();
-  const Trace trace = Run(400, [this](int k) {
+  const Trace trace = Run(460, [this](int k) {
     if (k == 0) _G_GAME::win_requested = true;
-    if (k == 339) hge_->KeyDown(platform::HGEK_LBUTTON);
-    if (k == 340) {
-      hge_->KeyUp(platform::HGEK_LBUTTON);
-      StartTransitionBeforeTheTick(TransitionId::TrophiesToLevel);
-    }
+    if (k == 339 || k == 399) hge_->KeyDown(platform::HGEK_LBUTTON);
+    if (k == 340 || k == 400) hge_->KeyUp(platform::HGEK_LBUTTON);
+    // In the frame after the click, when the results have closed and the level asks to leave.
+    if (k == 401) StartTransitionBeforeTheTick(TransitionId::TrophiesToLevel);
   });
   EXPECT_EQ(Count(trace, "StartTransition(30)"), 2) << "refused once, then taken";
   EXPECT_EQ(Count(trace, "LevelStats::EndLevel"), 1);
@@ -335,8 +339,7 @@ TEST_F(LevelSceneSequences, AFailureShowsItsCaptionsTakesTheHudAwayAndOpensTheFa
   hge_->ClearLogLines();
   const Trace trace = Run(720, [this](int k) {
     if (k == 0) _G_GAME::fail_requested = true;
-    if (k == 709) hge_->KeyDown(platform::HGEK_LBUTTON);
-    if (k == 710) hge_->KeyUp(platform::HGEK_LBUTTON);
+    if (k == 710) _A36_LEVELFAILED::OnMenu();
   });
   const Trace expected = {
       {10, "_G_GAME::Fail"},
@@ -357,7 +360,7 @@ TEST_F(LevelSceneSequences, AFailureShowsItsCaptionsTakesTheHudAwayAndOpensTheFa
   EXPECT_EQ(trace, expected);
   EXPECT_EQ(CurrentProfile.gold, gold_at_start) << "the level's earnings given back";
   EXPECT_EQ(CurrentProfile.level_common, 0) << "nothing booked";
-  EXPECT_FALSE(IsScreenOpen(ScreenId::Level)) << "the click has taken the player to the map";
+  EXPECT_FALSE(IsScreenOpen(ScreenId::Level)) << "the window's menu button has left the level";
 }
 
 TEST_F(LevelSceneSequences, ACastleLevelStartsAtOnceAndItsWinGoesBackToTheHeroMode) {

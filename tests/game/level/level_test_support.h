@@ -40,6 +40,8 @@ class LevelTest : public ::testing::Test {
     engine_.program().Write(
         "qelt_engine.lua",
         "dir_leveldata = \"leveldata\\\\\"\n"
+        // The engine's tables outlive a test: these start empty, whatever ran before.
+        "FX = {}\nGUI = {}\n"
         "SOUNDS = { music_level_1 = { 'music.wav', 1, true, 100 },\n"
         "           music_map = { 'music.wav', 1, true, 100 } }\n"
         "local at = { x = 0, y = 0, hscale = 1, vscale = 1,\n"
