@@ -368,6 +368,26 @@ TEST_F(TimerPanelTest, APuzzlesLastTurnFailsTwoHundredMsLaterUnlessWonFirst) {
   EXPECT_TRUE(T::turn_timer.IsRunning()) << "the wait starts again";
 }
 
+TEST_F(TimerPanelTest, APuzzleWithoutTurnsHasNoLimitToRunOutOf) {
+  Level("puzzle", false, false, "no_such_level");
+  CurrentLevel.running = true;
+  T::SpendPuzzleTurn();
+  EXPECT_EQ(T::turns_left, 0);
+  EXPECT_FLOAT_EQ(T::puzzle_fill_target, 100) << "the fill stays full, nothing divides by 0";
+  EXPECT_TRUE(CurrentLevel.running);
+  Frames(30);
+  EXPECT_FALSE(_G_GAME::fail_requested);
+}
+
+TEST_F(TimerPanelTest, NoRiseTimeShowsTheFillFullAtOnce) {
+  Game("g_interface.timer_rise_time = 0");
+  Level("normal", true);
+  T::Show();
+  Frame();
+  EXPECT_FALSE(T::intro_on);
+  EXPECT_FLOAT_EQ(T::fill_active->GetPosition().y, 20);
+}
+
 TEST_F(TimerPanelTest, OneBubbleStartsPerInterval) {
   Engine(
       "for i = 1, 3 do FX['g_timer_bubble_' .. i] = { stopflags = 1, lifetime = 100000, "
