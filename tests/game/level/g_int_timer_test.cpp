@@ -22,6 +22,7 @@
 #include "platform/hge.h"
 #include "qelt_engine/core/qelt_input.h"
 #include "qelt_engine/lua/qelt_lua.h"
+#include "qelt_engine/nodes/qelt_text_node.h"
 #include "tests/game/level/level_test_support.h"
 
 namespace tolvarin_test {
@@ -239,6 +240,16 @@ TEST_F(TimerPanelTest, TheFillStandsForTheTimeShown) {
   T::Render();
   EXPECT_FLOAT_EQ(T::fill_active->GetPosition().y, 20) << "an untimed level is always full";
   EXPECT_FLOAT_EQ(T::fill_active->GetLocalData().r, 1) << "and never dark";
+}
+
+TEST_F(TimerPanelTest, TheDeveloperClockShowsThePlayTimeWhenAsked) {
+  Level("normal", true);
+  T::play_time = 605000;
+  T::Render();
+  EXPECT_EQ(T::detail::Nodes().dbg_timer_text->GetText(), L"0") << "not without the flag";
+  DebugFlags.is_dbg_timer = true;
+  T::Render();
+  EXPECT_EQ(T::detail::Nodes().dbg_timer_text->GetText(), L"10:05");
 }
 
 TEST_F(TimerPanelTest, TheClockSlowsInTheGreenAndRedBands) {
