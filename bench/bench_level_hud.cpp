@@ -5,7 +5,8 @@
 // 1/60 s.
 //
 // Prints: bench level_hud cpu_us_per_frame=<median> mean=<mean> flights=<mean in use>
-// allocs_per_frame=<mean>.
+// allocs_per_frame=<mean, of the measured steps only: the awards that keep the flights busy are
+// not counted>.
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -36,7 +37,6 @@ struct State {
   int wanted = 600;
   std::vector<double> cpu_us;
   double flights = 0;
-  std::uint64_t allocs_before = 0;
   std::uint64_t allocs = 0;
 };
 State g;
@@ -56,22 +56,21 @@ bool BenchFrame() {
   ++g.frames;
   KeepBusy();
   const bool counting = g.frames > kWarmUpFrames;
-  if (counting && g.counted == 0) g.allocs_before = qelt_bench::AllocationCount();
+  const std::uint64_t allocs_from = qelt_bench::AllocationCount();
   const auto from = qelt_bench::Clock::now();
   tolvarin::LevelStats::field_idle = true;
   T::Update();
   T::Render();
   tolvarin::_G_GAME::EffectPool().Update();
   const auto to = qelt_bench::Clock::now();
+  const std::uint64_t allocs_to = qelt_bench::AllocationCount();
   if (counting) {
+    g.allocs += allocs_to - allocs_from;
     g.cpu_us.push_back(qelt_bench::Microseconds(from, to));
     int used = 0;
     for (const T::GoldFlight& f : T::gold_flights) used += f.used ? 1 : 0;
     g.flights += used;
-    if (++g.counted == g.wanted) {
-      g.allocs = qelt_bench::AllocationCount() - g.allocs_before;
-      return true;
-    }
+    if (++g.counted == g.wanted) return true;
   }
   return false;
 }

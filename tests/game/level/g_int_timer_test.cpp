@@ -22,6 +22,7 @@
 #include "platform/hge.h"
 #include "qelt_engine/core/qelt_input.h"
 #include "qelt_engine/lua/qelt_lua.h"
+#include "qelt_engine/nodes/qelt_text_node.h"
 #include "tests/game/level/level_test_support.h"
 
 namespace tolvarin_test {
@@ -241,6 +242,16 @@ TEST_F(TimerPanelTest, TheFillStandsForTheTimeShown) {
   EXPECT_FLOAT_EQ(T::fill_active->GetLocalData().r, 1) << "and never dark";
 }
 
+TEST_F(TimerPanelTest, TheDeveloperClockShowsThePlayTimeWhenAsked) {
+  Level("normal", true);
+  T::play_time = 605000;
+  T::Render();
+  EXPECT_EQ(T::detail::Nodes().dbg_timer_text->GetText(), L"0") << "not without the flag";
+  DebugFlags.is_dbg_timer = true;
+  T::Render();
+  EXPECT_EQ(T::detail::Nodes().dbg_timer_text->GetText(), L"10:05");
+}
+
 TEST_F(TimerPanelTest, TheClockSlowsInTheGreenAndRedBands) {
   const std::pair<float, float> cases[] = {{36000, 10}, {18000, 8}, {6000, 5}};
   for (const auto& [left, spent] : cases) {
@@ -366,6 +377,26 @@ TEST_F(TimerPanelTest, APuzzlesLastTurnFailsTwoHundredMsLaterUnlessWonFirst) {
   T::SpendPuzzleTurn();
   EXPECT_EQ(T::turns_left, 0) << "never below 0";
   EXPECT_TRUE(T::turn_timer.IsRunning()) << "the wait starts again";
+}
+
+TEST_F(TimerPanelTest, APuzzleWithoutTurnsHasNoLimitToRunOutOf) {
+  Level("puzzle", false, false, "no_such_level");
+  CurrentLevel.running = true;
+  T::SpendPuzzleTurn();
+  EXPECT_EQ(T::turns_left, 0);
+  EXPECT_FLOAT_EQ(T::puzzle_fill_target, 100) << "the fill stays full, nothing divides by 0";
+  EXPECT_TRUE(CurrentLevel.running);
+  Frames(30);
+  EXPECT_FALSE(_G_GAME::fail_requested);
+}
+
+TEST_F(TimerPanelTest, NoRiseTimeShowsTheFillFullAtOnce) {
+  Game("g_interface.timer_rise_time = 0");
+  Level("normal", true);
+  T::Show();
+  Frame();
+  EXPECT_FALSE(T::intro_on);
+  EXPECT_FLOAT_EQ(T::fill_active->GetPosition().y, 20);
 }
 
 TEST_F(TimerPanelTest, OneBubbleStartsPerInterval) {
