@@ -3,7 +3,8 @@
 -- m_ the city map ...).
 
 -- Developer switches. is_gamelog writes gameplay.log in the per-user folder; is_cheats lets the
--- level's developer keys act; is_show_fps shows the frame rate (Shift+F+Right toggles it).
+-- level's developer keys act; is_show_fps shows the frame rate (Shift+F+Right toggles it);
+-- gamefield_up_panel shows the level's caption in the HUD's top band.
 debug = {
   is_gamelog = false,
   is_bonus_level_collapse = false,
@@ -12,6 +13,7 @@ debug = {
   is_cheats = false,
   is_dbg_timer = false,
   is_show_fps = false,
+  gamefield_up_panel = true,
 }
 
 -- The castle of the hero mode.
@@ -23,6 +25,7 @@ a26_castle = {
 -- scripts/make-levels from the level generator's plan.
 dofile("gamedata/levels.lua")
 dofile("gamedata/g_interface.lua")
+dofile("gamedata/comics.lua")
 
 -- The city map. A new game: gold and level skips to start with. Times are in milliseconds; a pair
 -- {min, max} is drawn anew each time (max itself is never drawn).
@@ -226,4 +229,10 @@ a2_mainmenu = {
   idle_time = 60000,
   cascade_spark_pause = { 0, 140, 280, 420 },
   cascade_spark_time = { 3500, 7000 },
+}
+
+-- The credits: the delay between the starts of two lines (ms on the lines' effect clock); the lines
+-- are texts.a12_credits.strings (engine/a12_credits.lua).
+a12_credits = {
+  string_pause = 900,
 }

@@ -710,6 +710,19 @@ const TuneChords kLevelTunes[3] = {
      {{60, 64, 67}, {62, 66, 69}, {55, 59, 62}, {55, 59, 62}}},
 };
 
+// The comics: the intro starts low and grave and rises towards the call to rebuild; the final
+// comic is bright and festive.
+const TuneChords kComicIntroTune = {
+    {{57, 60, 64}, {53, 57, 60}, {52, 55, 59}, {57, 60, 64}},
+    {{50, 53, 57}, {52, 55, 59}, {53, 57, 60}, {55, 59, 62}},
+    {{60, 64, 67}, {55, 59, 62}, {57, 60, 64}, {57, 60, 64}},
+};
+const TuneChords kComicFinalTune = {
+    {{60, 64, 67}, {65, 69, 72}, {67, 71, 74}, {60, 64, 67}},
+    {{65, 69, 72}, {62, 65, 69}, {67, 71, 74}, {64, 67, 71}},
+    {{65, 69, 72}, {67, 71, 74}, {60, 64, 67}, {60, 64, 67}},
+};
+
 std::vector<unsigned char> ModBytes(const char* title, const TuneChords& chords) {
   std::vector<unsigned char> b;
   auto put_text = [&b](const std::string& text, std::size_t size) {
@@ -811,6 +824,10 @@ int main(int argc, char** argv) {
       {"coin_app.wav", WavBytes(Notes({93, 98}, 0.04, 0.2, 0.06, 0.4))},
       {"fall.wav", WavBytes(Crunch(21, 0.08, 400.0, 0.02, 90.0, 0.4))},
       {"lightning_delete.wav", WavBytes(Crunch(23, 0.15, 6000.0, 0.04, 0.0, 0.4))},
+      // a line bonus's bolts, a bomb's and a megabomb's explosions
+      {"lightning.wav", WavBytes(Sweep(2600.0, 500.0, 0.3, 0.45))},
+      {"bomb_expl.wav", WavBytes(Crunch(43, 0.6, 700.0, 0.16, 50.0, 0.7))},
+      {"megabomb_expl.wav", WavBytes(Crunch(45, 0.9, 450.0, 0.24, 38.0, 0.75))},
       {"teleport.wav", WavBytes(Sweep(300.0, 1200.0, 0.3, 0.4))},
       {"no_moves.wav", WavBytes(Sweep(600.0, 200.0, 0.6, 0.5))},
       // the building shop: a refused click, the variant buttons flying out and back
@@ -831,6 +848,24 @@ int main(int argc, char** argv) {
       {"chest_prize.wav", WavBytes(Notes({79, 83, 86, 91}, 0.05, 0.3, 0.1, 0.45))},
       {"chest_dis.wav", WavBytes(Sweep(900.0, 300.0, 0.25, 0.35))},
       {"door_open.wav", WavBytes(Crunch(39, 0.4, 1200.0, 0.12, 110.0, 0.5))},
+      // the timer panel: low time, a time gain, gold landing, combos, pickups, a puzzle turn
+      {"timer_warning.wav", WavBytes(Notes({69, 69}, 0.16, 0.12, 0.05, 0.5))},
+      {"timer_add_time.wav", WavBytes(Sweep(400.0, 1400.0, 0.4, 0.4))},
+      {"gold_add.wav", WavBytes(Notes({96}, 0.0, 0.15, 0.05, 0.35))},
+      {"combo_1.wav", WavBytes(Notes({72, 76, 79}, 0.06, 0.25, 0.08, 0.45))},
+      {"combo_2.wav", WavBytes(Notes({74, 78, 81, 86}, 0.06, 0.25, 0.08, 0.45))},
+      {"combo_3.wav", WavBytes(Notes({76, 80, 83, 88, 91}, 0.06, 0.3, 0.1, 0.45))},
+      {"tile_collect.wav", WavBytes(Notes({88, 93}, 0.04, 0.15, 0.05, 0.35))},
+      {"gem_collect.wav", WavBytes(Notes({91, 95, 98}, 0.05, 0.25, 0.08, 0.4))},
+      {"phoenix_collect.wav", WavBytes(Sweep(700.0, 2000.0, 0.35, 0.35))},
+      {"puzzle_turn.wav", WavBytes(Notes({64}, 0.0, 0.12, 0.04, 0.35))},
+      // a scroll unrolling and rolling up, and the chime of the hidden build information
+      {"scroll_open.wav", WavBytes(Crunch(41, 0.35, 3000.0, 0.1, 0.0, 0.35))},
+      {"scroll_close.wav", WavBytes(Crunch(43, 0.3, 2200.0, 0.08, 0.0, 0.3))},
+      {"slot_chime.wav", WavBytes(Notes({84, 91, 96, 103}, 0.07, 0.5, 0.2, 0.35))},
+      // the level's view mode: the HUD sliding away and coming back
+      {"view_hide.wav", WavBytes(Sweep(700.0, 350.0, 0.3, 0.3))},
+      {"view_show.wav", WavBytes(Sweep(350.0, 700.0, 0.3, 0.3))},
       {"amb_surf.wav", WavBytes(AmbientSurf())},
       {"amb_wind.wav", WavBytes(AmbientWind())},
       {"amb_crackle.wav", WavBytes(AmbientCrackle())},
@@ -841,6 +876,8 @@ int main(int argc, char** argv) {
       {"level_1.mod", ModBytes("tolvarin level 1", kLevelTunes[0])},
       {"level_2.mod", ModBytes("tolvarin level 2", kLevelTunes[1])},
       {"level_3.mod", ModBytes("tolvarin level 3", kLevelTunes[2])},
+      {"comics_intro.mod", ModBytes("tolvarin intro", kComicIntroTune)},
+      {"comics_final.mod", ModBytes("tolvarin final", kComicFinalTune)},
   };
   for (const Output& output : outputs) {
     if (!WriteFile(folder + output.name, output.bytes)) {

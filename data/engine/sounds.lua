@@ -15,6 +15,19 @@ SOUNDS = {
   win_normal_dis = {"sounds\\whoosh.wav", 0, false, 70},
   win_small_app = {"sounds\\whoosh.wav", 0, false, 70},
   win_small_dis = {"sounds\\whoosh.wav", 0, false, 50},
+  -- the comics: the hero coming and going, a bell among the townsfolk
+  a23_hero_app = {"sounds\\chime.wav", 0, false, 80},
+  a23_hero_dis = {"sounds\\whoosh.wav", 0, false, 60},
+  a23_bell = {"sounds\\jingle.wav", 0, false, 70},
+  a23_fire_1 = {"sounds\\amb_crackle.wav", 0, true, 60},
+  a23_fire_2 = {"sounds\\amb_crackle.wav", 0, true, 40},
+  -- the scrolls of the credits and the build information, and the latter's chime
+  win_scrool_app = {"sounds\\scroll_open.wav", 0, false, 90},
+  win_scrool_dis = {"sounds\\scroll_close.wav", 0, false, 80},
+  w_boreas_slot3 = {"sounds\\slot_chime.wav", 0, false, 90},
+  -- the level's view mode: the HUD goes, and comes back
+  g_view_hide = {"sounds\\view_hide.wav", 0, false, 70},
+  g_view_show = {"sounds\\view_show.wav", 0, false, 70},
   -- screen transitions
   trans_cloud_start = {"sounds\\whoosh.wav", 0, false, 100},
   trans_cloud_end = {"sounds\\whoosh.wav", 0, false, 60},
@@ -66,6 +79,9 @@ SOUNDS = {
   g_coin_app = {"sounds\\coin_app.wav", 0, false, 90},
   g_teleport_work = {"sounds\\teleport.wav", 0, false, 80},
   g_lightning_delete = {"sounds\\lightning_delete.wav", 0, false, 70},
+  g_lightning = {"sounds\\lightning.wav", 0, false, 80},
+  g_bomb_expl = {"sounds\\bomb_expl.wav", 0, false, 100},
+  g_megabomb_expl = {"sounds\\megabomb_expl.wav", 0, false, 100},
   -- things breaking, and a chip turning black
   g_stone_destroy = {"sounds\\stone_destroy.wav", 0, false, 100},
   g_lock_destroy = {"sounds\\lock_destroy.wav", 0, false, 100},
@@ -81,8 +97,22 @@ SOUNDS = {
   g_chest_prize = {"sounds\\chest_prize.wav", 0, false, 100},
   g_chest_dis = {"sounds\\chest_dis.wav", 0, false, 90},
   g_door_open = {"sounds\\door_open.wav", 0, false, 100},
+  -- the timer panel: little time left, a time gain, gold landing, combos by size, pickups taken,
+  -- a puzzle turn spent
+  g_int_timer_warning = {"sounds\\timer_warning.wav", 0, false, 90},
+  g_timer_add_time = {"sounds\\timer_add_time.wav", 0, false, 90},
+  g_gold_add = {"sounds\\gold_add.wav", 0, false, 70},
+  g_combo_1 = {"sounds\\combo_1.wav", 0, false, 90},
+  g_combo_2 = {"sounds\\combo_2.wav", 0, false, 90},
+  g_combo_3 = {"sounds\\combo_3.wav", 0, false, 90},
+  g_tile_collect = {"sounds\\tile_collect.wav", 0, false, 80},
+  g_gem_collect = {"sounds\\gem_collect.wav", 0, false, 90},
+  g_phoenix_collect = {"sounds\\phoenix_collect.wav", 0, false, 90},
+  g_puzzle_turn = {"sounds\\puzzle_turn.wav", 0, false, 70},
   -- music
   music_menu = {"sounds\\tune.mod", 2, true, 80},
+  music_comics_start_1 = {"sounds\\comics_intro.mod", 2, true, 80},
+  music_comics_final = {"sounds\\comics_final.mod", 2, true, 80},
   music_map = {"sounds\\music_loop.wav", 1, true, 80},
   music_map_danger = {"sounds\\music_danger.wav", 1, true, 80},
   music_level_1 = {"sounds\\level_1.mod", 2, true, 80},

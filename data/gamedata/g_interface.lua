@@ -26,4 +26,76 @@ g_interface = {
   tip_chest_num = 3,
   tip_stone_time = 12000,
   tip_stone_num = 3,
+
+  -- The timer panel on the right of the field. Positions on the screen, except timer_back_pos and
+  -- the bubbles', which are the panel's own; the fill is full at timer_back_pos and timer_height
+  -- pixels tall.
+  timer_pos_show = { 880, 40 },
+  timer_pos_hide = { 1040, 40 },
+  timer_back_pos = { 40, 60 },
+  timer_height = 300,
+  -- The fill rises in timer_rise_time at the start; below dark_per percent it darkens by up to
+  -- dark_k; below green_per and red_per percent the clock runs at green_mult and red_mult.
+  timer_rise_time = 1200,
+  fill_active_dark_k = 0.4,
+  fill_active_dark_per = 25,
+  timer_green_per = 50,
+  timer_red_per = 20,
+  timer_green_mult = 0.9,
+  timer_red_mult = 0.7,
+  -- The warning below so many ms left (a bonus level's own), its sound again every so often.
+  timer_warning_time = 30000,
+  timer_warning_time_bonus = 10000,
+  timer_warning_sound_time = 2000,
+  -- A puzzle's turns fill sinks half a pixel every timer_puzzle_time ms.
+  timer_puzzle_time = 15,
+  -- A time gain pours timer_add_time_k ms a ms; the profile's supertime stretches a level's time.
+  timer_add_time_k = 10,
+  supertime = 1.5,
+  -- Bubbles in the tube: how many, the pause between two, where they rise.
+  num_timer_bubbles = 8,
+  timer_bubbles_time = { 600, 1400 },
+  bubble_start_x = { 46, 74 },
+  bubble_start_y = 355,
+  bubble_end_y = 62,
+  -- Where flights land: the score, gold and coin counters and the tube's top.
+  timer_pos_score = { 956, 486 },
+  timer_pos_gold = { 956, 542 },
+  timer_pos_coins = { 956, 510 },
+  timer_pos_time = { 940, 100 },
+  -- The count-ups: need_num_*_d every need_num_*_time ms.
+  need_num_score_time = 30,
+  need_num_score_d = 5,
+  need_num_gold_time = 30,
+  need_num_gold_d = 1,
+  -- What the pickups pay, and a field time bonus's ms.
+  gold_tile = 100,
+  gold_gem = 100,
+  gold_coin = 100,
+  gold_bunch = 100,
+  gold_phoenix = 1,
+  time_gamefield = 5000,
+  -- A flight's clock: tile_fly_pause_k[1] up to tile_fly_pause_len[1] pixels, [2] from [2] on.
+  tile_fly_pause_len = { 100, 700 },
+  tile_fly_pause_k = { 1.0, 1.8 },
+  -- A chest's prize caption stands this far from the chest.
+  dpos_chest_prize_text = { 0, -30 },
+  -- The gold of a won level: time left / bonus_time_score (by difficulty) x bonus_time_score_d;
+  -- the summary drains the time in about bonus_nominal_time ms.
+  bonus_time_score = { 1500, 1000, 800 },
+  bonus_time_score_d = 2,
+  bonus_nominal_time = 2500,
+  -- The score's gold by tiers {points, gold a point}, timed and relaxed; a bonus level's chests.
+  score_prize_timed_k = {
+    { 1000, 0.05 }, { 2000, 0.04 }, { 3000, 0.03 }, { 4000, 0.02 }, { 5000, 0.01 }, { 1000000, 0.005 },
+  },
+  score_prize_relax_k = {
+    { 1000, 0.04 }, { 2000, 0.03 }, { 3000, 0.02 }, { 4000, 0.015 }, { 5000, 0.01 }, { 1000000, 0.004 },
+  },
+  chest_prize_k = 50,
+  -- The HUD's menu panel (top left) and view panel (bottom left): shown and hidden places.
+  menu_pos_show = { 92, 46 },
+  menu_pos_hide = { 92, -60 },
+  view_pos_show = { 54, 718 },
+  view_pos_hide = { -60, 718 },
 }

@@ -999,6 +999,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_u_r_d_l = { 1, 1, 5, 6, 4 },
+    bon_u_d = { 1, 1, 5, 6, 4 },
+    bon_d_r_u_l = { 1, 1, 5, 6, 4 },
   },
   level_1_05_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1008,6 +1011,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_u_r_d_l = { 1, 1, 5, 6, 4 },
+    bon_u_d = { 1, 1, 5, 6, 4 },
+    bon_d_r_u_l = { 1, 1, 5, 6, 4 },
   },
   level_1_06_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1017,6 +1023,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_u_r_d_l = { 1, 1, 5, 6, 4 },
+    bon_u_d = { 1, 1, 5, 6, 4 },
+    bon_d_r_u_l = { 1, 1, 5, 6, 4 },
   },
   level_1_07_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1026,6 +1035,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_u_r_d_l = { 1, 1, 5, 6, 4 },
+    bon_u_d = { 1, 1, 5, 6, 4 },
+    bon_d_r_u_l = { 1, 1, 5, 6, 4 },
   },
   level_1_08_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1035,6 +1047,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_u_r_d_l = { 1, 1, 5, 6, 4 },
+    bon_u_d = { 1, 1, 5, 6, 4 },
+    bon_d_r_u_l = { 1, 1, 5, 6, 4 },
   },
   level_1_09_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1044,6 +1059,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_u_r_d_l = { 1, 1, 5, 6, 4 },
+    bon_u_d = { 1, 1, 5, 6, 4 },
+    bon_d_r_u_l = { 1, 1, 5, 6, 4 },
   },
   level_1_10_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1053,6 +1071,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_u_r_d_l = { 1, 1, 5, 6, 4 },
+    bon_u_d = { 1, 1, 5, 6, 4 },
+    bon_d_r_u_l = { 1, 1, 5, 6, 4 },
   },
   level_1_11_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1062,6 +1083,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_u_r_d_l = { 1, 1, 5, 6, 4 },
+    bon_u_d = { 1, 1, 5, 6, 4 },
+    bon_d_r_u_l = { 1, 1, 5, 6, 4 },
   },
   level_1_12_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1071,6 +1095,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_u_r_d_l = { 1, 1, 5, 6, 4 },
+    bon_u_d = { 1, 1, 5, 6, 4 },
+    bon_d_r_u_l = { 1, 1, 5, 6, 4 },
   },
   level_1_13_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1080,6 +1107,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_u_r_d_l = { 1, 1, 5, 6, 4 },
+    bon_u_d = { 1, 1, 5, 6, 4 },
+    bon_d_r_u_l = { 1, 1, 5, 6, 4 },
   },
   level_1_final = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1089,6 +1119,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_u_r_d_l = { 1, 1, 5, 6, 4 },
+    bon_u_d = { 1, 1, 5, 6, 4 },
+    bon_d_r_u_l = { 1, 1, 5, 6, 4 },
   },
   level_2_01_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1098,6 +1131,8 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
   },
   level_2_02_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1107,6 +1142,8 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
   },
   level_2_03_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1116,6 +1153,8 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
   },
   level_2_04_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1125,6 +1164,8 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
   },
   level_2_05_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1134,6 +1175,8 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
   },
   level_2_06_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1143,6 +1186,8 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
   },
   level_2_07_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1152,6 +1197,8 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
   },
   level_2_08_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1161,6 +1208,8 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
   },
   level_2_09_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1170,6 +1219,8 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
   },
   level_2_10_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1179,6 +1230,8 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
   },
   level_2_11_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1188,6 +1241,8 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
   },
   level_2_12_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1197,6 +1252,8 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
   },
   level_2_13_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1206,6 +1263,8 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
   },
   level_2_final = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1215,6 +1274,8 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
   },
   level_3_01_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1224,6 +1285,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_3_02_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1233,6 +1297,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_3_03_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1242,6 +1309,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_3_04_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1251,6 +1321,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_3_05_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1260,6 +1333,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_3_06_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1269,6 +1345,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_3_07_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1278,6 +1357,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_3_08_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1287,6 +1369,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_3_09_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1296,6 +1381,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_3_10_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1305,6 +1393,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_3_11_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1314,6 +1405,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_3_12_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1323,6 +1417,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_3_13_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1332,6 +1429,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_3_final = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1341,6 +1441,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_4_01_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1350,6 +1453,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_4_02_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1359,6 +1465,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_4_03_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1368,6 +1477,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_4_04_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1377,6 +1489,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_4_05_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1386,6 +1501,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_4_06_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1395,6 +1513,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_4_07_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1404,6 +1525,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_4_08_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1413,6 +1537,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_4_09_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1422,6 +1549,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_4_10_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1431,6 +1561,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_4_11_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1440,6 +1573,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_4_12_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1449,6 +1585,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_4_13_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1458,6 +1597,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_4_final = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1467,6 +1609,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_5_01_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1477,6 +1622,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_5_02_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1487,6 +1635,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_5_03_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1497,6 +1648,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_5_04_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1507,6 +1661,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_5_05_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1517,6 +1674,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_5_06_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1527,6 +1687,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_5_07_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1537,6 +1700,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_5_08_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1547,6 +1713,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_5_09_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1557,6 +1726,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_5_10_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1567,6 +1739,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_5_11_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1577,6 +1752,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_5_12_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1587,6 +1765,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_5_13_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1597,6 +1778,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_5_final = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1607,6 +1791,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_6_01_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1617,6 +1804,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_6_02_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1627,6 +1817,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_6_03_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1637,6 +1830,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_6_04_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1647,6 +1843,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_6_05_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1657,6 +1856,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_6_06_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1667,6 +1869,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_6_07_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1677,6 +1882,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_6_08_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1687,6 +1895,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_6_09_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1697,6 +1908,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_6_10_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1707,6 +1921,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_6_11_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1717,6 +1934,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_6_12_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1727,6 +1947,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_6_13_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1737,6 +1960,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_6_final = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1747,6 +1973,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_7_01_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1757,6 +1986,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_7_02_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1767,6 +1999,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_7_03_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1777,6 +2012,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_7_04_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1787,6 +2025,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_7_05_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1797,6 +2038,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_7_06_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1807,6 +2051,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_7_07_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1817,6 +2064,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_7_08_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1827,6 +2077,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_7_09_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1837,6 +2090,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_7_10_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1847,6 +2103,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_7_11_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1857,6 +2116,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_7_12_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1867,6 +2129,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_7_13_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1877,6 +2142,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_7_final = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1887,6 +2155,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_8_01_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1897,6 +2168,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_8_02_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1907,6 +2181,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_8_03_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1917,6 +2194,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_8_04_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1927,6 +2207,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_8_05_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1937,6 +2220,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_8_06_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1947,6 +2233,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_8_07_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1957,6 +2246,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_8_08_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1967,6 +2259,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_8_09_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1977,6 +2272,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_8_10_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1987,6 +2285,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_8_11_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -1997,6 +2298,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_8_12_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -2007,6 +2311,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_8_13_normal = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -2017,6 +2324,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_8_final = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -2027,6 +2337,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_castle_normal_01 = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -2036,6 +2349,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_castle_normal_02 = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -2045,6 +2361,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_castle_normal_03 = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -2054,6 +2373,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_castle_normal_04 = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -2063,6 +2385,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_castle_normal_05 = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -2072,6 +2397,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_castle_normal_06 = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -2081,6 +2409,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_castle_normal_07 = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -2090,6 +2421,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_castle_normal_08 = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -2099,6 +2433,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_castle_normal_09 = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -2108,6 +2445,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_castle_normal_10 = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -2117,6 +2457,9 @@ levels_ver = {
     el_4 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_castle_normal_11 = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -2127,6 +2470,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_castle_normal_12 = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -2137,6 +2483,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_castle_normal_13 = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -2147,6 +2496,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_castle_normal_14 = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -2157,6 +2509,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_castle_normal_15 = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -2167,6 +2522,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_castle_normal_16 = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -2177,6 +2535,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_castle_normal_17 = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -2187,6 +2548,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_castle_normal_18 = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -2197,6 +2561,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_castle_normal_19 = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -2207,6 +2574,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_castle_normal_20 = {
     el_0 = { 1, 100, 5, 6, 100 },
@@ -2217,6 +2587,9 @@ levels_ver = {
     el_5 = { 1, 100, 5, 6, 100 },
     bon_time = { 1, 1, 5, 6, 3 },
     moneta = { 1, 2, 5, 6, 4 },
+    bon_global = { 1, 2, 5, 6, 3 },
+    bomba = { 1, 1, 5, 6, 3 },
+    mega_bomba = { 1, 1, 5, 6, 1 },
   },
   level_castle_puzzle_01 = {
     el_0 = { 1, 100, 5, 6, 100 },

@@ -370,6 +370,30 @@ ART_INDEX = {
   ["images\\field\\coin_fly.png"] = { w = 40, h = 40 },
   -- flash of a coin landing
   ["images\\field\\coin_land.png"] = { w = 64, h = 64 },
+  -- bomb, eight pulsing frames of 56 x 56 side by side
+  ["images\\field\\bomb.png"] = { w = 448, h = 56 },
+  -- megabomb, eight pulsing frames of 64 x 64 side by side
+  ["images\\field\\bomb_mega.png"] = { w = 512, h = 64 },
+  -- the spark at the end of a bomb's fuse
+  ["images\\field\\bomb_spark.png"] = { w = 16, h = 16 },
+  -- the glow around a fuse spark
+  ["images\\field\\bomb_spark_glow.png"] = { w = 32, h = 32 },
+  -- line bonus 0: /
+  ["images\\field\\line_bonus_0.png"] = { w = 56, h = 56 },
+  -- line bonus 1: |
+  ["images\\field\\line_bonus_1.png"] = { w = 56, h = 56 },
+  -- line bonus 2: \
+  ["images\\field\\line_bonus_2.png"] = { w = 56, h = 56 },
+  -- line bonus 3: X
+  ["images\\field\\line_bonus_3.png"] = { w = 56, h = 56 },
+  -- line bonus 4: star
+  ["images\\field\\line_bonus_4.png"] = { w = 56, h = 56 },
+  -- a lightning bolt lying along +x from its left end
+  ["images\\field\\bolt.png"] = { w = 96, h = 24 },
+  -- where a lightning bolt strikes
+  ["images\\field\\bolt_hit.png"] = { w = 64, h = 64 },
+  -- a bomb's explosion
+  ["images\\field\\explosion.png"] = { w = 128, h = 128 },
   -- map HUD: the plaque of the menu and help buttons
   ["images\\hud\\menu_panel.png"] = { w = 152, h = 80 },
   -- map HUD: the plaque of the view button
@@ -418,6 +442,66 @@ ART_INDEX = {
   ["images\\hud\\help_parchment.png"] = { w = 920, h = 660 },
   -- map help: the card behind a text block
   ["images\\hud\\help_block.png"] = { w = 400, h = 160 },
+  -- the timer plaque, the tube cut out
+  ["images\\hud\\timer_back.png"] = { w = 140, h = 680 },
+  -- the untimed plaque
+  ["images\\hud\\timer_back_notime.png"] = { w = 140, h = 680 },
+  -- the plaque below the tube, over the sunk fill
+  ["images\\hud\\timer_shutter.png"] = { w = 140, h = 318 },
+  -- the untimed plaque below the tube
+  ["images\\hud\\timer_shutter_notime.png"] = { w = 140, h = 318 },
+  -- inside of the tube
+  ["images\\hud\\timer_tube.png"] = { w = 44, h = 304 },
+  -- the time fill
+  ["images\\hud\\timer_fill.png"] = { w = 40, h = 300 },
+  -- the untimed level's fill
+  ["images\\hud\\timer_fill_notime.png"] = { w = 40, h = 300 },
+  -- the fill when time runs low
+  ["images\\hud\\timer_fill_warning.png"] = { w = 40, h = 300 },
+  -- the tube's front gleam
+  ["images\\hud\\timer_glass_1.png"] = { w = 44, h = 304 },
+  -- the tube's rim
+  ["images\\hud\\timer_glass_2.png"] = { w = 44, h = 304 },
+  -- the fill's surface
+  ["images\\hud\\timer_fill_up.png"] = { w = 40, h = 8 },
+  -- a gleam on the surface
+  ["images\\hud\\timer_fill_up2.png"] = { w = 8, h = 4 },
+  -- a bubble rising in the tube
+  ["images\\hud\\timer_bubble.png"] = { w = 8, h = 8 },
+  -- time rank 1
+  ["images\\hud\\timer_rank_1.png"] = { w = 48, h = 48 },
+  -- time rank 2
+  ["images\\hud\\timer_rank_2.png"] = { w = 48, h = 48 },
+  -- time rank 3
+  ["images\\hud\\timer_rank_3.png"] = { w = 48, h = 48 },
+  -- no rank
+  ["images\\hud\\timer_rank_empty.png"] = { w = 48, h = 48 },
+  -- an untimed level's medal
+  ["images\\hud\\timer_rank_notime.png"] = { w = 48, h = 48 },
+  -- counters' frame, score and gold
+  ["images\\hud\\timer_cover_classic.png"] = { w = 140, h = 112 },
+  -- counters' frame of a puzzle
+  ["images\\hud\\timer_cover_puzzle.png"] = { w = 140, h = 112 },
+  -- counters' frame of a crash level
+  ["images\\hud\\timer_cover_crash.png"] = { w = 140, h = 112 },
+  -- counters' frame of a castle level
+  ["images\\hud\\timer_cover_coins.png"] = { w = 140, h = 112 },
+  -- a phoenix feather flying to the gold
+  ["images\\hud\\timer_phoenix.png"] = { w = 40, h = 40 },
+  -- a castle level's laurel flying to the coins
+  ["images\\hud\\timer_laurel.png"] = { w = 44, h = 44 },
+  -- the flash of a time gain
+  ["images\\hud\\timer_time_add.png"] = { w = 64, h = 64 },
+  -- the red glow of little time
+  ["images\\hud\\timer_warning_light.png"] = { w = 80, h = 340 },
+  -- level HUD: the plaque of the menu and help buttons
+  ["images\\hud\\level_menu_panel.png"] = { w = 164, h = 84 },
+  -- level HUD: the olive branch under the menu buttons
+  ["images\\hud\\level_menu_olives.png"] = { w = 180, h = 44 },
+  -- level HUD: the plaque of the view button
+  ["images\\hud\\level_view_panel.png"] = { w = 92, h = 92 },
+  -- level HUD: the top band behind the level's caption
+  ["images\\hud\\level_up_band.png"] = { w = 520, h = 52 },
   -- map shop: a build slot's frame
   ["images\\hud\\shop_slot_back.png"] = { w = 92, h = 90 },
   -- map shop: a build slot's shadow
@@ -520,4 +604,46 @@ ART_INDEX = {
   ["images\\backgrounds\\vortex\\layers_1.png"] = { w = 1024, h = 1024 },
   -- level background vortex: layers
   ["images\\backgrounds\\vortex\\layers_2.png"] = { w = 1024, h = 1024 },
+  -- player list window: marble inside (15..625, 13..539), title band on y 13..65
+  ["images\\gui\\dialog_huge.png"] = { w = 640, h = 560 },
+  -- player name plate
+  ["images\\gui\\name_plate_normal.png"] = { w = 240, h = 56 },
+  -- player name plate, under the mouse
+  ["images\\gui\\name_plate_cover.png"] = { w = 240, h = 56 },
+  -- player name plate, pressed
+  ["images\\gui\\name_plate_pressed.png"] = { w = 240, h = 56 },
+  -- the light round the chosen name plate
+  ["images\\gui\\name_plate_light.png"] = { w = 264, h = 80 },
+  -- the comics' backdrop with the caption band
+  ["images\\comics\\comic_back.png"] = { w = 1024, h = 768 },
+  -- intro: the city in ruins
+  ["images\\comics\\panel_ruins.png"] = { w = 440, h = 300 },
+  -- intro: the messenger of the gods
+  ["images\\comics\\panel_messenger.png"] = { w = 440, h = 300 },
+  -- intro: the player called to rebuild
+  ["images\\comics\\panel_call.png"] = { w = 440, h = 300 },
+  -- final: the city restored
+  ["images\\comics\\panel_restored.png"] = { w = 440, h = 300 },
+  -- final: the celebration
+  ["images\\comics\\panel_feast.png"] = { w = 440, h = 300 },
+  -- a townsman
+  ["images\\comics\\figure_builder.png"] = { w = 140, h = 220 },
+  -- an elder
+  ["images\\comics\\figure_elder.png"] = { w = 140, h = 220 },
+  -- a child, cheering
+  ["images\\comics\\figure_child.png"] = { w = 140, h = 220 },
+  -- a priestess
+  ["images\\comics\\figure_priestess.png"] = { w = 140, h = 220 },
+  -- the hero who speaks
+  ["images\\comics\\comic_hero.png"] = { w = 240, h = 380 },
+  -- clouds over the comic's top
+  ["images\\comics\\sky_frame.png"] = { w = 1024, h = 140 },
+  -- the gold rule at the top
+  ["images\\comics\\sky_frame2.png"] = { w = 1024, h = 24 },
+  -- dark scroll (the credits): sheet on x 42..558, rollers across y 0..40 and 540..580
+  ["images\\gui\\scroll_dark.png"] = { w = 600, h = 580 },
+  -- light scroll (the build information): sheet on x 42..558, rollers across y 0..40 and 540..580
+  ["images\\gui\\scroll_light.png"] = { w = 600, h = 580 },
+  -- the credits' emblem: a gold disc with laurel and a star
+  ["images\\gui\\scroll_emblem.png"] = { w = 96, h = 96 },
 }

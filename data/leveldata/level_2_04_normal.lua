@@ -12,4 +12,7 @@ tiles = {
   yy_9 = { 0, 0, 0, 0, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0 },
   yy_10 = { 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0 },
 }
-predefined_element = {}
+predefined_element = {
+  { element = 31, pos = { 6, 5 } },
+  { element = 29, pos = { 6, 4 } },
+}

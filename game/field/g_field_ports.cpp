@@ -68,8 +68,24 @@ bool GameFieldHud::BorderColour(std::uint32_t* argb) const {
   return true;
 }
 
-void GameFieldHud::AddScore(int, int amount, int, int) { _G_INT_TIMER::score += amount; }
-void GameFieldHud::AddGold(int, int value, int, int) { _G_INT_TIMER::gold += value; }
+void GameFieldHud::AddScore(int kind, int amount, int x, int y) {
+  _G_INT_TIMER::AddScore(kind, amount, static_cast<float>(x), static_cast<float>(y));
+}
+void GameFieldHud::AddGold(int source, int value, int x, int y) {
+  _G_INT_TIMER::AddGold(source, value, static_cast<float>(x), static_cast<float>(y));
+}
+void GameFieldHud::AddGemGold(int value, int x, int y, int gemNumber) {
+  _G_INT_TIMER::AddGold(5, value, static_cast<float>(x), static_cast<float>(y), gemNumber);
+}
+void GameFieldHud::AddTime(int source, int amount, int x, int y) {
+  _G_INT_TIMER::AddTime(source, amount, static_cast<float>(x), static_cast<float>(y));
+}
+void GameFieldHud::AddCombo(int count, int x, int y) {
+  _G_INT_TIMER::AddCombo(count, static_cast<float>(x), static_cast<float>(y));
+}
+void GameFieldHud::ShowScorePopup(int kind, int amount, int x, int y) {
+  _G_INT_TIMER::ShowCoinsPopup(kind, amount, static_cast<float>(x), static_cast<float>(y));
+}
 void GameFieldHud::OnMove() { LevelStats::OnMove(); }
 void GameFieldHud::UpdateMaxChain(int length) { LevelStats::UpdateMaxChain(length); }
 void GameFieldHud::UpdateMaxCombo(int combo) { LevelStats::UpdateMaxCombo(combo); }

@@ -102,6 +102,10 @@ class FieldView {
   }
   // A sound queued on the level's delayed calls, played after delay_ms.
   virtual void QueueSound(const std::string& /*name*/, int /*delay_ms*/) {}
+  // A bomb's explosion queued on the level's delayed calls: the node with its FX in the pickup
+  // pool, and its sound, after delay_ms.
+  virtual void QueueExplosion(const std::string& /*node*/, const std::string& /*fx*/, float /*x*/,
+                              float /*y*/, int /*delay_ms*/) {}
   // The slot's node of one cell becomes a deep copy (with children) of another cell's.
   virtual void CopyNode(int /*fromColumn*/, int /*fromRow*/, int /*toColumn*/, int /*toRow*/,
                         FieldSlot /*slot*/) {}
@@ -214,12 +218,11 @@ class FieldHud {
   virtual std::array<std::array<int, 3>, 5> ChestPrizes() const { return {}; }
 };
 
-// The level's HUD as it stands: the current level, the debug flags, the field's idle report and
-// the background's border colour are real; the panels that pay and count come later, so awards go
-// nowhere and no task is open.
+// The level's HUD as it stands: the current level, the debug flags, the field's idle report, the
+// background's border colour and the timer panel's awards are real; the tasks come later, so no
+// task is open.
 class GameFieldHud : public FieldHud {
  public:
-  void AddTime(int, int, int, int) override {}
   void AddProgress(int, int, int) override {}
   bool HasOpenTask(int, int) const override { return false; }
   bool AllTasksComplete() const override { return false; }
@@ -234,9 +237,13 @@ class GameFieldHud : public FieldHud {
   GemNaming Gems() const override;
   FieldAppearance Appearance() const override;
   bool BorderColour(std::uint32_t* argb) const override;
-  // Score and gold are summed for the level's booking until the timer panel counts them.
+  // The timer panel books and shows what the field pays.
   void AddScore(int kind, int amount, int x, int y) override;
   void AddGold(int source, int value, int x, int y) override;
+  void AddGemGold(int value, int x, int y, int gemNumber) override;
+  void AddTime(int source, int amount, int x, int y) override;
+  void AddCombo(int count, int x, int y) override;
+  void ShowScorePopup(int kind, int amount, int x, int y) override;
   // The level's statistics count the chains.
   void OnMove() override;
   void UpdateMaxChain(int length) override;

@@ -27,6 +27,8 @@ void Input() {}
 void Update() {}
 void Render() {}
 
+void Open() { CallLog::Record("_A44_GAMEHELP::Open"); }
+
 void OpenLevelPages(const std::string& key) {
   CallLog::Record("_A44_GAMEHELP::OpenLevelPages", key);
 }

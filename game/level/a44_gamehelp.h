@@ -23,6 +23,9 @@ void Render();
 // the key (a level file, "any_puzzle_level" or "any_castle_level").
 void OpenLevelPages(const std::string& key);
 
+// STAND-IN: records the call; the window opens over the level or the in-game menu.
+void Open();
+
 inline constexpr ScreenEntry kScreen{ScreenId::GameHelp, Input, Update, Render, nullptr, nullptr};
 
 }  // namespace tolvarin::_A44_GAMEHELP

@@ -187,13 +187,6 @@ bool AskTransition(TransitionId id) {
   return IsTransitionRunning() && GetTransitionId() == static_cast<int>(id);
 }
 
-void ResetHints() {
-  N().covers.HideAll();
-  _G_INT_HERO::HideAllCovers();
-  _G_INT_TASK::ResetCovers();
-  GameField().CancelChain();
-}
-
 bool HintsQuiet() { return starting || win_requested || fail_requested || _G_INT_VIEW::view_on; }
 
 void HideHud(bool with_timer) {
@@ -559,15 +552,30 @@ void HidePanels() {
   _G_INT_HERO::HidePanel();
 }
 
+void HideCovers() { N().covers.HideAll(); }
+
+void ResetHints() {
+  N().covers.HideAll();
+  _G_INT_HERO::HideAllCovers();
+  _G_INT_TASK::ResetCovers();
+  GameField().CancelChain();
+}
+
 bool IsIdle() {
   return LevelStats::field_idle && !_G_INT_TIMER::IsAwarding() && !_G_INT_TASK::IsCompleting() &&
          !_G_INT_HERO::IsChipFlying() && !_G_INT_HERO::IsPowerActive() &&
          !_A8_TIPS::IsWindowOpen() && !_A8_TIPS::HasPending(0) && !_A8_TIPS::HasPending(2);
 }
 
+LayerNodePool& EffectPool() { return N().effect_pool; }
+NodePool& ScenePool() { return N().node_pool; }
+
 bool CanUseHeroes() { return LevelStats::field_idle && !_G_INT_HERO::IsPowerActive(); }
 
-void Release() { g_nodes.reset(); }
+void Release() {
+  g_nodes.reset();
+  ReleaseHudPanels();
+}
 
 void ResetForTests() {
   Release();

@@ -20,6 +20,9 @@
 
 namespace tolvarin {
 
+class LayerNodePool;
+class NodePool;
+
 // The step of the running sequence.
 using LevelPhase = int;
 
@@ -98,9 +101,18 @@ void Render();
 void Close();
 void ShowPanels();
 void HidePanels();
+// The level's hover hints stop showing.
+void HideCovers();
+// Every hint of the level and its panels put away and a half-drawn chain dropped (a win, a
+// failure, the in-game menu).
+void ResetHints();
 // The field rested this frame and nothing of the HUD is pending.
 bool IsIdle();
 bool CanUseHeroes();
+
+// The level's effect pool (pop-ups and flights, on the captions' layer) and its node pool.
+LayerNodePool& EffectPool();
+NodePool& ScenePool();
 
 // The nodes let go (the game's end).
 void Release();

@@ -1,37 +1,16 @@
-// The level's menu, view, top and heroes panels. STAND-IN: each set-up, show and hide only records
-// itself, the per-frame steps do nothing, and the heroes panel's flags that the level scene asks
-// are plain globals; the panels come with the HUD.
+// The level's small HUD panels: the menu, view and top panels (each in its own module) and the
+// heroes panel. STAND-IN (the heroes panel): its set-up, show and hide only record themselves, its
+// per-frame steps do nothing, and its flags that the level scene asks are plain globals; the panel
+// comes with the HUD.
 #pragma once
 
 #include <string>
 
+#include "game/level/g_int_menu.h"
+#include "game/level/g_int_up.h"
+#include "game/level/g_int_view.h"
+
 namespace tolvarin {
-
-namespace _G_INT_MENU {
-void Init();
-void Show();
-void Hide();
-void Input();
-void Render();
-}  // namespace _G_INT_MENU
-
-namespace _G_INT_VIEW {
-// The view mode runs: the HUD and the field are hidden and the hints keep still.
-extern bool view_on;
-void Init();
-void Show();
-void Hide();
-void Input();
-void Render();
-}  // namespace _G_INT_VIEW
-
-namespace _G_INT_UP {
-void Init();
-void Show();
-void Hide();
-void Input();
-void Render();
-}  // namespace _G_INT_UP
 
 namespace _G_INT_HERO {
 // A chip flies to a hero slot; a hero power is armed or runs; the first slot's hero.
@@ -52,5 +31,7 @@ bool IsPowerActive();
 
 // The four panels' globals as before the first level.
 void ResetHudPanelsForTests();
+// The menu, view and top panels' nodes let go (the game's end).
+void ReleaseHudPanels();
 
 }  // namespace tolvarin

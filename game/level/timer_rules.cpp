@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <boost/format.hpp>
+#include <cmath>
 
 namespace tolvarin {
 
@@ -32,7 +33,7 @@ int LevelTimeFor(const std::string& mode, int ttime, bool supertime_on, float su
 }
 
 int BonusTimeScoreFor(const int (&by_difficulty)[3], int difficulty) {
-  return difficulty >= 0 && difficulty <= 2 ? by_difficulty[difficulty] : by_difficulty[2];
+  return difficulty >= 0 && difficulty <= 2 ? by_difficulty[difficulty] : by_difficulty[1];
 }
 
 bool CountsDown(const std::string& mode, bool timed) {
@@ -79,6 +80,18 @@ int CountUpStep(CountUp& count, int frame_ms, int step_ms, int d) {
     }
   }
   return added;
+}
+
+int FlightDistance(float x0, float y0, float x1, float y1) {
+  const double dx = std::min(std::fabs(static_cast<double>(x1) - x0), 1999.0);
+  const double dy = std::min(std::fabs(static_cast<double>(y1) - y0), 1999.0);
+  return static_cast<int>(std::floor(std::sqrt(dx * dx + dy * dy)));
+}
+
+float FlightClockRate(int d, int len1, int len2, float k1, float k2) {
+  if (d <= len1) return k1;
+  if (d >= len2) return k2;
+  return k1 + static_cast<float>(d - len1) * (k2 - k1) / static_cast<float>(len2 - len1);
 }
 
 std::string DebugTimerText(int play_time_ms) {

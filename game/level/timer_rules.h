@@ -41,7 +41,8 @@ TimerFill PlaceTimerFill(const TimerFillInput& in);
 // factor while the profile's supertime is on.
 int LevelTimeFor(const std::string& mode, int ttime, bool supertime_on, float supertime);
 
-// g_interface bonus_time_score by difficulty 0..2; any other difficulty takes the last entry.
+// g_interface bonus_time_score by difficulty 0..2; any other difficulty takes the middle entry, the
+// data's own default.
 int BonusTimeScoreFor(const int (&by_difficulty)[3], int difficulty);
 
 // Whether the clock counts down: timed normal and crash levels, and every bonus level.
@@ -67,6 +68,13 @@ struct CountUp {
 // Returns what this frame adds to the shown number, the profile and the task alike. A step
 // interval or amount of 0 or less reads as 1: it would never finish.
 int CountUpStep(CountUp& count, int frame_ms, int step_ms, int d);
+
+// The length of a flight for its clock: the whole part of the distance, each coordinate difference
+// taken as at most 1999.
+int FlightDistance(float x0, float y0, float x1, float y1);
+// How fast a flight of length d plays: k1 up to len1, k2 from len2, in a straight line between.
+// With len2 at or below len1 the step falls at len1.
+float FlightClockRate(int d, int len1, int len2, float k1, float k2);
 
 // "mm:ss" of whole seconds of play_time (ms): 65 s reads 01:05.
 std::string DebugTimerText(int play_time_ms);

@@ -11,5 +11,7 @@ void Input() { CallLog::Record("_G_GAME_ISPY::Input"); }
 void Update() { CallLog::Record("_G_GAME_ISPY::Update"); }
 void Render() { CallLog::Record("_G_GAME_ISPY::Render"); }
 void Close() { CallLog::Record("_G_GAME_ISPY::Close"); }
+void HideMenu() { CallLog::Record("_G_GAME_ISPY::HideMenu"); }
+void ShowMenu() { CallLog::Record("_G_GAME_ISPY::ShowMenu"); }
 
 }  // namespace tolvarin::_G_GAME_ISPY

@@ -16,5 +16,9 @@ void Input();
 void Update();
 void Render();
 void Close();
+// STAND-IN: each records the call; the level's item menu slides out while the in-game menu is
+// open, and back in when it closes.
+void HideMenu();
+void ShowMenu();
 
 }  // namespace tolvarin::_G_GAME_ISPY

@@ -70,7 +70,7 @@ bool& BlockedFlag(Below below) {
     case Below::kMainMenu: return _A2_MAINMENU::blocked;
     case Below::kInGameMenu: break;
   }
-  return _A4_INGAME::blocked;
+  return _A4_INGAME::child_open;
 }
 
 DialogLook LookFor(bool small) {
@@ -158,9 +158,9 @@ void Finish() {
       }
       break;
     case ConfirmKind::GameRestart:
-      if (g.answeredYes) {
+      // A restart the shell refuses (another transition runs) leaves the level as it is.
+      if (g.answeredYes && StartTransition(TransitionId::RestartLevel)) {
         RevertLevelEarnings();
-        StartTransition(TransitionId::RestartLevel);
         GameLog("\n##### RESTART GAME #####\n");
       }
       break;

@@ -1,9 +1,47 @@
 #include "game/screens/a17_player_delete.h"
 
-namespace tolvarin::_A17_PLAYER_DELETE {
+#include "game/screens/a9_players.h"
+#include "game/screens/player_dialogs.h"
+#include "game/shell/player_list.h"
+#include "game/shell/screens.h"
 
-void Input() {}
-void Update() {}
-void Render() {}
+namespace tolvarin::_A17_PLAYER_DELETE {
+namespace {
+
+DialogWindow g;
+
+}  // namespace
+
+void Open() {
+  OpenScreen(ScreenId::DeletePlayer);
+  player_dialogs::Build(&g, "a17_win", "a17_player_delete", "a17_yes", OnYes, "a17_no", OnNo);
+  g.Appear();
+  _A9_PLAYERS::blocked = true;
+}
+
+void Input() { g.Input(); }
+
+void Close() { g.Close(); }
+
+void Update() {
+  if (!g.Update()) return;
+  g.RestoreModal();
+  _A9_PLAYERS::blocked = false;
+  CloseScreen(ScreenId::DeletePlayer);
+}
+
+void Render() { g.Render(); }
+
+void OnYes() {
+  DeleteProfile(ProfileList.active_num);
+  Close();
+  _A9_PLAYERS::RefreshSlots();
+  _A9_PLAYERS::UpdateAddButton();
+}
+
+void OnNo() { Close(); }
+
+const DialogWindow& WindowForTests() { return g; }
+void ResetForTests() { g = DialogWindow(); }
 
 }  // namespace tolvarin::_A17_PLAYER_DELETE

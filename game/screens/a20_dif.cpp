@@ -1,9 +1,58 @@
 #include "game/screens/a20_dif.h"
 
-namespace tolvarin::_A20_DIF {
+#include "game/screens/player_dialogs.h"
+#include "game/shell/call_log.h"
+#include "game/shell/player_profile.h"
+#include "game/shell/screens.h"
+#include "game/story/a30_reel.h"
+#include "qelt_engine/resources/qelt_resource_manager.h"
 
-void Input() {}
-void Update() {}
-void Render() {}
+namespace tolvarin::_A20_DIF {
+namespace {
+
+DialogWindow g;
+
+void Choose(bool timed) {
+  CurrentProfile.dif = 1;
+  CurrentProfile.is_time = timed;
+  Close();
+}
+
+}  // namespace
+
+void Open() {
+  CallLog::Scope log("_A20_DIF::Open");
+  OpenScreen(ScreenId::Difficulty);
+  player_dialogs::Build(&g, "a20_win", "a20_dif", "a20_timed", OnTimed, "a20_relax", OnRelax);
+  // Over another modal window it draws no second shadow.
+  g.look.alwaysDims = false;
+  g.Appear();
+}
+
+void Input() {
+  if (g.IsBusy()) return;
+  const qelt_engine::Gui::MenuHandle held = g.menu;
+  if (held) held->ProcessInput();
+}
+
+void Close() { g.Close(); }
+
+void ReleaseGroup() { qelt_engine::ResourceManager::UnloadGroup("20"); }
+
+void Update() {
+  if (!g.Update()) return;
+  ReleaseGroup();
+  g.RestoreModal();
+  CloseScreen(ScreenId::Difficulty);
+  _A30_REEL::Continue();
+}
+
+void Render() { g.Render(); }
+
+void OnTimed() { Choose(true); }
+void OnRelax() { Choose(false); }
+
+const DialogWindow& WindowForTests() { return g; }
+void ResetForTests() { g = DialogWindow(); }
 
 }  // namespace tolvarin::_A20_DIF

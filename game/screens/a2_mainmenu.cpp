@@ -403,7 +403,15 @@ void OnExit() {
 void OnView() { _A31_VIEW::Open(0, false); }
 void OnChange() {
   _A9_PLAYERS::Open();
-  HidePanels();
+  // Without an active player the list does not open, and the panels must stay.
+  if (IsScreenOpen(ScreenId::Players)) HidePanels();
+}
+
+void ShowPlayHighlight(bool shown) {
+  const NodeHandle& main = g_nodes.playHilightMain;
+  if (!main) return;
+  for (int i = 0; i < main->GetChildCount(); ++i)
+    if (const NodeHandle copy = main->GetChild(i)) copy->SetVisible(shown);
 }
 
 const main_menu::MainMenuState& StateForTests() { return g_state; }

@@ -52,6 +52,8 @@ void BindButtons();
 // The player panel's text: the active player's name in texts.a2_mainmenu.player_change, or
 // texts.a2_mainmenu.player_create when no player is active.
 void UpdatePlayerText();
+// The copy of the play button's highlight, shown while the player has not yet played.
+void ShowPlayHighlight(bool shown);
 
 void OnPlay();
 void OnPlayer();

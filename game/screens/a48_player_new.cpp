@@ -1,26 +1,52 @@
 #include "game/screens/a48_player_new.h"
 
 #include "game/citymap/m_main.h"
-#include "game/screens/dialog.h"
+#include "game/screens/a9_players.h"
+#include "game/screens/player_dialogs.h"
 #include "game/shell/call_log.h"
 #include "game/shell/options.h"
 #include "game/shell/player_list.h"
 #include "game/shell/player_profile.h"
 #include "game/shell/screens.h"
+#include "game/shell/transitions.h"
 #include "game/story/save_points.h"
 #include "qelt_engine/sound/qelt_sound.h"
 
 namespace tolvarin::_A48_PLAYER_NEW {
 namespace {
 
-// Its opening comes with the window; the closing puts the modal flag back already.
-DialogWindow g_window;
+DialogWindow g;
 
 }  // namespace
 
-void Input() {}
-void Update() {}
-void Render() {}
+void Open() {
+  OpenScreen(ScreenId::NewPlayer);
+  player_dialogs::Build(&g, "a48_win", "a48_player_new", "a48_yes", OnYes, "a48_no", OnNo);
+  g.Appear();
+  _A9_PLAYERS::blocked = true;
+}
+
+void Input() { g.Input(); }
+
+void Close() { g.Close(); }
+
+void Update() {
+  if (!g.Update()) return;
+  g.RestoreModal();
+  _A9_PLAYERS::blocked = false;
+  CloseScreen(ScreenId::NewPlayer);
+}
+
+void Render() { g.Render(); }
+
+void OnYes() {
+  if (CreateProfile())
+    StartTransition(TransitionId::NewPlayerToIntro);
+  else
+    Close();
+}
+
+void OnNo() { Close(); }
 
 bool CreateProfile() {
   if (!CreateTempProfile()) return false;
@@ -33,10 +59,12 @@ bool CreateProfile() {
 
 void ForceClose() {
   CallLog::Scope log("_A48_PLAYER_NEW::ForceClose");
+  if (IsScreenOpen(ScreenId::Players)) g.RestoreModal();
+  _A9_PLAYERS::blocked = false;
   CloseScreen(ScreenId::NewPlayer);
-  g_window.RestoreModal();
 }
 
-void ResetForTests() { g_window = DialogWindow(); }
+const DialogWindow& WindowForTests() { return g; }
+void ResetForTests() { g = DialogWindow(); }
 
 }  // namespace tolvarin::_A48_PLAYER_NEW

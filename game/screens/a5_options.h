@@ -1,13 +1,24 @@
-// The options window (screen 5). STAND-IN: the real window (volumes, screen mode, cursor,
-// difficulty) comes with the menus and dialogs. Until then it shows the engine's form controls,
-// the default data's demo menu "demo_menu" on a panel over the dimmed screen; they take the mouse
-// and the keys while the window is open, and Esc closes it at once, giving the main menu back.
+// The options window (screen 5): the two volumes, the game's own cursor, full screen, the colour
+// depth, tips and the timer mode, each changed the moment its control moves; a button opens the
+// credits. Opened from the main menu and from the in-game menu; nothing is written to disk here
+// (the shell and the engine save the settings at their own times).
 //
-// Rule easy to break: the window dims the screen only when no other modal window did, and puts
-// the modal flag back as it found it when it closes.
+// Rules easy to break:
+// - Setting the controls at Open runs every callback once (a check box calls back even without a
+//   change): each callback acts only on a change, and the first timer-mode call never shows the
+//   notice (suppressNextTimerNotice).
+// - A full-screen switch closes the window at once without the OPTIONS log line; OK and Esc write
+//   it. The shell's window-mode callback may close it in the same frame: a second Hide does
+//   nothing.
+// - The window holds the main menu and the in-game menu (both, whichever opened it); the main
+//   menu's panels come back only when the main menu is open.
+// - A missing menu or control: the window still opens and closes, and the setting stays.
 #pragma once
 
+#include <string>
+
 #include "game/shell/screen_entry.h"
+#include "qelt_engine/gui/qelt_gui_element.h"
 #include "qelt_engine/gui/qelt_gui_menu.h"
 
 namespace tolvarin::_A5_OPTIONS {
@@ -15,20 +26,39 @@ namespace tolvarin::_A5_OPTIONS {
 // Set while a dialog over the window (a notice, the credits) holds its input.
 extern bool blocked;
 
-// Holds the main menu (and the map behind it, when the menu is open) until the window closes.
 void Open();
 void Input();
 void Update();
 void Render();
 
-// Closes the window at once and lets its nodes go.
+// OK and Esc: Hide, then the OPTIONS line in the gameplay log.
+void Close();
+// The close animation only; nothing when the window is closed or closing already.
 void Hide();
+// At the end of the close animation.
+void Finish();
 
-// For tests: the demo menu while the window is open, else empty.
+// The menu's element of that name; empty without a menu or such an element.
+qelt_engine::Gui::ElementHandle GetControl(const std::string& name);
+
+void OnMusicVolume(int value);
+void OnSoundVolume(int value);
+void OnCustomCursor(bool ticked);
+void OnFullscreen(bool ticked);
+void OnQuality(bool ticked);
+void OnTips(bool ticked);
+void OnTimerMode(bool ticked);
+void OnCredits();
+
+// The OPTIONS line of the gameplay log for the settings as they stand.
+std::string OptionsLogLine();
+
+// For tests: the menu while the window is open, else empty; the window's flags.
 const qelt_engine::Gui::MenuHandle& MenuForTests();
+bool IsBusyForTests();
+bool SavedModalForTests();
 // The nodes let go (the game's shutdown, and tests).
 void Release();
-
 // For tests: the module's globals as before the first open.
 void ResetForTests();
 

@@ -10,7 +10,6 @@
 #include "qelt_engine/sound/qelt_sound.h"
 
 namespace tolvarin {
-namespace {
 
 bool IsFxDescribed(const std::string& name) {
   return DataReader::Global(qelt_engine::Lua::State::Instance(), "FX", kEngineDataFile)
@@ -18,8 +17,6 @@ bool IsFxDescribed(const std::string& name) {
       .Sub(name)
       .Exists();
 }
-
-}  // namespace
 
 void StartWindowFx(const qelt_engine::NodeHandle& node, const std::string& fx_name) {
   if (!node) return;

@@ -86,5 +86,7 @@ void BindButton(const qelt_engine::Gui::ButtonHandle& button, void (*on_click)()
 // Starts the named effect on a node; an effect that the FX table lacks leaves the node without
 // one (the engine logs the name), so that a wait on it ends.
 void StartWindowFx(const qelt_engine::NodeHandle& node, const std::string& fx_name);
+// Whether the engine's FX table describes an effect of that name.
+bool IsFxDescribed(const std::string& name);
 
 }  // namespace tolvarin

@@ -93,6 +93,7 @@ void ReadStartupTables() {
   flags.is_cheats = debug.Bool("is_cheats");
   flags.is_dbg_timer = debug.Bool("is_dbg_timer");
   flags.is_show_fps = debug.Bool("is_show_fps");
+  flags.gamefield_up_panel = debug.Bool("gamefield_up_panel");
   DebugFlags = flags;
   const DataReader format =
       DataReader::Require(qelt_engine::Lua::State::Instance(), "texts_format", "texts_format.lua");

@@ -29,6 +29,8 @@ struct DebugFlagsRecord {
   bool is_cheats = false;
   bool is_dbg_timer = false;
   bool is_show_fps = false;
+  // The level's top panel shows its back and caption.
+  bool gamefield_up_panel = false;
 };
 extern DebugFlagsRecord DebugFlags;
 

@@ -485,8 +485,8 @@ bool IsTransitionRunning() { return g.closing || g.revealing; }
 bool IsTransitionClosing() { return g.closing; }
 int GetTransitionId() { return IsTransitionRunning() ? g.id : -1; }
 
-void StartTransition(TransitionId id) {
-  if (IsTransitionRunning()) return;
+bool StartTransition(TransitionId id) {
+  if (IsTransitionRunning()) return false;
   g.closing = true;
   g.revealing = false;
   g.id = static_cast<int>(id);
@@ -511,6 +511,7 @@ void StartTransition(TransitionId id) {
     case Kind::MenuMap:
     case Kind::Fade: g.node = LoadTransitionNode(CoveringNode(kind)); break;
   }
+  return true;
 }
 
 void UpdateTransition() {

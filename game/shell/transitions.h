@@ -75,8 +75,8 @@ bool IsTransitionRunning();
 bool IsTransitionClosing();
 // The running id; -1 when none runs (the id of the last one is kept, but not answered).
 int GetTransitionId();
-// Nothing when a transition runs.
-void StartTransition(TransitionId id);
+// Nothing when a transition runs; true when this one was started.
+bool StartTransition(TransitionId id);
 // Once a frame, before the screens' update handlers: ends a phase whose node has finished, and runs
 // the switch between the two phases.
 void UpdateTransition();

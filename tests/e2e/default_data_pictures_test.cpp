@@ -17,7 +17,7 @@ using DefaultDataPicturesTest = qelt_test::DefaultDataEngineTest;
 
 TEST_F(DefaultDataPicturesTest, TheFontTexturesLoadAndUnloadAsTheirGroup) {
   const char* const fonts[] = {"font_small_light", "font_small_dark", "font_large_light",
-                               "font_large_dark"};
+                               "font_large_dark", "font_mono_dark"};
   // The particle templates' pictures are loaded at start-up with them; the fonts wait for their
   // group.
   const int before = hge_->live_textures();
@@ -29,7 +29,7 @@ TEST_F(DefaultDataPicturesTest, TheFontTexturesLoadAndUnloadAsTheirGroup) {
     EXPECT_FALSE(t->IsLoaded());
   }
   ResourceManager::LoadGroup("fonts");
-  EXPECT_EQ(hge_->live_textures(), before + 4);
+  EXPECT_EQ(hge_->live_textures(), before + 5);
   for (const char* name : fonts) {
     SCOPED_TRACE(name);
     const SpriteHandle glyphs = Sprite::LoadImage(name, true);

@@ -10,8 +10,8 @@
 #include "game/field/g_field_view.h"
 #include "game/field/g_gamefield.h"
 #include "game/level/current_level.h"
-#include "game/level/g_int_timer.h"
 #include "game/level/level_booking.h"
+#include "game/level/level_stats.h"
 #include "qelt_engine/core/qelt_utils.h"
 #include "tests/game/field/field_test_support.h"
 #include "tests/support/field_on_the_level.h"
@@ -105,7 +105,7 @@ TEST(FieldBreaks, AChainBreaksALockAndATileAndTheMonolithsGemStoneAndChestLeave)
   ASSERT_EQ(field.turnPhase, 3);
   ASSERT_EQ(field.Content(3, 7).kind, kKindStone) << "the stone waits on the monolith";
   const std::size_t logFrom = game.LogLines().size();
-  const int goldBefore = _G_INT_TIMER::gold;
+  const int statsGoldBefore = LevelStats::gold;
 
   for (int row = 6; row <= 8; ++row) {
     input.down = true;
@@ -131,7 +131,8 @@ TEST(FieldBreaks, AChainBreaksALockAndATileAndTheMonolithsGemStoneAndChestLeave)
   EXPECT_EQ(field.View(2, 8).lockCount, 0) << "the lock broke";
   EXPECT_EQ(field.View(2, 7).tileLayers, 0) << "the tile broke";
   EXPECT_EQ(field.View(3, 8).monolithHits, -1) << "the monolith broke";
-  EXPECT_GE(_G_INT_TIMER::gold - goldBefore, 200) << "the tile's and the gem's gold";
+  // The gold is booked when its flight lands; the statistics count it at the award.
+  EXPECT_GE(LevelStats::gold - statsGoldBefore, 200) << "the tile's and the gem's gold";
   bool sank = false;
   for (const std::string& p : view.pooled)
     sank = sank || (p.rfind("kamen_", 0) == 0 && p.find(" kamen_vniz") != std::string::npos);

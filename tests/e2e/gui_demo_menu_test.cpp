@@ -1,6 +1,7 @@
-// The default data's demo menu of form controls in the engine's loop on the headless back end: a
-// scripted player types a name with a correction into the edit field, and drags the slider's knob
-// along its track. The menu is processed once a frame, as a screen does.
+// A demo menu of form controls (tests/data/e2e/demo_menu.lua, on the default data's control looks)
+// in the engine's loop on the headless back end: a scripted player types a name with a correction
+// into the edit field, and drags the slider's knob along its track. The menu is processed once a
+// frame, as a screen does.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include "qelt_engine/gui/qelt_gui_edit.h"
 #include "qelt_engine/gui/qelt_gui_menu.h"
 #include "qelt_engine/gui/qelt_gui_slider.h"
+#include "qelt_engine/lua/qelt_lua.h"
 #include "qelt_engine/resources/qelt_resource_manager.h"
 #include "qelt_engine/scene/qelt_scene.h"
 #include "tests/support/default_data_engine.h"
@@ -35,6 +37,7 @@ class DemoMenuTest : public qelt_test::DefaultDataEngineTest {
  protected:
   void SetUp() override {
     ASSERT_NO_FATAL_FAILURE(StartEngine(GameFrame, Render));
+    ASSERT_EQ(Lua::State::Instance().DoFile(QELT_SOURCE_DIR "/tests/data/e2e/demo_menu.lua"), 0);
     g_menu = GetMenu("demo_menu");
     ASSERT_TRUE(g_menu);
     AddToScene(g_menu, true, true);

@@ -13,6 +13,7 @@
 #include "game/level/current_level.h"
 #include "game/scenery/g_back.h"
 #include "game/screens/a13_intro.h"
+#include "game/screens/a23_comics.h"
 #include "game/shell/call_log.h"
 #include "game/shell/screens.h"
 #include "game/shell/transitions.h"
@@ -83,7 +84,10 @@ TEST(LevelStartEndToEnd, ANewPlayerClicksPlayOnTheMapAndWatchesLevelOneAppear) {
             if (_A13_INTRO::IsReady() && tap(platform::HGEK_SPACE)) step = Step::kComic;
             break;
           case Step::kComic:
-            if (IsScreenOpen(ScreenId::Comics) && tap(platform::HGEK_SPACE)) step = Step::kMap;
+            // Esc closes the comic once its close button shows.
+            if (IsScreenOpen(ScreenId::Comics) && _A23_COMICS::CloseShownForTests() &&
+                tap(platform::HGEK_ESCAPE))
+              step = Step::kMap;
             break;
           case Step::kMap:
             if (!IsScreenOpen(ScreenId::MapHud)) break;

@@ -192,8 +192,10 @@ TEST(LevelWalk, TheDeveloperKeysBookEveryLevelFromTheFirstToTheGamesEnd) {
       EXPECT_EQ(ShownGold(), std::to_wstring(CurrentProfile.gold));
     }
   }
-  // The last chapter's end is the game's end: the final comic instead of the map.
-  EXPECT_TRUE(CurrentProfile.is_game_ending);
+  // The last chapter's end is the game's end: the final comic instead of the map, which books the
+  // won game as it opens.
+  EXPECT_FALSE(CurrentProfile.is_game_ending);
+  EXPECT_TRUE(CurrentProfile.is_game_win);
   EXPECT_EQ(CurrentProfile.chapter, kChapters - 1);
   EXPECT_TRUE(IsScreenOpen(ScreenId::Comics));
   EXPECT_FALSE(IsScreenOpen(ScreenId::MapHud));
@@ -250,7 +252,8 @@ TEST(LevelWalk, TheDefaultLevelSetIsBookedFromItsFirstLevelToTheGamesEnd) {
         EXPECT_TRUE(CurrentProfile.is_map_build[_M_BUILD_LIST::IndexOf(build)]) << build;
     }
   }
-  EXPECT_TRUE(CurrentProfile.is_game_ending);
+  EXPECT_FALSE(CurrentProfile.is_game_ending) << "the final comic has booked the won game";
+  EXPECT_TRUE(CurrentProfile.is_game_win);
   EXPECT_TRUE(IsScreenOpen(ScreenId::Comics));
   EXPECT_EQ(qelt_test::OtherErrors(game), std::vector<std::string>());
 }

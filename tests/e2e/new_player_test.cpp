@@ -1,9 +1,10 @@
 // A first start on an empty per-user folder, in the game's own loop: the logos and the loading, a
-// key to go on, the intro comic (a key ends it), the living city map with its HUD, and Esc back to
-// the main menu over the map.
+// key to go on, the intro comic (Esc closes it once its close button shows), the living city map
+// with its HUD, and Esc back to the main menu over the map.
 #include <gtest/gtest.h>
 
 #include "game/screens/a13_intro.h"
+#include "game/screens/a23_comics.h"
 #include "game/shell/screens.h"
 #include "game/shell/transitions.h"
 #include "platform/hge.h"
@@ -44,7 +45,9 @@ TEST(NewPlayerEndToEnd, PassesTheIntroToTheLivingMapAndGoesBackToTheMenu) {
           case Step::kComic:
             if (IsScreenOpen(ScreenId::Comics)) {
               saw_comic = true;
-              if (tap(platform::HGEK_SPACE)) step = Step::kMap;
+              // Esc closes the comic once its close button shows.
+              if (_A23_COMICS::CloseShownForTests() && tap(platform::HGEK_ESCAPE))
+                step = Step::kMap;
             }
             break;
           case Step::kMap:

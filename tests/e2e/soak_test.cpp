@@ -22,6 +22,7 @@
 #include "game/level/level_booking.h"
 #include "game/screens/a13_intro.h"
 #include "game/screens/a2_mainmenu.h"
+#include "game/screens/a5_options.h"
 #include "game/screens/trophy_agent.h"
 #include "game/shell/intersects.h"
 #include "game/shell/options.h"
@@ -274,6 +275,13 @@ TEST(Soak, ARandomPlayerPlaysForLongWithoutAFault) {
           if (has_hidden_places && !player.OnTour() && IsScreenOpen(ScreenId::MainMenu) &&
               !_A2_MAINMENU::blocked && !IsTransitionRunning() && player.Chance(1.0 / 1500.0))
             player.QueueClicks(hidden_places);
+          // The options window from the menu's button, and the credits from the window's.
+          if (!player.OnTour() && IsScreenOpen(ScreenId::MainMenu) && !_A2_MAINMENU::blocked &&
+              !IsTransitionRunning() && player.Chance(1.0 / 1200.0))
+            player.QueueClicks({{214.0f, 564.0f}});
+          if (!player.OnTour() && IsScreenOpen(ScreenId::Options) && !_A5_OPTIONS::blocked &&
+              player.Chance(1.0 / 500.0))
+            player.QueueClicks({{402.0f, 498.0f}});
           // The map HUD is still a stand-in without its play button: the player goes into a
           // level as that button would, so that closes are asked and refused there too.
           if (IsScreenOpen(ScreenId::MapHud) && !IsTransitionRunning() &&

@@ -1,7 +1,7 @@
-// The options and hero mode stand-ins as a player sees them, on the real OpenGL back end
-// (offscreen): from the settled main menu the screen is opened as its button does, and a while
-// later the picture shows the form controls on their dark panel over the dimmed map, or the
-// effects on the calm sea. Each picture is written to the per-user folder, and copied to
+// The options window and the hero mode stand-in as a player sees them, on the real OpenGL back
+// end (offscreen): from the settled main menu the screen is opened as its button does, and a while
+// later the picture shows the window's marble and title band over the dimmed map, or the effects
+// on the calm sea. Each picture is written to the per-user folder, and copied to
 // $QELT_SNAPSHOT_DIR when that is set, for a person to look at.
 #include <gtest/gtest.h>
 
@@ -95,16 +95,18 @@ class StandInPicture : public ::testing::Test {
   Picture picture_;
 };
 
-TEST_F(StandInPicture, TheOptionsShowTheFormControlsOverTheDimmedMap) {
+class OptionsPicture : public StandInPicture {};
+
+TEST_F(OptionsPicture, TheWindowShowsItsControlsOverTheDimmedMap) {
   if (!Take(_A2_MAINMENU::OnOptions, ScreenId::Options, "options.png"))
     GTEST_SKIP() << "no OpenGL context on this machine";
   const Picture& p = picture_;
-  // The edit field's light face, and the dark panel beside it and below the slider.
-  EXPECT_GT(Light(p.At(512, 340)), 600) << std::hex << p.At(512, 340);
-  EXPECT_LT(Light(p.At(280, 340)), 120) << std::hex << p.At(280, 340);
-  EXPECT_LT(Light(p.At(512, 520)), 120) << std::hex << p.At(512, 520);
-  // The map outside the panel is dimmed but still shows.
+  // The marble beside the timer box, and the terracotta title band above the controls.
+  EXPECT_GT(Light(p.At(700, 462)), 500) << std::hex << p.At(700, 462);
+  EXPECT_GT(R(p.At(330, 248)), G(p.At(330, 248)) + 40) << std::hex << p.At(330, 248);
+  // The map outside the window is dimmed but still shows.
   EXPECT_GT(Light(p.At(100, 100)), 0) << std::hex << p.At(100, 100);
+  EXPECT_LT(Light(p.At(100, 100)), 600) << std::hex << p.At(100, 100);
   ExpectNoErrors();
 }
 

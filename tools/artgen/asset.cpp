@@ -52,10 +52,15 @@ std::vector<Asset> AllAssets(const ArtFonts& fonts) {
   AddPeopleAssets(&out);
   AddFieldAssets(&out);
   AddPickupAssets(&out);
+  AddBonusAssets(&out);
   AddHudAssets(&out);
+  AddTimerAssets(&out);
+  AddPauseAssets(&out);
   AddShopAssets(&out);
   AddPlayAssets(&out);
   AddBackgroundAssets(&out);
+  AddPlayerAssets(&out);
+  AddScrollAssets(&out);
   return out;
 }
 

@@ -52,12 +52,17 @@ void AddChipAssets(std::vector<Asset>* out);
 void AddMapAssets(std::vector<Asset>* out);
 void AddFieldAssets(std::vector<Asset>* out);
 void AddPickupAssets(std::vector<Asset>* out);
+void AddBonusAssets(std::vector<Asset>* out);
 void AddHudAssets(std::vector<Asset>* out);
+void AddTimerAssets(std::vector<Asset>* out);
+void AddPauseAssets(std::vector<Asset>* out);
 void AddShopAssets(std::vector<Asset>* out);
 void AddBuildingAssets(std::vector<Asset>* out);
 void AddPeopleAssets(std::vector<Asset>* out);
 void AddPlayAssets(std::vector<Asset>* out);
 void AddBackgroundAssets(std::vector<Asset>* out);
+void AddPlayerAssets(std::vector<Asset>* out);
+void AddScrollAssets(std::vector<Asset>* out);
 
 // A Lua file written beside the pictures: its path below the data folder, as data writes it.
 struct DataFile {

@@ -121,6 +121,7 @@ bool IsPuzzle(const PlanRow& row) { return std::string(row.mode) == "puzzle"; }
 // Element codes of blockers and pickups.
 constexpr int kCodeGem = 18, kCodeStone = 19, kCodeChest = 40, kCodeKey = 43, kCodeDoor = 44;
 constexpr int kCodeMonolith2 = 82, kCodeLock1 = 91;
+constexpr int kCodeCrossBonus = 29, kCodeBomb = 31;
 
 // The level's blockers and pickups on free cells, drawn from a generator of their own so that
 // the rest of the level stays as it was. Pickups that must come down start near the top; a
@@ -208,6 +209,22 @@ void PlaceSpecials(Level& level) {
     }
   }
   for (int i = 0; i < want.stones && take(0, 2, &c); ++i) level.elements.push_back({kCodeStone, c});
+  // A bomb with a free neighbour for its line bonus; a cell without one is left as it was.
+  for (int i = 0; i < want.bomb_pairs; ++i) {
+    for (int tries = 0; tries < 20 && take(2, kRows - 3, &c); ++tries) {
+      Cell* partner = nullptr;
+      for (const Cell& n : Neighbours(c.column, c.row)) {
+        if (n.row < 0 || n.row >= kRows) continue;
+        for (Cell& f : by_row[n.row])
+          if (partner == nullptr && f.column == n.column) partner = &f;
+      }
+      if (partner == nullptr) continue;
+      level.elements.push_back({kCodeBomb, c});
+      level.elements.push_back({kCodeCrossBonus, *partner});
+      partner->column = -1;
+      break;
+    }
+  }
 }
 
 }  // namespace
@@ -376,6 +393,13 @@ std::string FormatLevelTables(const std::vector<Level>& levels) {
             s += "    el_" + std::to_string(i) + " = " + Numbers({1, 100, 5, 6, 100}) + ",\n";
           if (l.row->time_bonus) s += "    bon_time = " + Numbers({1, 1, 5, 6, 3}) + ",\n";
           if (l.row->coins) s += "    moneta = " + Numbers({1, 2, 5, 6, 4}) + ",\n";
+          const PlanBonuses b = Bonuses(*l.row);
+          if (b.named_lines)
+            for (const char* key : {"bon_u_r_d_l", "bon_u_d", "bon_d_r_u_l"})
+              s += std::string("    ") + key + " = " + Numbers({1, 1, 5, 6, 4}) + ",\n";
+          if (b.global_lines) s += "    bon_global = " + Numbers({1, 2, 5, 6, 3}) + ",\n";
+          if (b.bombs) s += "    bomba = " + Numbers({1, 1, 5, 6, 3}) + ",\n";
+          if (b.megabombs) s += "    mega_bomba = " + Numbers({1, 1, 5, 6, 1}) + ",\n";
           return s + "  }";
         });
   out << "\n-- Where each field starts to appear: { count, column, row, ... } (one origin a "

@@ -1,5 +1,6 @@
 #include "tools/levelgen/plan.h"
 
+#include <string>
 #include <utility>
 
 namespace levelgen {
@@ -332,6 +333,8 @@ PlanSpecials Specials(const std::string& file) {
       {"level_1_08_normal", {0, 2, 2, 0, 0, 0, 0, 0}},
       {"level_2_01_normal", {4, 0, 0, 0, 3, 1, 0, 0}},
       {"level_2_02_normal", {0, 0, 0, 1, 0, 0, 0, 0}},
+      {"level_2_03_normal", {0, 0, 0, 0, 0, 0, 0, 0, 1}},
+      {"level_2_04_normal", {0, 0, 0, 0, 0, 0, 0, 0, 1}},
       {"level_2_05_normal", {0, 0, 0, 1, 3, 1, 0, 0}},
       {"level_3_02_normal", {0, 0, 0, 1, 0, 0, 0, 0}},
       {"level_3_05_normal", {0, 0, 0, 0, 0, 0, 1, 0}},
@@ -345,6 +348,24 @@ PlanSpecials Specials(const std::string& file) {
   for (const auto& [name, specials] : kSpecials)
     if (file == name) return specials;
   return {};
+}
+
+PlanBonuses Bonuses(const PlanRow& row) {
+  const std::vector<PlanRow>& plan = Plan();
+  auto index = [&plan](const char* file) {
+    for (std::size_t i = 0; i < plan.size(); ++i)
+      if (std::string(plan[i].file) == file) return i;
+    return plan.size();
+  };
+  const std::size_t at = index(row.file);
+  PlanBonuses b;
+  if (std::string(row.mode) == "puzzle") return b;
+  const bool lines = at >= index("level_1_04_normal");
+  b.global_lines = at >= index("level_2_01_normal");
+  b.named_lines = lines && !b.global_lines;
+  b.bombs = at >= index("level_2_01_normal");
+  b.megabombs = at >= index("level_3_01_normal");
+  return b;
 }
 
 int HeroChip(const std::string& hero) {

@@ -60,8 +60,20 @@ struct PlanSpecials {
   int chests = 0;         // near the top
   int keys = 0;           // key 1 near the top, two doors of key 1 below it
   int stones = 0;         // near the top
+  int bomb_pairs = 0;     // a bomb beside a cross line bonus, clear of the edges
 };
 PlanSpecials Specials(const std::string& file);
+
+// What the refill drops of the blast elements: each first on the level whose tip explains it
+// (line bonuses on level_1_04, bombs on level_2_01, megabombs on level_3_01), then on every later
+// level that refills.
+struct PlanBonuses {
+  bool named_lines = false;   // the three one-line kinds, each by its own key (chapter 1)
+  bool global_lines = false;  // all five kinds by bon_global (from chapter 2 on)
+  bool bombs = false;
+  bool megabombs = false;
+};
+PlanBonuses Bonuses(const PlanRow& row);
 
 const std::vector<PlanRow>& Plan();
 const std::vector<PlanChapter>& Chapters();

@@ -463,8 +463,8 @@ TEST_F(LevelSceneSequences, AnythingPendingOnTheHudKeepsTheLevelFromBeingIdle) {
   };
   const Pending cases[] = {
       {"the field moves", [](bool on) { LevelStats::field_idle = !on; }, false},
-      {"a time flight", [](bool on) { _G_INT_TIMER::time_flight_used[19] = on; }, true},
-      {"a gold flight", [](bool on) { _G_INT_TIMER::gold_flight_used[49] = on; }, true},
+      {"a time flight", [](bool on) { _G_INT_TIMER::time_flights[19].used = on; }, true},
+      {"a gold flight", [](bool on) { _G_INT_TIMER::gold_flights[49].used = on; }, true},
       {"a time gain", [](bool on) { _G_INT_TIMER::time_add_pending = on; }, true},
       {"a task completing", [](bool on) { _G_INT_TASK::completing = on; }, true},
       {"a chip flying to a hero", [](bool on) { _G_INT_HERO::chip_flying = on; }, true},

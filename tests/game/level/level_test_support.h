@@ -7,16 +7,19 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "game/level/current_level.h"
 #include "game/shell/cover_node.h"
 #include "game/shell/game_reset.h"
 #include "game/shell/game_start.h"
 #include "game/shell/player_profile.h"
+#include "platform/image_codec.h"
 #include "qelt_engine/core/qelt_core.h"
 #include "qelt_engine/core/qelt_input.h"
 #include "tests/platform/audio/audio_test_util.h"
@@ -46,7 +49,37 @@ class LevelTest : public ::testing::Test {
         // The trophy popup that every level start loads.
         "NODES.empty = { type = 0, node_data = at }\n"
         "NODES.a25_info_main = { type = 0, node_data = at }\n"
-        "for i = 1, 12 do NODES['a25_info_back_' .. i] = { type = 0, node_data = at } end\n");
+        "for i = 1, 12 do NODES['a25_info_back_' .. i] = { type = 0, node_data = at } end\n"
+        // The timer panel that every level start builds.
+        "dofile('timer_panel.lua')\n"
+        // The HUD's menu, view and top panels: empty nodes, a one-glyph font, still buttons.
+        "for _, n in ipairs({ 'g_int_menu_main', 'g_int_menu_back', 'g_int_menu_olives',\n"
+        "    'g_int_view_main', 'g_int_view_back', 'g_int_up_main', 'g_int_up_back' }) do\n"
+        "  NODES[n] = { type = 0, node_data = at }\n"
+        "end\n"
+        "TEXTURES = TEXTURES or {}\nTEXTURES.hud = { file = 'hud.png' }\n"
+        "IMAGES = IMAGES or {}\nIMAGES.hud = { name = 'hud', tex = 'hud', texture_bounded = true,\n"
+        "                   hot_spot = { 0, 0 }, blend_mode = 2 }\n"
+        "FONTS = FONTS or {}\nFONTS.hud = { image = 'hud', num_symbols = 1, fw = 4, fh = 4, dh = "
+        "0, w = { 4 } }\n"
+        "NODES.nt_g_int_up_text = { type = 4, font = 'hud', text = '', node_data = at }\n"
+        "FX = FX or {}\nFX.still = { stopflags = 1, lifetime = 0, pos = { 0, 0, 0, 0 } }\n"
+        "local function button()\n"
+        "  local b = { type = 1, node_data = at, width = 4, height = 4, text = '' }\n"
+        "  for _, look in ipairs({ 'normal', 'cover', 'pressed' }) do\n"
+        "    b[look .. '_visual'] = 'empty'\n"
+        "    b[look .. '_text'] = 'nt_g_int_up_text'\n"
+        "  end\n"
+        "  for _, k in ipairs({ 'normal_cover', 'cover_cover', 'normal_uncover', 'cover_uncover',\n"
+        "      'pressed', 'unpressed' }) do\n"
+        "    b['fx_' .. k] = 'still'\n"
+        "    b['fx_txt_' .. k] = 'still'\n"
+        "  end\n"
+        "  return b\n"
+        "end\n"
+        "GUI = GUI or {}\nGUI.g_menu, GUI.g_help, GUI.g_view = button(), button(), button()\n");
+    const std::vector<std::uint32_t> hud(16, 0xFFFFFFFFu);
+    ASSERT_TRUE(platform::WritePng(engine_.program().path() + "/hud.png", 4, 4, hud.data()));
     namespace fs = std::filesystem;
     const fs::path fixture = fs::path(QELT_TEST_DATA_DIR) / "game" / "level";
     for (const fs::directory_entry& entry : fs::recursive_directory_iterator(fixture))

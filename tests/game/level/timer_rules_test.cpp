@@ -108,7 +108,7 @@ TEST(TimerRules, TheLevelTimeComesFromTtimeAndTheSupertime) {
 
 TEST(TimerRules, TheTimeGoldRateFollowsTheDifficulty) {
   const int table[3] = {1500, 1000, 800};
-  const std::pair<int, int> cases[] = {{0, 1500}, {1, 1000}, {2, 800}, {3, 800}, {-1, 800}};
+  const std::pair<int, int> cases[] = {{0, 1500}, {1, 1000}, {2, 800}, {3, 1000}, {-1, 1000}};
   for (const auto& [dif, score] : cases) EXPECT_EQ(BonusTimeScoreFor(table, dif), score) << dif;
 }
 
@@ -183,3 +183,26 @@ TEST(TimerRules, ACountUpEndsExactlyAtTheAward) {
 
 }  // namespace
 }  // namespace tolvarin
+
+namespace tolvarin_test_flight {
+
+TEST(TimerRules, AFlightsClockFollowsItsLength) {
+  struct Case {
+    float x1, y1;
+    int distance;
+    float rate;
+  };
+  // len 100..500, k 1..2, from (0, 0).
+  const Case cases[] = {{60, 80, 100, 1.0f},  {0, 50, 50, 1.0f},        {300, 0, 300, 1.5f},
+                        {0, 400, 400, 1.75f}, {3000, 4000, 2827, 2.0f}, {-300, -400, 500, 2.0f}};
+  for (const Case& c : cases) {
+    const int d = tolvarin::FlightDistance(0, 0, c.x1, c.y1);
+    EXPECT_EQ(d, c.distance) << c.x1 << ", " << c.y1;
+    EXPECT_FLOAT_EQ(tolvarin::FlightClockRate(d, 100, 500, 1.0f, 2.0f), c.rate) << d;
+  }
+  EXPECT_FLOAT_EQ(tolvarin::FlightClockRate(300, 500, 500, 1.0f, 2.0f), 1.0f)
+      << "equal lengths divide by nothing";
+  EXPECT_FLOAT_EQ(tolvarin::FlightClockRate(600, 500, 500, 1.0f, 2.0f), 2.0f);
+}
+
+}  // namespace tolvarin_test_flight

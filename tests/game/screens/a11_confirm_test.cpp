@@ -110,9 +110,9 @@ TEST_F(ConfirmTest, EachKindHoldsItsWindowAndActsOnTheAnswerOnlyAfterItsClose) {
       {ConfirmKind::NewLap, Answer::kYes, &_A2_MAINMENU::blocked, id(T::NewLapToMap)},
       {ConfirmKind::NewLap, Answer::kNo, &_A2_MAINMENU::blocked, none},
       {ConfirmKind::NewLap, Answer::kEsc, &_A2_MAINMENU::blocked, none},
-      {ConfirmKind::GameRestart, Answer::kYes, &_A4_INGAME::blocked, id(T::RestartLevel)},
-      {ConfirmKind::GameRestart, Answer::kNo, &_A4_INGAME::blocked, none},
-      {ConfirmKind::GameRestart, Answer::kEsc, &_A4_INGAME::blocked, none},
+      {ConfirmKind::GameRestart, Answer::kYes, &_A4_INGAME::child_open, id(T::RestartLevel)},
+      {ConfirmKind::GameRestart, Answer::kNo, &_A4_INGAME::child_open, none},
+      {ConfirmKind::GameRestart, Answer::kEsc, &_A4_INGAME::child_open, none},
       // The hero mode is left whatever the answer.
       {ConfirmKind::ExtraForbidden, Answer::kOk, &_A18_HEROMODE::blocked, id(T::HeroModeToMenu)},
       {ConfirmKind::ExtraForbidden, Answer::kEsc, &_A18_HEROMODE::blocked, id(T::HeroModeToMenu)},
@@ -193,7 +193,7 @@ TEST_F(ConfirmTest, AKindNothingOpensBuildsNothingAndStillCloses) {
   EXPECT_FALSE(IsScreenOpen(ScreenId::Confirm));
   EXPECT_FALSE(ModalFlag);
   for (const bool* flag : {&_A5_OPTIONS::blocked, &_A9_PLAYERS::blocked, &_A18_HEROMODE::blocked,
-                           &_P_MAIN.blocked, &_A2_MAINMENU::blocked, &_A4_INGAME::blocked})
+                           &_P_MAIN.blocked, &_A2_MAINMENU::blocked, &_A4_INGAME::child_open})
     EXPECT_FALSE(*flag);
 }
 

@@ -12,6 +12,7 @@
 #include "game/screens/a11_confirm.h"
 #include "game/screens/a13_intro.h"
 #include "game/screens/a2_mainmenu.h"
+#include "game/screens/a47_buildinfo.h"
 #include "game/shell/game_start.h"
 #include "game/shell/player_list.h"
 #include "game/shell/player_profile.h"
@@ -176,9 +177,11 @@ TEST_F(MainMenuTest, TheHiddenSequenceOpensTheBuildInformation) {
   Click(kHidden3);
   EXPECT_EQ(_A2_MAINMENU::clickSequenceStep, 0);
   EXPECT_TRUE(IsScreenOpen(ScreenId::BuildInfo));
+  for (int i = 0; i < 100 && _A47_BUILDINFO::IsBusyForTests(); ++i) Frames(1);
   // It takes all input: the menu's Esc does not open the exit question.
   Release(platform::HGEK_ESCAPE);
   EXPECT_FALSE(IsScreenOpen(ScreenId::Exit));
+  for (int i = 0; i < 100 && IsScreenOpen(ScreenId::BuildInfo); ++i) Frames(1);
   EXPECT_FALSE(IsScreenOpen(ScreenId::BuildInfo));
 }
 

@@ -15,6 +15,7 @@
 #include "game/level/g_int_timer.h"
 #include "game/level/level_booking.h"
 #include "game/level/level_stats.h"
+#include "game/screens/a5_options.h"
 #include "game/shell/game_start.h"
 #include "game/shell/key_bindings.h"
 #include "game/shell/player_profile.h"
@@ -254,8 +255,10 @@ TEST_F(ScreensTest, InALevelOverTheLogoScreenTheGameQuitsAtOnce) {
 
 TEST_F(ScreensTest, TheWindowModeSwitchClosesTheOptionsAndNeedsARoomyDesktopForAWindow) {
   WindowedAllowed = true;
-  OpenScreen(ScreenId::Options);
+  _A5_OPTIONS::Open();
   EXPECT_TRUE(OnWindowModeRequest());
+  EXPECT_TRUE(_A5_OPTIONS::IsBusyForTests()) << "the window closes";
+  for (int i = 0; i < 100 && IsScreenOpen(ScreenId::Options); ++i) hge_->StepFrame();
   EXPECT_FALSE(IsScreenOpen(ScreenId::Options));
 
   WindowedAllowed = false;

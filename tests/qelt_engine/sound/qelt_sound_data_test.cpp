@@ -28,7 +28,8 @@ TEST_F(DefaultSoundsTest, EveryEntryLoadsAndTheScreensNamesAreThere) {
   Sound::LoadKind(1);
   EXPECT_EQ(CountLines("| Error "), 0);
   EXPECT_GE(CountCalls("SampleLoad"), 10);
-  EXPECT_EQ(CountCalls("MusicLoad"), 4);  // the menu's tune and the three level tunes
+  // The menu's tune, the three level tunes and the two comics' tunes.
+  EXPECT_EQ(CountCalls("MusicLoad"), 6);
 
   hge_->ClearLogLines();
   const char* const names[] = {
@@ -37,7 +38,12 @@ TEST_F(DefaultSoundsTest, EveryEntryLoadsAndTheScreensNamesAreThere) {
       "trans_cloud_start", "trans_cloud_end", "a13_loading_done", "music_menu",
       "music_map",         "music_level_1",   "music_level_2",    "music_level_3",
   };
-  for (const char* name : names) {
+  // The comics' music and the fire that a comic's steps may start.
+  const char* const comics[] = {"music_comics_start_1", "music_comics_final", "a23_fire_1",
+                                "a23_fire_2"};
+  std::vector<const char*> all(std::begin(names), std::end(names));
+  all.insert(all.end(), std::begin(comics), std::end(comics));
+  for (const char* name : all) {
     EXPECT_TRUE(Sound::Load(name)) << name;
     EXPECT_EQ(CountLines(std::string("sound [") + name + "] already loaded"), 1) << name;
   }

@@ -375,6 +375,23 @@ TEST_F(LevelSetTest, ColoursAndHeroesArriveWhenTheirChaptersSay) {
   }
 }
 
+TEST_F(LevelSetTest, TwoChapterTwoLevelsPlaceABombBesideALineBonus) {
+  std::set<std::string> paired;
+  for (const PlanRow& row : Plan()) {
+    const Loaded level = LoadLevelFile(row.file);
+    for (const Element& bomb : level.elements) {
+      if (bomb.code != 31) continue;
+      EXPECT_EQ(ChapterOf(row.file), "2") << row.file;
+      for (const Element& line : level.elements) {
+        if (line.code < 26 || line.code > 30) continue;
+        for (const Cell& n : Neighbours(bomb.cell.column, bomb.cell.row))
+          if (n.column == line.cell.column && n.row == line.cell.row) paired.insert(row.file);
+      }
+    }
+  }
+  EXPECT_EQ(paired.size(), 2u);
+}
+
 TEST_F(LevelSetTest, ElementsAndTasksComeInFromTheirFirstLevels) {
   ASSERT_TRUE(ran_);
   // The chapters' levels are in playing order in the plan: each thing is off before its first
@@ -396,6 +413,24 @@ TEST_F(LevelSetTest, ElementsAndTasksComeInFromTheirFirstLevels) {
          for (const Element& e : LoadLevelFile(f).elements)
            if (e.code == kCodeTeleportEntrance) return true;
          return false;
+       }},
+      // Line bonuses by their own keys in chapter 1, by bon_global from chapter 2 on.
+      {"level_1_04_normal",
+       [](LevelSetTest* t, const std::string& f) {
+         const StackValue ver = t->Table("levels_ver", f);
+         return ver["bon_u_d"].IsTable() || ver["bon_global"].IsTable();
+       }},
+      {"level_2_01_normal",
+       [](LevelSetTest* t, const std::string& f) {
+         return t->Table("levels_ver", f)["bon_global"].IsTable();
+       }},
+      {"level_2_01_normal",
+       [](LevelSetTest* t, const std::string& f) {
+         return t->Table("levels_ver", f)["bomba"].IsTable();
+       }},
+      {"level_3_01_normal",
+       [](LevelSetTest* t, const std::string& f) {
+         return t->Table("levels_ver", f)["mega_bomba"].IsTable();
        }},
       {"level_3_07_normal",
        [](LevelSetTest* t, const std::string& f) {

@@ -1,0 +1,32 @@
+#include "game/screens/player_dialogs.h"
+
+#include "qelt_engine/core/qelt_lookups.h"
+#include "qelt_engine/nodes/qelt_node_factory.h"
+
+namespace tolvarin::player_dialogs {
+
+DialogLook SmallLook() {
+  DialogLook look;
+  look.appearFx = "win_modal_app_norm";
+  look.disappearFx = "win_modal_dis_norm";
+  look.appearSound = "win_small_app";
+  look.disappearSound = "win_small_dis";
+  look.alwaysDims = true;
+  return look;
+}
+
+void Build(DialogWindow* w, const char* content, const char* menu, const char* yes,
+           void (*on_yes)(), const char* no, void (*on_no)()) {
+  w->look = SmallLook();
+  w->LoadFrame("win_light_small_2");
+  const qelt_engine::NodeHandle c = qelt_engine::NodeFactory::Instance().LoadNamedNode(content);
+  if (w->frame && c) w->frame->AddChild(c, false);
+  w->LoadShadow();
+  w->menu = qelt_engine::GetMenu(menu);
+  if (!w->menu) return;
+  w->BindButton(yes, on_yes);
+  w->BindButton(no, on_no);
+  if (w->frame) w->frame->AddChild(w->menu, false);
+}
+
+}  // namespace tolvarin::player_dialogs
