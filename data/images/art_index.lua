@@ -244,6 +244,8 @@ ART_INDEX = {
   ["images\\map\\people\\shadow_sheep.png"] = { w = 26, h = 8 },
   -- a townsperson's ground shadow, centred under the feet
   ["images\\map\\people\\shadow_horse.png"] = { w = 32, h = 10 },
+  -- status icons over a townsperson: 5 good, 5 bad, 2 for a missing building, 24 x 24
+  ["images\\map\\people\\icons.png"] = { w = 288, h = 24 },
   -- planks and a hammer a builder leaves on the ground
   ["images\\map\\people\\tools.png"] = { w = 28, h = 16 },
   -- cell floor (flat-topped hexagon, translucent)
