@@ -50,6 +50,8 @@ local parts = {
   "engine/hints.lua",
   "engine/g_field.lua",
   "engine/g_back.lua",
+  "engine/g_int_task.lua",
+  "engine/a35_levelstart.lua",
   "engine/backgrounds/common.lua",
   "engine/backgrounds/bonus_art.lua",
   "engine/backgrounds/bonus.lua",

@@ -214,15 +214,18 @@ class FieldHud {
   virtual std::array<std::array<int, 3>, 5> ChestPrizes() const { return {}; }
 };
 
-// The level's HUD as it stands: the current level, the debug flags, the field's idle report and
-// the background's border colour are real; the panels that pay and count come later, so awards go
-// nowhere and no task is open.
+// The level's HUD as it stands: the current level, the debug flags, the field's idle report, the
+// background's border colour and the tasks panel are real; the panels that pay come later, so
+// awards other than score and gold go nowhere.
 class GameFieldHud : public FieldHud {
  public:
   void AddTime(int, int, int, int) override {}
-  void AddProgress(int, int, int) override {}
-  bool HasOpenTask(int, int) const override { return false; }
-  bool AllTasksComplete() const override { return false; }
+  // The level's tasks panel.
+  void AddProgress(int task_type, int amount, int param) override;
+  bool HasOpenTask(int task_type, int param) const override;
+  bool AllTasksComplete() const override;
+  int TaskRemaining(int task_type, int param) const override;
+  void FillMonolithCounter() override;
   bool CollectChip(int, int, int) override { return false; }
   // Into LevelStats, where the level scene asks for it.
   void SetFieldIdle(bool idle) override;

@@ -567,7 +567,15 @@ bool IsIdle() {
 
 bool CanUseHeroes() { return LevelStats::field_idle && !_G_INT_HERO::IsPowerActive(); }
 
-void Release() { g_nodes.reset(); }
+void AddEffectAt(const std::string& name, float x, float y) {
+  if (CallLog::IsOn()) CallLog::Record("effect_pool.AddAt", name);
+  N().effect_pool.AddAt(name, "", x, y);
+}
+
+void Release() {
+  g_nodes.reset();
+  _G_INT_TASK::Release();
+}
 
 void ResetForTests() {
   Release();

@@ -98,6 +98,8 @@ void Render();
 void Close();
 void ShowPanels();
 void HidePanels();
+// A one-shot node of the level's effect pool at (x, y), without FX.
+void AddEffectAt(const std::string& name, float x, float y);
 // The field rested this frame and nothing of the HUD is pending.
 bool IsIdle();
 bool CanUseHeroes();

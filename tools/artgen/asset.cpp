@@ -55,6 +55,7 @@ std::vector<Asset> AllAssets(const ArtFonts& fonts) {
   AddShopAssets(&out);
   AddPlayAssets(&out);
   AddBackgroundAssets(&out);
+  AddTaskAssets(fonts, &out);
   return out;
 }
 

@@ -57,6 +57,7 @@ void AddShopAssets(std::vector<Asset>* out);
 void AddBuildingAssets(std::vector<Asset>* out);
 void AddPlayAssets(std::vector<Asset>* out);
 void AddBackgroundAssets(std::vector<Asset>* out);
+void AddTaskAssets(const ArtFonts& fonts, std::vector<Asset>* out);
 
 // A Lua file written beside the pictures: its path below the data folder, as data writes it.
 struct DataFile {

@@ -397,7 +397,7 @@ TEST_F(LevelSetTest, ElementsAndTasksComeInFromTheirFirstLevels) {
            if (e.code == kCodeTeleportEntrance) return true;
          return false;
        }},
-      {"level_3_07_normal",
+      {"level_1_01_normal",
        [](LevelSetTest* t, const std::string& f) {
          for (const Task& task : t->Tasks(f))
            if (task.type == kTaskChip) return true;
