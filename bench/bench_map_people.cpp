@@ -1,8 +1,9 @@
 // 500 townspeople walking their quests on the city map, headless on the default data: the
-// roster's per-frame update alone, frames of a fixed 1/60 s.
+// roster's per-frame update and its queueing into the map's draw queue, with the queue's flush,
+// frames of a fixed 1/60 s.
 //
 // Prints: bench map_people us_per_frame=<mean> p50=<median> allocs_per_frame=<heap allocations
-// of the roster's update a frame> people=<present> frames=<counted>
+// of the roster's update, queueing and flush a frame> people=<present> frames=<counted>
 // Goal: no allocation per frame.
 #include <cstdio>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 
 #include "bench/bench_game_support.h"
 #include "bench/bench_support.h"
+#include "game/citymap/m_drawqueue.h"
 #include "game/shell/game_start.h"
 #include "game/story/m_man_list.h"
 #include "platform/headless/hge_impl.h"
@@ -53,9 +55,14 @@ int main(int argc, char** argv) {
   int people = 0;
   for (int i = 0; i < _M_MAN_LIST::Count(); ++i)
     if (_M_MAN_LIST::At(i).exists) ++people;
+  const auto frame = [] {
+    _M_MAN_LIST::Update();
+    _M_MAN_LIST::Render();
+    _M_DRAWQUEUE.Flush();
+  };
   for (int i = 0; i < kWarmUp; ++i) {
     hge->StepFrame();
-    _M_MAN_LIST::Update();
+    frame();
   }
 
   std::vector<double> us;
@@ -65,7 +72,7 @@ int main(int argc, char** argv) {
     hge->StepFrame();
     const std::uint64_t before = qelt_bench::AllocationCount();
     const qelt_bench::Clock::time_point t0 = qelt_bench::Clock::now();
-    _M_MAN_LIST::Update();
+    frame();
     us.push_back(qelt_bench::Microseconds(t0, qelt_bench::Clock::now()));
     allocs += qelt_bench::AllocationCount() - before;
   }

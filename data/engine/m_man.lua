@@ -113,3 +113,70 @@ FX.m_man_fade = {
   pos = { 0, 0, 0, 0 },
   color_a = { type = 1, param = 0, data = { 0, 255, 255, 1000, 120, 120, 2000, 255, 255 } },
 }
+
+-- The townspeople's figures (resource group "300", with the map): one sheet per look, rows walk,
+-- stand and work of four frames facing right; the left-facing nodes flip the same frames. Every
+-- figure stands on its feet: the hot spot is the middle of the bottom edge.
+TEXTURES = TEXTURES or {}
+IMAGES = IMAGES or {}
+NODES = NODES or {}
+COUNTER = COUNTER or {}
+
+local white = { 255, 255, 255, 255 }
+local function at(x, y, color)
+  return { x = x, y = y, hscale = 1, vscale = 1, color = color or white }
+end
+local function texture(name)
+  TEXTURES["m_man_" .. name] = { file = "images\\map\\people\\" .. name .. ".png", group = "300" }
+end
+
+COUNTER["m_man_walk"] = { 0, 0, 0, 3, 0, -10000, 0, 1, false, 140 }
+COUNTER["m_man_stand"] = { 0, 0, 0, 3, 0, -10000, 0, 1, false, 450 }
+COUNTER["m_man_work"] = { 0, 0, 0, 3, 0, -10000, 0, 1, false, 200 }
+COUNTER["m_man_still"] = { 0, 0, 0, 0, 0, -10000, 0, 1, false, 1000 }
+
+local stems = { { "walk", 0 }, { "stand", 1 }, { "work", 2 } }
+for _, look in ipairs({ "man_m_1", "man_m_2", "man_w_1", "man_w_2", "man_old_1", "sheep_m_1",
+                        "horse_m_1", "horse_m_2" }) do
+  texture(look)
+  for _, stem in ipairs(stems) do
+    for _, side in ipairs({ { "l", true }, { "r", false } }) do
+      local name = "m_man_" .. look .. "_" .. stem[1] .. "_" .. side[1]
+      IMAGES[name] = {
+        tex = "m_man_" .. look, x = 0, y = stem[2] * 40, w = 32, h = 40, frames = 4,
+        hot_spot = { 0.5, 1 }, hot_stop_relative = true, blend_mode = 2, h_flip = side[2],
+      }
+      NODES[name] = { type = 2, image = name, counter = "m_man_" .. stem[1], node_data = at(0, 0) }
+    end
+  end
+end
+
+-- What a figure is before its first walk or stand: drawn, but invisible.
+IMAGES["m_man_empty"] = {
+  tex = "m_man_tools", x = 0, y = 0, w = 1, h = 1, hot_spot = { 0, 0 }, blend_mode = 2,
+}
+NODES["empty_anim"] = {
+  type = 2, image = "m_man_empty", counter = "m_man_still", node_data = at(0, 0, { 0, 255, 255, 255 }),
+}
+
+-- Ground shadows, centred under the feet.
+for _, shadow in ipairs({ { "m_man_shadow", "shadow_man" }, { "m_sheep_shadow", "shadow_sheep" },
+                          { "m_horse_shadow", "shadow_horse" } }) do
+  texture(shadow[2])
+  IMAGES[shadow[1]] = {
+    tex = "m_man_" .. shadow[2], texture_bounded = true,
+    hot_spot = { 0.5, 0.5 }, hot_stop_relative = true, blend_mode = 2,
+  }
+  NODES[shadow[1]] = { type = 1, image = shadow[1], node_data = at(0, 0) }
+end
+
+-- The builders' tool pile (qa_freenode), placed beside the figure.
+texture("tools")
+IMAGES["m_man_tools"] = {
+  tex = "m_man_tools", texture_bounded = true,
+  hot_spot = { 0.5, 1 }, hot_stop_relative = true, blend_mode = 2,
+}
+NODES["m_man_tools"] = { type = 1, image = "m_man_tools", node_data = at(14, 2) }
+
+-- The speech window's holder: it follows its townsperson and is drawn above the city.
+NODES["m_man_dtext_main"] = { type = 0, node_data = at(0, 0) }

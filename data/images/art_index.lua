@@ -222,6 +222,30 @@ ART_INDEX = {
   ["images\\map\\builds\\scenery_sea.png"] = { w = 112, h = 72 },
   -- scaffold poles in a dust cloud, over a site while its building goes up
   ["images\\effects\\fx_build_dust.png"] = { w = 112, h = 96 },
+  -- townsperson man_m_1: rows walk, stand, work of four 32 x 40 frames, facing right, feet on the bottom edge
+  ["images\\map\\people\\man_m_1.png"] = { w = 128, h = 120 },
+  -- townsperson man_m_2: rows walk, stand, work of four 32 x 40 frames, facing right, feet on the bottom edge
+  ["images\\map\\people\\man_m_2.png"] = { w = 128, h = 120 },
+  -- townsperson man_w_1: rows walk, stand, work of four 32 x 40 frames, facing right, feet on the bottom edge
+  ["images\\map\\people\\man_w_1.png"] = { w = 128, h = 120 },
+  -- townsperson man_w_2: rows walk, stand, work of four 32 x 40 frames, facing right, feet on the bottom edge
+  ["images\\map\\people\\man_w_2.png"] = { w = 128, h = 120 },
+  -- townsperson man_old_1: rows walk, stand, work of four 32 x 40 frames, facing right, feet on the bottom edge
+  ["images\\map\\people\\man_old_1.png"] = { w = 128, h = 120 },
+  -- townsperson sheep_m_1: rows walk, stand, work of four 32 x 40 frames, facing right, feet on the bottom edge
+  ["images\\map\\people\\sheep_m_1.png"] = { w = 128, h = 120 },
+  -- townsperson horse_m_1: rows walk, stand, work of four 32 x 40 frames, facing right, feet on the bottom edge
+  ["images\\map\\people\\horse_m_1.png"] = { w = 128, h = 120 },
+  -- townsperson horse_m_2: rows walk, stand, work of four 32 x 40 frames, facing right, feet on the bottom edge
+  ["images\\map\\people\\horse_m_2.png"] = { w = 128, h = 120 },
+  -- a townsperson's ground shadow, centred under the feet
+  ["images\\map\\people\\shadow_man.png"] = { w = 20, h = 8 },
+  -- a townsperson's ground shadow, centred under the feet
+  ["images\\map\\people\\shadow_sheep.png"] = { w = 26, h = 8 },
+  -- a townsperson's ground shadow, centred under the feet
+  ["images\\map\\people\\shadow_horse.png"] = { w = 32, h = 10 },
+  -- planks and a hammer a builder leaves on the ground
+  ["images\\map\\people\\tools.png"] = { w = 28, h = 16 },
   -- cell floor (flat-topped hexagon, translucent)
   ["images\\field\\tile_0.png"] = { w = 72, h = 62 },
   -- cell floor under 1 stone layer

@@ -377,6 +377,7 @@ void _G_GAMEFIELD::AcceptChain() {
     c.removalTimes[0] = 0;
     v.removalFlags[0] = true;
     v.removalSettled = false;
+    if (v.lockCount > 0) ++v.lockHitsPending;
     if (v.lockCount > 0)
       ResetLockNode(column, row);
     else

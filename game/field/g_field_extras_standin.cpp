@@ -1,4 +1,4 @@
-// STAND-IN: the field's specials not built yet (bonuses, black-chip waves, combos, triggers, hero
+// STAND-IN: the field's specials not built yet (black-chip waves, combos, triggers, hero
 // powers) and the operations of strikes, chests, magnet, doors, feathers and idle tips, each
 // doing the least that keeps a turn moving while the levels hold none of them. The flags the
 // frame waits for are cleared at once, so no turn is ever left waiting on a stand-in.
@@ -6,7 +6,6 @@
 
 namespace tolvarin {
 
-void _G_GAMEFIELD::ExplodeBomb(int, int, int) {}
 void _G_GAMEFIELD::MarkHeroTargets(int, int) {}
 void _G_GAMEFIELD::UpdateCombos() {}
 void _G_GAMEFIELD::ChargeTrigger(int, int) {}

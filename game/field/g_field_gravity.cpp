@@ -49,6 +49,7 @@ void _G_GAMEFIELD::MoveElement(int fromColumn, int fromRow, int toColumn, int to
   CellView& tv = View(toColumn, toRow);
   CellContent& t = Content(toColumn, toRow);
   t.kind = s.kind;
+  t.fired = false;
   t.skin = s.skin;
   t.blackChip = s.blackChip;
   t.phoenixFeather = s.phoenixFeather;
@@ -199,8 +200,9 @@ void _G_GAMEFIELD::ApplyGravity() {
     }
   const bool puzzle = hud_->LevelMode() == "puzzle";
   if (!puzzle) {
+    // Slot 24 is advanced with the others, though nothing fills or chooses it.
     if (newElementCount > 0)
-      for (int s = 0; s < kSpawnKinds; ++s) {
+      for (int s = 0; s < kSpawnSlots; ++s) {
         if (spawnRules.dropsCounted[s] >= spawnRules.dropsDue[s]) {
           spawnRules.dropsCounted[s] = 0;
           int p = spawnRules.phase[s] + 1;
@@ -298,6 +300,7 @@ void _G_GAMEFIELD::DropNewElement(int column, int row, CellKind kind) {
   CellView& v = View(column, row);
   CellContent& c = Content(column, row);
   c.kind = kind;
+  c.fired = false;
   if (IsChip(kind)) {
     // A colour past the level's skins takes the first skin.
     c.skin = kind < layout_.chipNum ? layout_.skins[kind] : layout_.skins[0];

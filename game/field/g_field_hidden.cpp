@@ -28,6 +28,7 @@ void _G_GAMEFIELD::RevealHiddenElement(int column, int row) {
   CellView& v = View(column, row);
   CellContent& c = Content(column, row);
   const int code = v.hiddenCode;
+  c.fired = false;
   if (code > 0) {
     bool revealed = true;
     bool black = false;

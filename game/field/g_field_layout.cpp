@@ -44,23 +44,22 @@ class Mends {
   std::string text_;
 };
 
-void ReadSpawnTable(const DataReader& ver, int kind, Mends& mends, SpawnTable* out) {
-  const DataReader t = ver.Sub(kSpawnNames[kind]);
+void ReadSpawnTable(const DataReader& ver, const char* name, int per, Mends& mends,
+                    SpawnTable* out) {
+  const DataReader t = ver.Sub(name);
   out->present = t.Exists();
   if (!out->present) return;
   int n = t.Int(1);
   if (n < 1) {
-    mends.Add((boost::format("%1% has %2% phases, read as 1") % kSpawnNames[kind] % n).str());
+    mends.Add((boost::format("%1% has %2% phases, read as 1") % name % n).str());
     n = 1;
   } else if (n > kSpawnPhases) {
-    mends.Add((boost::format("%1% has %2% phases, the first %3% kept") % kSpawnNames[kind] % n %
-               kSpawnPhases)
-                  .str());
+    mends.Add(
+        (boost::format("%1% has %2% phases, the first %3% kept") % name % n % kSpawnPhases).str());
     n = kSpawnPhases;
   }
   out->phaseCount = n;
   out->limit = t.Int(2);
-  const int per = SpawnPhaseNumbers(kind);
   for (int p = 0; p < n; ++p)
     for (int k = 0; k < per; ++k) out->phases[p][k] = t.Int(3 + per * p + k);
 }
@@ -179,6 +178,12 @@ const char* SpawnKindName(int kind) {
   return kind >= 0 && kind < kSpawnKinds ? kSpawnNames[kind] : "";
 }
 
+const char* LineBonusKey(int i) {
+  static constexpr const char* kKeys[kLineBonusKinds] = {"bon_u_r_d_l", "bon_u_d", "bon_d_r_u_l",
+                                                         "bon_krest", "bon_vse"};
+  return i >= 0 && i < kLineBonusKinds ? kKeys[i] : "";
+}
+
 int SpawnPhaseNumbers(int kind) { return kind == 20 || kind == 21 ? 4 : 3; }
 
 bool ReadLevelLayout(qelt_engine::Lua::State& game, qelt_engine::Lua::State& level,
@@ -202,8 +207,13 @@ bool ReadLevelLayout(qelt_engine::Lua::State& game, qelt_engine::Lua::State& lev
     for (int kind = 0; kind < kSpawnKinds; ++kind) {
       if (kSpawnNames[kind][0] == '\0') continue;
       if (kind < kMaxChipColours && kind >= out->chipNum) continue;
-      ReadSpawnTable(ver, kind, mends, &out->spawn[kind]);
+      ReadSpawnTable(ver, kSpawnNames[kind], SpawnPhaseNumbers(kind), mends, &out->spawn[kind]);
     }
+    // bon_global stands for all five line bonuses; their own keys are then not read at all.
+    ReadSpawnTable(ver, "bon_global", 3, mends, &out->bonusGlobal);
+    if (!out->bonusGlobal.present)
+      for (int i = 0; i < kLineBonusKinds; ++i)
+        ReadSpawnTable(ver, LineBonusKey(i), 3, mends, &out->bonusLines[i]);
     for (int row = 0; row < kFieldRows; ++row) {
       const DataReader line = tiles.Sub((boost::format("yy_%i") % row).str());
       for (int column = 0; column < kFieldColumns; ++column)

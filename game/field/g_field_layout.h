@@ -22,6 +22,7 @@ constexpr int kMaxChipColours = 7;
 constexpr int kMaxTriggerTargets = kFieldCells;
 constexpr int kSpawnKinds = 24;
 constexpr int kSpawnPhases = 10;
+constexpr int kLineBonusKinds = 5;
 
 struct SpawnTable {
   bool present = false;  // levels_ver[<level>].<name> is a table
@@ -61,6 +62,10 @@ struct LevelLayout {
   int chipNum = 1;
   std::array<int, kMaxChipColours> skins{};
   std::array<SpawnTable, kSpawnKinds> spawn{};
+  // The line bonuses' schedules: bon_global when it is a table (the five keys are then left
+  // unread), else one per kind 26..30 in kind order.
+  SpawnTable bonusGlobal;
+  std::array<SpawnTable, kLineBonusKinds> bonusLines{};
   // tiles[row][column]: the cell code, 0 where absent.
   std::array<std::array<int, kFieldColumns>, kFieldRows> tiles{};
   std::vector<LayoutElement> elements;
@@ -69,6 +74,8 @@ struct LevelLayout {
 // The levels_ver key of each spawn kind, and how many numbers a phase of it holds.
 const char* SpawnKindName(int kind);
 int SpawnPhaseNumbers(int kind);
+// The levels_ver key of line bonus i (kind 26 + i).
+const char* LineBonusKey(int i);
 
 // Reads levels_startxy, levels_chips and levels_ver[file] of `game` and tiles and
 // predefined_element of `level`. False, with the Error "level [file] has no layout", when one of

@@ -36,6 +36,7 @@ bool _G_GAMEFIELD::StartLevel(const LevelLayout& layout) {
     v.inChain = v.hitByBonus = v.scatterPending = v.turnEndByte = false;
     v.removalSettled = true;
     v.lightningTiming = {0, 0};
+    v.lockHitsPending = 0;
     v.removalFlags.fill(false);
     CellContent& c = cellContents[i];
     c.turnEndByte = false;
@@ -165,17 +166,6 @@ void _G_GAMEFIELD::ReadSpawnRules(int num) {
   }
 }
 
-void _G_GAMEFIELD::LoadBonusSchedule(int firstSlot) {
-  for (int slot = firstSlot; slot < firstSlot + 5 && slot < kSpawnSlots; ++slot) {
-    spawnRules.phaseCount[slot] = 1;
-    spawnRules.limit[slot] = 0;
-    spawnRules.phases[slot][0] = SpawnPhase{0, 1, 0, spawnRules.phases[slot][0].extra};
-    spawnRules.dropsDue[slot] = Random(0, 1);
-    spawnRules.dropsCounted[slot] = 0;
-    spawnRules.phase[slot] = 0;
-  }
-}
-
 int _G_GAMEFIELD::HiddenElementCode(int d) {
   if (d == 0) return Random(0, 3);
   if (d >= 1 && d <= 10) {
@@ -194,6 +184,7 @@ void _G_GAMEFIELD::ResetCellForLoad(int column, int row) {
   v.lockCount = 0;
   v.monolithHits = -1;
   v.monolithHitsPending = 0;
+  v.lockHitsPending = 0;
   v.hiddenCode = 0;
   v.lightningTiming = {0, 0};
   v.megaMonolith = false;
@@ -222,6 +213,7 @@ void _G_GAMEFIELD::ResetCellForLoad(int column, int row) {
   c.removalDone.fill(false);
   c.moving = c.hasElement = c.blackChip = c.strikeArmed = c.phoenixFeather = false;
   c.triggerPending = false;
+  c.fired = false;
   c.heroTarget = c.hasArrow = c.bouncePending = c.inPortTransit = c.selectionEffect = false;
   c.borderSides.fill(false);
   c.blinkEffectId = -1;

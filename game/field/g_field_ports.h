@@ -102,6 +102,10 @@ class FieldView {
   }
   // A sound queued on the level's delayed calls, played after delay_ms.
   virtual void QueueSound(const std::string& /*name*/, int /*delay_ms*/) {}
+  // A bomb's explosion queued on the level's delayed calls: the node with its FX in the pickup
+  // pool, and its sound, after delay_ms.
+  virtual void QueueExplosion(const std::string& /*node*/, const std::string& /*fx*/, float /*x*/,
+                              float /*y*/, int /*delay_ms*/) {}
   // The slot's node of one cell becomes a deep copy (with children) of another cell's.
   virtual void CopyNode(int /*fromColumn*/, int /*fromRow*/, int /*toColumn*/, int /*toRow*/,
                         FieldSlot /*slot*/) {}

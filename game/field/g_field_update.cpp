@@ -165,6 +165,7 @@ void _G_GAMEFIELD::Update(int frameMs) {
         c.restY = v.pixelY;
         v.inChain = v.hitByBonus = false;
         v.lightningTiming = {0, 0};
+        v.lockHitsPending = 0;
         v.scatterPending = false;
         v.neighbourDamageDone = true;
         c.turnEndByte = false;

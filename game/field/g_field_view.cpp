@@ -180,6 +180,12 @@ void GameFieldView::QueueSound(const std::string& name, int delay_ms) {
   CurrentLevel.delayed_calls.Add([name] { qelt_engine::Sound::Play(name); }, delay_ms);
 }
 
+void GameFieldView::QueueExplosion(const std::string& node, const std::string& fx, float x, float y,
+                                   int delay_ms) {
+  CurrentLevel.delayed_calls.Add([node, fx, x, y] { SpawnExplosionEffect(node, fx, x, y); },
+                                 delay_ms);
+}
+
 void GameFieldView::CopyNode(int fromColumn, int fromRow, int toColumn, int toRow, FieldSlot slot) {
   const int s = static_cast<int>(slot);
   if (!InGrid(toColumn, toRow) || s < 0 || s >= kFieldSlots) return;

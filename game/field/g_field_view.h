@@ -45,6 +45,8 @@ class GameFieldView : public FieldView {
   int AddToPoolBetween(FieldPool pool, const std::string& node, const std::string& fx,
                        FieldPoint from, FieldPoint to, int pause_ms) override;
   void QueueSound(const std::string& name, int delay_ms) override;
+  void QueueExplosion(const std::string& node, const std::string& fx, float x, float y,
+                      int delay_ms) override;
   void CopyNode(int fromColumn, int fromRow, int toColumn, int toRow, FieldSlot slot) override;
 
   // A one-shot node at the place its description gives; fx may be empty. Its id, -1 when full.

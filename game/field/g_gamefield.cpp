@@ -67,9 +67,9 @@ void _G_GAMEFIELD::FindFreeBlastSlot() {
   }
 }
 
-void _G_GAMEFIELD::ScheduleRemoval(bool afterLast, int delay, int sourceColumn, int sourceRow,
+bool _G_GAMEFIELD::ScheduleRemoval(bool afterLast, int delay, int sourceColumn, int sourceRow,
                                    int column, int row) {
-  if (!OnGrid(column, row) || !OnGrid(sourceColumn, sourceRow)) return;
+  if (!OnGrid(column, row) || !OnGrid(sourceColumn, sourceRow)) return false;
   const CellContent& source = Content(sourceColumn, sourceRow);
   const int base = afterLast ? lastRemovalTime : source.removalTimes[0];
   CellContent& target = Content(column, row);
@@ -78,8 +78,9 @@ void _G_GAMEFIELD::ScheduleRemoval(bool afterLast, int delay, int sourceColumn, 
     target.removalTimes[i] = base + delay;
     lastRemovalTime = base + delay;
     if (source.kind >= 20 && source.kind <= 31) View(column, row).removalFlags[i] = true;
-    return;
+    return true;
   }
+  return false;
 }
 
 void _G_GAMEFIELD::ClearBlastSlots() {

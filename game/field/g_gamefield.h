@@ -51,6 +51,8 @@ constexpr CellKind kKindPortExit = 97;
 
 // 0 u, 1 u_r, 2 d_r, 3 d, 4 d_l, 5 u_l.
 using HexDirection = int;
+// The mode of the blast resolver and of the lightning lines.
+enum BlastMode : int { kBlastExplode = 0, kBlastPreview = 1, kBlastReset = 2 };
 // 0 none, then the hero's name index plus one.
 using HeroIndex = int;
 
@@ -217,6 +219,7 @@ class _G_GAMEFIELD {
     bool blastMark = false;
     bool neighbourDamageDone = true;  // set at turn end
     int monolithHitsPending = 0;      // monolith hits that lines and bombs scheduled
+    int lockHitsPending = 0;          // lock hits claimed in this move, by the chain and specials
   };
 
   struct CellContent {
@@ -246,6 +249,8 @@ class _G_GAMEFIELD {
     bool blackChip = false;
     bool strikeArmed = false;
     bool triggerPending = false;  // a trigger action waits on the cell
+    // The blast element on the cell has gone off; cleared whenever an element is put on the cell.
+    bool fired = false;
     bool phoenixFeather = false;
     int portId = -1;
     bool inPortTransit = false;
@@ -308,7 +313,8 @@ class _G_GAMEFIELD {
   static FieldPoint PointAtAngle(float x, float y, float angle);
   void StopAllEffects();
   void FindFreeBlastSlot();
-  void ScheduleRemoval(bool afterLast, int delay, int sourceColumn, int sourceRow, int column,
+  // False when the cell had no free entry (nothing written).
+  bool ScheduleRemoval(bool afterLast, int delay, int sourceColumn, int sourceRow, int column,
                        int row);
   void ClearBlastSlots();
   void ArmStrike(int i);
@@ -353,7 +359,7 @@ class _G_GAMEFIELD {
   void ClearCells();
   void LoadLevel();
   void FillRandom();
-  // Stand-in until the line bonuses come: slots first..first+4 get the zero rule.
+  // Slots firstSlot..firstSlot+4 from the line bonuses' schedules of the level.
   void LoadBonusSchedule(int firstSlot);
   const LevelLayout& layout() const { return layout_; }
 
@@ -413,7 +419,19 @@ class _G_GAMEFIELD {
   void HitTile(int column, int row, int entry, int blastColumn);
   void HitLock(int column, int row, int entry);
   void DamageNeighbours(int entry);
+  // mode is a BlastMode. (-1, -1) examines the whole field; in Explode the examination starts
+  // again at (0, 0) after every element that fires, until a pass fires nothing.
   void ExplodeBomb(int column, int row, int mode);
+  // One lightning line from the bonus at (column, row); see g_field_lightning.cpp.
+  void LightningHitUp(int column, int row, int stepMs, int mode);
+  void LightningHitUpRight(int column, int row, int stepMs, int mode);
+  void LightningHitDownRight(int column, int row, int stepMs, int mode);
+  void LightningHitDown(int column, int row, int stepMs, int mode);
+  void LightningHitDownLeft(int column, int row, int stepMs, int mode);
+  void LightningHitUpLeft(int column, int row, int stepMs, int mode);
+  // A bolt from (x0, y0) to (x1, y1), or toward the field edge of an edge code (both negative),
+  // held delayMs before it moves.
+  void AnimateLightning(int x0, int y0, int x1, int y1, int delayMs);
   void MarkHeroTargets(int column, int row);
   void CollectAtBottom(int column, int row);
   void UpdateCombos();
@@ -583,6 +601,12 @@ class _G_GAMEFIELD {
   void DrawElement(int column, int row);
   void DrawElementFull(int column, int row);
   bool NeighbourStays(const CellView& v, const CellContent& c, int matchKind, int mode) const;
+  void WalkLightning(HexDirection direction, int column, int row, int stepMs, int mode);
+  // The preview mark of a blast or line: Preview shows it once, Reset puts it back at rest.
+  void MarkBlastPreview(int column, int row, int mode);
+  // True when the cell's blast element went off (Explode only).
+  bool FireBlastElement(int column, int row, int mode);
+  void BlastCell(int column, int row, int bombColumn, int bombRow, int time, int mode);
 
   bool borderColourReported_ = false;  // one Error a level for an unreadable border colour
   NullFieldView nullView_;

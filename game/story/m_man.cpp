@@ -4,12 +4,17 @@
 #include <set>
 
 #include "game/citymap/m_build_list.h"
+#include "game/citymap/m_drawqueue.h"
 #include "game/shell/data_reader.h"
 #include "game/shell/game_start.h"
 #include "game/shell/geometry.h"
 #include "game/shell/timers.h"
+#include "game/story/m_man_list.h"
 #include "game/story/quest_choice.h"
+#include "qelt_engine/core/qelt_lookups.h"
 #include "qelt_engine/core/qelt_utils.h"
+#include "qelt_engine/nodes/qelt_animated_image_node.h"
+#include "qelt_engine/nodes/qelt_node_factory.h"
 
 namespace tolvarin {
 namespace {
@@ -20,7 +25,36 @@ std::set<std::string> g_logged;
 bool FirstTime(const std::string& key) { return g_logged.insert(key).second; }
 
 const char* ManFile() { return MapFileName(kMapMan); }
-const char* QuestFile() { return MapFileName(kMapQuest); }
+
+bool IsWalk(QuestActionType type) {
+  return type == QuestActionType::kMove || type == QuestActionType::kGoto ||
+         type == QuestActionType::kRndRect;
+}
+
+bool UsesFx(QuestActionType type) { return IsWalk(type) || type == QuestActionType::kStayFxTime; }
+
+bool UsesBody(QuestActionType type) {
+  return UsesFx(type) || type == QuestActionType::kStayAnimTime || type == QuestActionType::kDText;
+}
+
+void Push(const qelt_engine::NodeHandle& node, const QueueRow& row) {
+  if (!node) return;
+  switch (row.kind) {
+    case QueueRowKind::kBottom: _M_DRAWQUEUE.PushBottom(node); break;
+    case QueueRowKind::kByY: _M_DRAWQUEUE.PushByY(node); break;
+    case QueueRowKind::kTop: _M_DRAWQUEUE.PushTop(node); break;
+    case QueueRowKind::kAtRow: _M_DRAWQUEUE.PushAtRow(node, row.row); break;
+    case QueueRowKind::kNone: break;
+  }
+}
+
+void Tint(const qelt_engine::NodeHandle& node, int alpha) {
+  if (node) node->SetColor(1.0f, 1.0f, 1.0f, static_cast<float>(alpha) / 255.0f);
+}
+
+void Place(const qelt_engine::NodeHandle& node, float x, float y) {
+  if (node) node->SetPosition(x, y, false);
+}
 
 bool InRange(const std::string& name, const std::string& prefix, int from, int to) {
   if (name.compare(0, prefix.size(), prefix) != 0) return false;
@@ -57,7 +91,10 @@ const char* ShadowNodeOf(const std::string& name, const std::string& type) {
   return "m_man_shadow";
 }
 
-void ResetManLogForTests() { g_logged.clear(); }
+void ResetManLogForTests() {
+  g_logged.clear();
+  _QUEST_BOOK::ForgetLoggedForTests();
+}
 
 void _M_MAN::Init(const std::string& man_name) {
   *this = _M_MAN();
@@ -94,6 +131,21 @@ void _M_MAN::Init(const std::string& man_name) {
   generalIcon = "empty";
   generalIconChance = 100;
   generalText = "empty";
+
+  // Read once: the frame reads none of m_common.
+  const DataReader common = DataReader::Global(GameLua(), "m_common", kGameDataFile).Quiet();
+  speechTimes.defaultTime = common.Int("man_dtext_time_default", 3000);
+  speechTimes.timeMax = common.Int("def_edip_dtext_time_max");
+  speechTimes.timeMin = common.Int("def_edip_dtext_time_min");
+  speechTimes.lenMax = common.Int("def_edip_dtext_len_max");
+  iconGeneralTime = common.Int("man_icon_general_time");
+  statusTextPercent = common.Int("man_qa_stext_default_ver");
+
+  qelt_engine::NodeFactory& factory = qelt_engine::NodeFactory::Instance();
+  for (qelt_engine::NodeHandle& node : body) node = qelt_engine::GetAnimNode("empty_anim");
+  shadow = factory.LoadNamedNode(shadowNode);
+  iconHolder = factory.LoadNamedNode("empty");
+  speechMain = factory.LoadNamedNode("m_man_dtext_main");
   Reset();
 }
 
@@ -104,6 +156,10 @@ void _M_MAN::DrawStartPoint() {
       RandomBelow(static_cast<int>(startRect[1]), static_cast<int>(startRect[3])));
 }
 
+void _M_MAN::PlaceBodies() {
+  for (const qelt_engine::NodeHandle& node : body) Place(node, x, y);
+}
+
 void _M_MAN::Reset() {
   conditionCount = initialConditionCount;
   conditionBuildings[0] = initialConditionBuilding;
@@ -112,10 +168,50 @@ void _M_MAN::Reset() {
   DrawStartPoint();
   x = startX;
   y = startY;
+  PlaceBodies();
   StopQuest();
   PickQuest();
   freeNode = "empty";
+  freeNodeHandle = FreeNodeFor(freeNode);
   freeNodeRowMode = 0;
+}
+
+_M_MAN::Look& _M_MAN::LookFor(const std::string& stem) {
+  for (int i = 0; i < lookCount; ++i)
+    if (looks[i].stem == stem) return looks[i];
+  // More looks than the store holds: the last one is made anew each time.
+  Look& look = looks[lookCount < kMaxLooks ? lookCount++ : kMaxLooks - 1];
+  look.stem = stem;
+  const std::string base = "m_man_" + type + "_" + stem;
+  look.nodes[0] = qelt_engine::GetAnimNode(base + "_l");
+  look.nodes[1] = qelt_engine::GetAnimNode(base + "_r");
+  return look;
+}
+
+qelt_engine::FX& _M_MAN::MotionFor(const std::string& fx) {
+  for (int i = 0; i < motionCount; ++i)
+    if (motions[i].name == fx) return motions[i].fx;
+  Motion& m = motions[motionCount < kMaxMotions ? motionCount++ : kMaxMotions - 1];
+  m.name = fx;
+  m.fx.LoadByName(fx, -1000, -1000, -1000, -1000);
+  return m.fx;
+}
+
+const qelt_engine::NodeHandle& _M_MAN::FreeNodeFor(const std::string& node) {
+  for (int i = 0; i < freeNodeCount; ++i)
+    if (freeNodes[i].name == node) return freeNodes[i].node;
+  FreeNode& f = freeNodes[freeNodeCount < kMaxFreeNodes ? freeNodeCount++ : kMaxFreeNodes - 1];
+  f.name = node;
+  f.node = qelt_engine::NodeFactory::Instance().LoadNamedNode(node);
+  return f.node;
+}
+
+void _M_MAN::Prepare(const CachedQuest& q) {
+  for (const QuestAction& a : q.actions) {
+    if (UsesBody(a.type)) LookFor(a.node);
+    if (UsesFx(a.type)) MotionFor(a.fx);
+    if (a.type == QuestActionType::kFreeNode) FreeNodeFor(a.freeNode);
+  }
 }
 
 void _M_MAN::Refresh() {
@@ -156,13 +252,11 @@ void _M_MAN::Refresh() {
 
 void _M_MAN::LoadQuestTerm(int index) {
   QuestSlot& slot = slots[index];
-  const DataReader quest = DataReader::Global(MapLua(kMapQuest), slot.name, QuestFile()).Quiet();
-  if (!quest.Exists() && FirstTime("quest:" + slot.name))
-    LogDataError(QuestFile(), slot.name, "quest table not found");
-  const DataReader term = quest.Sub("term");
-  slot.termBuilding = term.Text(1);
+  const CachedQuest& q = _QUEST_BOOK::Get(slot.name);
+  slot.termBuilding = q.termBuilding;
   slot.hasTerm = !slot.termBuilding.empty();
-  slot.termState = slot.hasTerm && term.Bool(2);
+  slot.termState = q.termState;
+  Prepare(q);
 }
 
 bool _M_MAN::CheckQuestTerm(int index) {
@@ -184,10 +278,10 @@ void _M_MAN::SetLive(bool live) {
   Refresh();
 }
 
-void _M_MAN::AddQuest(const std::string& quest, int weight) {
+void _M_MAN::AddQuest(const std::string& quest_name, int weight) {
   for (int i = 0; i < kMaxQuests; ++i) {
     if (slots[i].enabled) continue;
-    slots[i].name = quest;
+    slots[i].name = quest_name;
     slots[i].weight = weight;
     LoadQuestTerm(i);
     CheckQuestTerm(i);
@@ -220,118 +314,79 @@ void _M_MAN::StartQuest(int slot) {
   questWeight = slots[slot].weight;
   actionIndex = 1;
   endQuestNextTick = false;
-  const std::string file = QuestFile();
-  const DataReader quest = DataReader::Global(MapLua(kMapQuest), questName, file).Quiet();
-  const DataReader actions = quest.Sub("actions");
-  actionCount = actions.Length();
+  quest = &_QUEST_BOOK::Get(questName);
+  actionCount = static_cast<int>(quest->actions.size());
   if (actionCount < 1) {
-    if (quest.Exists() && FirstTime("actions:" + questName))
-      LogDataError(file, questName + ".actions", "no actions, the quest ends");
+    // Logged by the book; the quest ends on the next tick, never within this call.
     endQuestNextTick = true;
     actionType = QuestActionType::kUnknown;
     return;
   }
 
-  hasText = false;
-  textCount = 0;
+  hasText = quest->hasText;
+  textCount = hasText ? static_cast<int>(quest->texts.size()) : 0;
   textIndex = 0;
-  const std::string dtext = quest.Text("dtext");
-  if (!dtext.empty()) {
-    hasText = true;
-    const DataReader texts =
-        DataReader::Global(qelt_engine::Lua::State::Instance(), "texts", "texts")
-            .Quiet()
-            .Sub("man_status")
-            .Sub(dtext);
-    textCount = texts.Length();
-    if (textCount > kMaxTexts) {
-      if (FirstTime("texts:" + dtext))
-        LogDataWarning("texts", "man_status." + dtext, "more than 50 texts, the rest left out");
-      textCount = kMaxTexts;
-    }
-    for (int j = 0; j < textCount; ++j) {
-      const DataReader text = texts.Sub(j + 1);
-      int count = text.Length();
-      if (count > kMaxLines) {
-        if (FirstTime("lines:" + dtext))
-          LogDataWarning("texts", "man_status." + dtext, "more than 5 lines, the rest left out");
-        count = kMaxLines;
-      }
-      lineCounts[static_cast<std::size_t>(j)] = count;
-      for (int k = 0; k < count; ++k)
-        lines[static_cast<std::size_t>(j)][static_cast<std::size_t>(k)] = text.Text(k + 1);
-    }
-  }
-  stextall = quest.Text("stextall");
+  stextall = quest->stextall;
 
   repeats = RepeatState();
-  const DataReader blocks = quest.Sub("repeats");
-  int blockCount = blocks.Length();
-  if (blockCount > RepeatState::kMax) {
-    if (FirstTime("repeats:" + questName))
-      LogDataWarning(file, questName + ".repeats", "more than 10 repeats, the rest left out");
-    blockCount = RepeatState::kMax;
-  }
-  for (int r = 1; r <= blockCount; ++r) {
-    const DataReader block = blocks.Sub(r);
-    const int remaining = RandomBelow(block.Int(3), block.Int(4));
-    if (!repeats.Add(block.Int(1), block.Int(2), remaining, actionCount) &&
-        FirstTime("repeat:" + questName))
-      LogDataWarning(file, questName + ".repeats", "a block outside the actions, left out");
-  }
+  for (const QuestBlock& b : quest->repeats)
+    repeats.Add(b.from, b.to, RandomBelow(b.min, b.max), actionCount);
   StartAction();
 }
 
 void _M_MAN::StartAction() {
-  const std::string file = QuestFile();
-  const DataReader action = DataReader::Global(MapLua(kMapQuest), questName, file)
-                                .Quiet()
-                                .Sub("actions")
-                                .Sub(actionIndex);
-  const std::string typeText = action.Text("type");
-  actionType = ParseQuestActionType(typeText);
+  const QuestAction& a = quest->actions[static_cast<std::size_t>(actionIndex - 1)];
+  actionType = a.type;
   endActionNextTick = false;
   hasMotion = false;
   elapsed = 0;
-  const IntRange ttime = action.Range("ttime");
-  const std::string node = action.Text("node");
-  if (!node.empty()) nodeStem = node;
+  if (UsesBody(actionType)) {
+    nodeStem = a.node;
+    const Look& look = LookFor(a.node);
+    body[0] = look.nodes[0];
+    body[1] = look.nodes[1];
+    if (actionType != QuestActionType::kMove) PlaceBodies();
+  }
+  if (UsesFx(actionType)) motion = &MotionFor(a.fx);
   switch (actionType) {
     case QuestActionType::kNoDraw:
-    case QuestActionType::kPause: duration = RandomBelow(ttime.min, ttime.max); break;
+    case QuestActionType::kPause: duration = RandomBelow(a.ttime.min, a.ttime.max); break;
     case QuestActionType::kStayAnimTime:
-      stayDuration = RandomBelow(ttime.min, ttime.max);
-      dirx = action.Int("dirx");
+      stayDuration = RandomBelow(a.ttime.min, a.ttime.max);
+      dirx = a.dirx;
       break;
     case QuestActionType::kMove:
-      motion.LoadByName(action.Text("fx"), -1000, -1000, -1000, -1000);
+      motion->Start(-1000, -1000, -1000, -1000);
       hasMotion = true;
       break;
     case QuestActionType::kGoto:
     case QuestActionType::kStayFxTime: {
-      const qelt_engine::LuaRect r = action.Rect("dest_rect");
+      const qelt_engine::LuaRect& r = a.destRect;
       const qelt_engine::hgeVector target = RandomPointFromCorner(r.x1, r.y1, r.x2, r.y2);
-      motion.LoadByName(action.Text("fx"), x, y, target.x, target.y);
+      motion->Start(x, y, target.x, target.y);
       hasMotion = true;
       if (actionType == QuestActionType::kStayFxTime) {
-        stayDuration = RandomBelow(ttime.min, ttime.max);
-        dirx = action.Int("dirx");
+        stayDuration = RandomBelow(a.ttime.min, a.ttime.max);
+        dirx = a.dirx;
       }
       break;
     }
     case QuestActionType::kFreeNode: {
-      const DataReader free_node = action.Sub("freenode");
-      freeNode = free_node.Text(1);
-      freeNodeRowMode = free_node.Int(2);
+      freeNode = a.freeNode;
+      freeNodeHandle = FreeNodeFor(a.freeNode);
+      freeNodeRowMode = a.freeNodeRowMode;
+      if (freeNodeHandle) {
+        // Its place in the data is relative to the figure unless marked absolute.
+        const qelt_engine::NodeData& at = freeNodeHandle->GetInitialData();
+        Place(freeNodeHandle, at.x + (a.freeNodeAbsolute ? 0.0f : x),
+              at.y + (a.freeNodeAbsolute ? 0.0f : y));
+      }
       break;
     }
     case QuestActionType::kRndRect: {
-      const DataReader list = action.Sub("dest_rect");
-      rectCount = std::min(list.Length(), kMaxRects);
-      for (int i = 0; i < rectCount; ++i) {
-        const DataReader one = list.Sub(i + 1);
-        for (int k = 0; k < 4; ++k) rects[i][k] = one.Float(k + 1);
-      }
+      rectCount = a.rectCount;
+      for (int i = 0; i < rectCount; ++i)
+        for (int k = 0; k < 4; ++k) rects[i][k] = a.rects[i][k];
       // Without a rectangle there is no target: the walk ends at once.
       if (rectCount == 0) {
         endActionNextTick = true;
@@ -339,25 +394,48 @@ void _M_MAN::StartAction() {
       }
       const float* r = rects[RandomBelow(0, rectCount)];
       const qelt_engine::hgeVector target = RandomPointInRect(r[0], r[1], r[2], r[3]);
-      motion.LoadByName(action.Text("fx"), x, y, target.x, target.y);
+      motion->Start(x, y, target.x, target.y);
       hasMotion = true;
       break;
     }
     case QuestActionType::kDText:
       if (hasText && textIndex < textCount) {
+        static const std::string kNoLine;
+        const std::vector<std::string>& text = quest->texts[static_cast<std::size_t>(textIndex)];
         dtextFinished = false;
         lineIndex = 0;
-        ShowSpeechWindow(lines[static_cast<std::size_t>(textIndex)][0], "full", -1);
+        ShowSpeechWindow(text.empty() ? kNoLine : text[0], "full", -1);
       } else {
         dtextFinished = true;
       }
       break;
     default:
-      // The guide's own types and unknown texts do nothing and never end.
-      if (FirstTime("type:" + questName + ":" + typeText))
-        LogDataWarning(file, questName + ".actions", "unknown action type [" + typeText + "]");
+      // The guide's own types and unknown texts do nothing and never end (logged by the book).
       actionType = QuestActionType::kUnknown;
       break;
+  }
+
+  questIconPending = a.icon.has;
+  if (questIconPending) {
+    questIcon = a.icon;
+    // Short enough to stay inside the string: a drawn icon allocates nothing.
+    if (questIcon.id == "icon_good_rnd" || questIcon.id == "icon_bad_rnd") {
+      questIcon.id.resize(questIcon.id.size() - 3);
+      questIcon.id += static_cast<char>('1' + RandomBelow(0, 5));
+    }
+    if (questIcon.duration == 0) questIcon.duration = iconGeneralTime;
+    questIconShows = 0;
+    questIconTimer = 0;
+  }
+  if (a.statusText.has) {
+    statusText = a.statusText;
+    if (statusText.percent == 0) statusText.percent = statusTextPercent;
+  } else if (!stextall.empty()) {
+    statusText.has = true;
+    statusText.id = stextall;
+    statusText.percent = 100;
+  } else {
+    statusText.has = false;
   }
 }
 
@@ -373,12 +451,12 @@ void _M_MAN::UpdateAction() {
     EndQuest();
     return;
   }
-  if (!questRunning) return;
+  if (!questRunning || quest == nullptr || actionCount < 1) return;
   const int dt = qelt_engine::GetFrameDeltaMs();
   bool ended = false;
   if (hasMotion) {
-    motion.Update(-1);
-    alpha = motion.GetAlpha();
+    motion->Update(-1);
+    alpha = motion->GetAlpha();
   }
   switch (actionType) {
     case QuestActionType::kNoDraw:
@@ -399,31 +477,30 @@ void _M_MAN::UpdateAction() {
         ended = true;
         break;
       }
-      x = motion.GetX();
-      y = motion.GetY();
-      facing = FacingFromDegrees(motion.GetDirection() * 57.2958f);
-      ended = motion.IsFinished();
+      x = motion->GetX();
+      y = motion->GetY();
+      facing = FacingFromDegrees(motion->GetDirection() * 57.2958f);
+      ended = motion->IsFinished();
       break;
     case QuestActionType::kFreeNode: ended = true; break;
-    case QuestActionType::kDText:
+    case QuestActionType::kDText: {
       if (dtextFinished) {
         ended = true;
         break;
       }
       speechTime += dt;
-      if (speechTime > speechDuration) {
-        ++lineIndex;
-        if (lineIndex >= lineCounts[static_cast<std::size_t>(textIndex)]) {
-          ++textIndex;
-          ended = true;
-          ShowSpeechWindow("empty", "full", -1);
-        } else {
-          ShowSpeechWindow(
-              lines[static_cast<std::size_t>(textIndex)][static_cast<std::size_t>(lineIndex)],
-              "full", -1);
-        }
+      if (speechTime <= speechDuration) break;
+      const std::vector<std::string>& text = quest->texts[static_cast<std::size_t>(textIndex)];
+      ++lineIndex;
+      if (lineIndex >= static_cast<int>(text.size())) {
+        ++textIndex;
+        ended = true;
+        ShowSpeechWindow("empty", "full", -1);
+      } else {
+        ShowSpeechWindow(text[static_cast<std::size_t>(lineIndex)], "full", -1);
       }
       break;
+    }
     default: break;
   }
   if (!ended) return;
@@ -443,6 +520,52 @@ void _M_MAN::Update() {
   UpdateAction();
 }
 
+void _M_MAN::QueueNodes() {
+  if (actionType == QuestActionType::kNoDraw) return;
+  const qelt_engine::NodeHandle& current = body[static_cast<int>(facing)];
+  // The body of an action without an FX keeps its last colour; icon and shadow are then opaque.
+  int bodyAlpha = 255;
+  if (UsesFx(actionType) && hasMotion) {
+    bodyAlpha = alpha;
+    Tint(current, bodyAlpha);
+  }
+  Place(current, x, y);
+
+  QueueInput in;
+  in.type = actionType;
+  in.fixedRow = fixedRow ? row : 0;
+  in.x = x;
+  in.y = y;
+  in.freeNodeRowMode = freeNodeRowMode;
+  in.free = free;
+  QueuedEntry out[kMaxQueuedParts];
+  const int n = PlanQueue(in, out);
+  for (int i = 0; i < n; ++i) {
+    const QueuedEntry& e = out[i];
+    switch (e.part) {
+      case QueuedPart::kBody: Push(current, e.row); break;
+      case QueuedPart::kFreeNode:
+        // The empty free node every townsperson starts with would only fill the bottom row.
+        if (freeNode != "empty") Push(freeNodeHandle, e.row);
+        break;
+      case QueuedPart::kIcon:
+        Place(iconHolder, e.x, e.y);
+        Tint(iconHolder, bodyAlpha);
+        Push(iconHolder, e.row);
+        break;
+      case QueuedPart::kShadow:
+        Place(shadow, e.x, e.y);
+        Tint(shadow, bodyAlpha);
+        Push(shadow, e.row);
+        break;
+      case QueuedPart::kSpeech:
+        Place(speechMain, e.x, e.y);
+        Push(speechMain, e.row);
+        break;
+    }
+  }
+}
+
 void _M_MAN::SetGeneralStatus(const std::string& icon_id, int icon_chance,
                               const std::string& text_id, bool is_good) {
   generalText = text_id;
@@ -452,14 +575,16 @@ void _M_MAN::SetGeneralStatus(const std::string& icon_id, int icon_chance,
 }
 
 void _M_MAN::ShowSpeechWindow(const std::string& text, const std::string&, int time) {
-  // The text "empty" with time -1 closes the window; -1 otherwise takes the default display time
-  // until the window measures its text.
-  speechOpen = !(text == "empty" && time < 0);
+  // Closing leaves the times as they were.
+  if (text == "empty") {
+    speechOpen = false;
+    return;
+  }
+  speechOpen = true;
+  if (iconShown) SetIcon(0, "empty", 0);
+  _M_MAN_LIST::CloseSpeechWindows(name);
+  speechDuration = SpeechDisplayTime(time, text.size(), speechTimes);
   speechTime = 0;
-  speechDuration = time >= 0 ? time
-                             : DataReader::Global(GameLua(), "m_common", kGameDataFile)
-                                   .Quiet()
-                                   .Int("man_dtext_time_default", 3000);
 }
 
 void _M_MAN::SetIcon(int kind, const std::string& icon, int) {

@@ -9,13 +9,20 @@
 // - Reset restores the presence condition the file gave, so that SetLive(false) in one player's
 //   story never removes the townsperson for the next player.
 // - A townsperson whose table is missing from m_man.lua is never present (one line per name).
+// - The nodes and FX a quest's actions use are made when its slot is filled, one set per node
+//   stem, FX and free node, and reused at every action start: the map's frame allocates nothing.
+//   A node drawn by one townsperson is never shared with another, since the draw queue draws a
+//   node where it stands at the flush.
 #pragma once
 
 #include <array>
 #include <string>
 
 #include "game/story/quest_actions.h"
+#include "game/story/quest_book.h"
+#include "game/story/speech_window.h"
 #include "qelt_engine/fx/qelt_fx.h"
+#include "qelt_engine/nodes/qelt_node.h"
 
 namespace tolvarin {
 
@@ -52,12 +59,17 @@ class _M_MAN {
   void StartQuest(int slot);
   void StartAction();
   void UpdateAction();
+  // Queues the figure's nodes into the map's draw queue for the current action.
+  void QueueNodes();
+  void Render() { QueueNodes(); }
 
   // The general status the map gives: icon and chance only for a townsperson without a fixed
   // status of its own.
   void SetGeneralStatus(const std::string& icon_id, int icon_chance, const std::string& text_id,
                         bool good);
-  // Speech window and status icon keep only what the roster reads until they are drawn.
+  // The text "empty" closes the window. Opening hides the townsperson's own status icon and
+  // closes the others' windows; the window keeps its open flag and display time until it is
+  // drawn, and the status icon only what the roster reads.
   void ShowSpeechWindow(const std::string& text, const std::string& kind, int time);
   void SetIcon(int kind, const std::string& icon, int time);
 
@@ -105,7 +117,7 @@ class _M_MAN {
   int duration = 0;
   int stayDuration = 0;
   int elapsed = 0;
-  qelt_engine::FX motion;
+  qelt_engine::FX* motion = nullptr;  // one of motions, or null before the first FX action
   bool hasMotion = false;
   std::string nodeStem;
   Facing facing = Facing::kLeft;
@@ -113,25 +125,65 @@ class _M_MAN {
   float x = 0;
   float y = 0;
   int alpha = 255;
-  static constexpr int kMaxRects = 10;
+  static constexpr int kMaxRects = QuestAction::kMaxRects;
   float rects[kMaxRects][4] = {};  // 0-based, so that RandomBelow(0, n) reaches each one
   int rectCount = 0;
   std::string freeNode;
   int freeNodeRowMode = 0;
 
-  static constexpr int kMaxTexts = 50;
-  static constexpr int kMaxLines = 5;
+  // The quest being played, kept by the quest book; null before the first pick.
+  const CachedQuest* quest = nullptr;
+  static constexpr int kMaxTexts = CachedQuest::kMaxTexts;
+  static constexpr int kMaxLines = CachedQuest::kMaxLines;
   bool hasText = false;
   int textCount = 0;
   int textIndex = 0;
   int lineIndex = 0;
   bool dtextFinished = false;
-  std::array<int, kMaxTexts> lineCounts{};
-  std::array<std::array<std::string, kMaxLines>, kMaxTexts> lines;
+
+  // What a click reads of the current action (its quest icon and status text).
+  QuestIcon questIcon;
+  bool questIconPending = false;
+  int questIconShows = 0;
+  int questIconTimer = 0;
+  QuestStatusText statusText;
+
+  // Nodes: the two body nodes of the current look (0 left, 1 right), shadow, status icon holder,
+  // speech window's main node and the free node left on the map.
+  qelt_engine::NodeHandle body[2];
+  qelt_engine::NodeHandle shadow;
+  qelt_engine::NodeHandle iconHolder;
+  qelt_engine::NodeHandle speechMain;
+  qelt_engine::NodeHandle freeNodeHandle;
+
+  struct Look {
+    std::string stem;
+    qelt_engine::NodeHandle nodes[2];
+  };
+  struct Motion {
+    std::string name;
+    qelt_engine::FX fx;
+  };
+  struct FreeNode {
+    std::string name;
+    qelt_engine::NodeHandle node;
+  };
+  static constexpr int kMaxLooks = 8;
+  static constexpr int kMaxMotions = 8;
+  static constexpr int kMaxFreeNodes = 4;
+  std::array<Look, kMaxLooks> looks;
+  int lookCount = 0;
+  std::array<Motion, kMaxMotions> motions;
+  int motionCount = 0;
+  std::array<FreeNode, kMaxFreeNodes> freeNodes;
+  int freeNodeCount = 0;
 
   bool speechOpen = false;
-  int speechTime = 0;      // ms the window has been open
-  int speechDuration = 0;  // ms it stays open
+  int speechTime = 0;         // ms the window has been open
+  int speechDuration = 0;     // ms it stays open
+  SpeechTimes speechTimes;    // m_common's, read once
+  int iconGeneralTime = 0;    // m_common.man_icon_general_time
+  int statusTextPercent = 0;  // m_common.man_qa_stext_default_ver
   bool iconShown = false;
   int iconKind = 0;
 
@@ -143,6 +195,12 @@ class _M_MAN {
  private:
   void DrawStartPoint();
   void EndQuest();
+  void PlaceBodies();
+  // The nodes, FX and free nodes of every action of the quest, made now where new.
+  void Prepare(const CachedQuest& quest);
+  Look& LookFor(const std::string& stem);
+  qelt_engine::FX& MotionFor(const std::string& fx);
+  const qelt_engine::NodeHandle& FreeNodeFor(const std::string& name);
 };
 
 // The fixed-row and shadow rules of a townsperson's name and type.

@@ -35,6 +35,8 @@ void Init() {
     count = kMaxMen;
   }
   for (int i = 0; i < g_count; ++i) g_men[i] = _M_MAN();
+  // The quests are read anew with the cast.
+  _QUEST_BOOK::Clear();
   g_count = count;
   for (int i = 0; i < count; ++i) g_men[i].Init(cast.Text(i + 1));
 }
@@ -49,7 +51,10 @@ void Update() {
     if (g_men[i].exists) g_men[i].Update();
 }
 
-void Render() {}
+void Render() {
+  for (int i = 0; i < g_count; ++i)
+    if (g_men[i].exists) g_men[i].Render();
+}
 void RenderCoverTexts() {}
 
 int CountIconsShown() {
@@ -140,6 +145,7 @@ bool AddForTests(const std::string& stype) {
 void ResetForTests() {
   for (int i = 0; i < g_count; ++i) g_men[i] = _M_MAN();
   g_count = 0;
+  _QUEST_BOOK::Clear();
   ResetManLogForTests();
 }
 

@@ -3,6 +3,8 @@
 // long run on the map logs no error line.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -56,6 +58,52 @@ TEST(Townspeople, APlayersMapBringsItsPresentTownspeopleWhoMove) {
     if (man.exists && (man.x != x0[i] || man.y != y0[i])) ++moved;
   }
   EXPECT_GT(moved, 0) << "the present townspeople walk behind the main menu";
+}
+
+// The index of the last frame's first quad of a 32 x 40 figure standing at (x, y); -1 if none.
+int BodyQuadAt(const std::vector<platform::hgeQuad>& quads, float x, float y) {
+  for (std::size_t i = 0; i < quads.size(); ++i) {
+    float x0 = quads[i].v[0].x, x1 = x0, y0 = quads[i].v[0].y, y1 = y0;
+    for (const platform::hgeVertex& v : quads[i].v) {
+      x0 = std::min(x0, v.x);
+      x1 = std::max(x1, v.x);
+      y0 = std::min(y0, v.y);
+      y1 = std::max(y1, v.y);
+    }
+    if (std::abs(x1 - x0 - 32) < 0.5f && std::abs(y1 - y0 - 40) < 0.5f &&
+        std::abs((x0 + x1) / 2 - x) < 0.6f && std::abs(y1 - y) < 0.6f)
+      return static_cast<int>(i);
+  }
+  return -1;
+}
+
+TEST(Townspeople, TheMapBehindTheMenuDrawsItsTownspeopleInTheRowsOfTheirY) {
+  GameHarness game;
+  StartToTheOpenMenu(game);
+  ASSERT_TRUE(IsScreenOpen(ScreenId::MainMenu));
+  game.Frames(600);
+  const std::vector<platform::hgeQuad>& quads = game.hge()->last_frame_quads();
+  struct Drawn {
+    std::string name;
+    int row;
+    int quad;
+  };
+  std::vector<Drawn> drawn;
+  for (int i = 0; i < _M_MAN_LIST::Count(); ++i) {
+    const _M_MAN& man = _M_MAN_LIST::At(i);
+    if (!man.exists || man.actionType == QuestActionType::kNoDraw) continue;
+    const int quad = BodyQuadAt(quads, man.x, man.y);
+    EXPECT_GE(quad, 0) << man.name << " is drawn where it stands";
+    drawn.push_back({man.name, static_cast<int>(man.y), quad});
+  }
+  ASSERT_GT(drawn.size(), 5u);
+  for (const Drawn& a : drawn) {
+    for (const Drawn& b : drawn) {
+      if (a.row < b.row && a.quad >= 0 && b.quad >= 0) {
+        EXPECT_LT(a.quad, b.quad) << a.name << " stands behind " << b.name;
+      }
+    }
+  }
 }
 
 TEST(Townspeople, AStandingHouseBringsItsNewcomers) {

@@ -49,6 +49,7 @@ std::vector<Asset> AllAssets(const ArtFonts& fonts) {
   AddChipAssets(&out);
   AddMapAssets(&out);
   AddBuildingAssets(&out);
+  AddPeopleAssets(&out);
   AddFieldAssets(&out);
   AddPickupAssets(&out);
   AddHudAssets(&out);

@@ -55,6 +55,7 @@ void AddPickupAssets(std::vector<Asset>* out);
 void AddHudAssets(std::vector<Asset>* out);
 void AddShopAssets(std::vector<Asset>* out);
 void AddBuildingAssets(std::vector<Asset>* out);
+void AddPeopleAssets(std::vector<Asset>* out);
 void AddPlayAssets(std::vector<Asset>* out);
 void AddBackgroundAssets(std::vector<Asset>* out);
 void AddTaskAssets(const ArtFonts& fonts, std::vector<Asset>* out);

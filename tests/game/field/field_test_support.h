@@ -114,9 +114,17 @@ class RecorderView : public tolvarin::FieldView {
     calls.push_back("update pool " + std::to_string(int(pool)));
   }
   void PlaySound(const std::string& name) override { calls.push_back("sound " + name); }
-  void QueueEffect(const std::string& node, const std::string& fx, float, float,
+  void QueueEffect(const std::string& node, const std::string& fx, float x, float y,
                    int delay) override {
     calls.push_back("queue " + node + " " + fx + " " + std::to_string(delay));
+    placed.push_back("queue " + node + " at " + std::to_string(int(x)) + " " +
+                     std::to_string(int(y)) + " after " + std::to_string(delay));
+  }
+  // "explode vzriv_bomba vzriv_bomba 100 50 after 702"
+  void QueueExplosion(const std::string& node, const std::string& fx, float x, float y,
+                      int delay) override {
+    calls.push_back("explode " + node + " " + fx + " " + std::to_string(int(x)) + " " +
+                    std::to_string(int(y)) + " after " + std::to_string(delay));
   }
 
   // "fly 1 moneta_fly moneta_fly 200 -100 to 300 250 pause 40"
@@ -150,6 +158,7 @@ class RecorderView : public tolvarin::FieldView {
   }
 
   std::vector<std::string> calls;
+  std::vector<std::string> placed;  // queued effects with their points
   std::set<std::string> running;
   std::set<int> poolIds;
   int nextId = 0;

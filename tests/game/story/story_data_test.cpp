@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <boost/format.hpp>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -127,6 +128,71 @@ TEST_F(StoryDataTest, EveryCommandNamesATownspersonAndAQuestThatExist) {
   for (const char* mode : {"start_normal", "start_all", "start_except", "stop_normal", "stop_all",
                            "stop_except", "set_live_yes", "set_live_no"})
     EXPECT_NE(std::find(modes.begin(), modes.end(), mode), modes.end()) << mode;
+}
+
+// Every look of the cast walks, stands and works in every quest: each body node the actions can
+// form is an animated node whose picture file exists; every FX, free node and fixed node too.
+TEST_F(StoryDataTest, EveryNodeAndEffectTheTownspeopleUseExists) {
+  qelt_engine::Lua::State men;
+  qelt_engine::Lua::State quests;
+  qelt_engine::Lua::State engine;
+  Load(men, "gamedata/m_map/m_man.lua");
+  Load(quests, "gamedata/m_map/m_quest.lua");
+  ASSERT_EQ(engine.DoString("TEXTURES, IMAGES, NODES, FX, COUNTER = {}, {}, {}, {}, {}"), 0);
+  for (const char* file : {"engine/scenery.lua", "engine/m_man.lua"}) Load(engine, file);
+  const auto nodes = engine.GetGlobal("NODES");
+  const auto images = engine.GetGlobal("IMAGES");
+  const auto textures = engine.GetGlobal("TEXTURES");
+  const auto fx = engine.GetGlobal("FX");
+  const auto counters = engine.GetGlobal("COUNTER");
+  auto expectNode = [&](const std::string& name, int type) {
+    const auto node = nodes[name];
+    ASSERT_TRUE(IsTable(node)) << name;
+    EXPECT_EQ(node["type"].ToInt(), type) << name;
+    if (type == 2) {
+      EXPECT_TRUE(IsTable(counters[node["counter"].ToString()])) << name;
+    }
+    if (type == 0) return;
+    const auto image = images[node["image"].ToString()];
+    ASSERT_TRUE(IsTable(image)) << name;
+    const auto texture = textures[image["tex"].ToString()];
+    ASSERT_TRUE(IsTable(texture)) << name;
+    std::string file = texture["file"].ToString();
+    std::replace(file.begin(), file.end(), '\\', '/');
+    EXPECT_TRUE(std::filesystem::exists(std::string(QELT_SOURCE_DIR) + "/data/" + file))
+        << name << ": " << file;
+  };
+  for (const char* name : {"empty_anim", "m_man_shadow", "m_sheep_shadow", "m_horse_shadow",
+                           "m_man_dtext_main", "empty"})
+    expectNode(name, std::string(name) == "empty_anim"                       ? 2
+                     : std::string(name).find("shadow") != std::string::npos ? 1
+                                                                             : 0);
+
+  ASSERT_EQ(quests.DoString("qelt_quests = {} for k, v in pairs(_G) do "
+                            "if type(v) == 'table' and v.actions then "
+                            "qelt_quests[#qelt_quests + 1] = k end end"),
+            0);
+  const auto all = quests.GetGlobal("qelt_quests");
+  ASSERT_GE(all.Length(), 5);
+  const auto cast = men.GetGlobal("different_man");
+  for (int i = 1; i <= cast.Length(); ++i) {
+    const std::string type = men.GetGlobal(cast[i].ToString())["type"].ToString();
+    for (int q = 1; q <= all.Length(); ++q) {
+      const auto actions = quests.GetGlobal(all[q].ToString())["actions"];
+      for (int a = 1; a <= actions.Length(); ++a) {
+        const auto action = actions[a];
+        const std::string stem = action["node"].ToString();
+        if (!stem.empty()) {
+          for (const char* side : {"_l", "_r"}) expectNode("m_man_" + type + "_" + stem + side, 2);
+        }
+        const std::string effect = action["fx"].ToString();
+        if (!effect.empty()) {
+          EXPECT_TRUE(IsTable(fx[effect])) << effect;
+        }
+        if (IsTable(action["freenode"])) expectNode(action["freenode"][1].ToString(), 1);
+      }
+    }
+  }
 }
 
 }  // namespace
