@@ -831,10 +831,10 @@ int main(int argc, char** argv) {
       {"chest_prize.wav", WavBytes(Notes({79, 83, 86, 91}, 0.05, 0.3, 0.1, 0.45))},
       {"chest_dis.wav", WavBytes(Sweep(900.0, 300.0, 0.25, 0.35))},
       {"door_open.wav", WavBytes(Crunch(39, 0.4, 1200.0, 0.12, 110.0, 0.5))},
-      // the level's goals: the start scroll unrolling and rolling up, a task slot under the
-      // pointer, opening and closing, and a task reached
-      {"scroll_open.wav", WavBytes(Sweep(200.0, 700.0, 0.4, 0.35))},
-      {"scroll_close.wav", WavBytes(Sweep(700.0, 200.0, 0.35, 0.3))},
+      // a scroll unrolling and rolling up
+      {"scroll_open.wav", WavBytes(Crunch(41, 0.35, 3000.0, 0.1, 0.0, 0.35))},
+      {"scroll_close.wav", WavBytes(Crunch(43, 0.3, 2200.0, 0.08, 0.0, 0.3))},
+      // the level's goals: a task slot under the pointer, opening and closing, and a task reached
       {"task_cover.wav", WavBytes(Notes({86}, 0.0, 0.08, 0.04, 0.25))},
       {"task_open.wav", WavBytes(Sweep(400.0, 800.0, 0.15, 0.3))},
       {"task_close.wav", WavBytes(Sweep(800.0, 400.0, 0.15, 0.25))},
