@@ -163,6 +163,10 @@ TEST(LevelGoalsEndToEnd, ANewPlayerCompletesTheFirstLevelsChipTaskAndWinsBackToT
               if (++wait > 30 && tap(platform::HGEK_LBUTTON)) wait = 0;
               break;
             }
+            // The first won level earns a trophy, whose screen comes before the map.
+            if (results_seen && IsScreenOpen(ScreenId::Trophies) && ++wait > 30 &&
+                tap(platform::HGEK_LBUTTON))
+              wait = 0;
             if (results_seen && IsScreenOpen(ScreenId::MapHud) && !IsTransitionRunning())
               step = Step::kBackOnMap;
             break;

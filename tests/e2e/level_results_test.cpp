@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/field/g_gamefield.h"
+#include "game/level/a35_levelstart.h"
 #include "game/level/a36_levelfailed.h"
 #include "game/level/a7_result.h"
 #include "game/level/current_level.h"
@@ -81,7 +82,8 @@ class LevelEndTest : public ::testing::Test {
     FramesUntil(game_, 2000,
                 [] { return IsScreenOpen(ScreenId::LevelStart) && !IsTransitionRunning(); });
     ASSERT_TRUE(IsScreenOpen(ScreenId::LevelStart));
-    game_.Frames(40);
+    // The start window takes a click once its prompt shows.
+    FramesUntil(game_, 2000, [] { return _A35_LEVELSTART::prompt_shown; });
     qelt_test::ClickAt(game_, 512, 400);
     FramesUntil(game_, 3000, [] {
       return CurrentLevel.running && GameField().fieldIdle && !IsTransitionRunning();
