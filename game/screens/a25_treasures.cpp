@@ -1,6 +1,7 @@
 #include "game/screens/a25_treasures.h"
 
 #include "game/level/current_level.h"
+#include "game/screens/trophy_agent.h"
 #include "game/shell/call_log.h"
 #include "game/shell/key_bindings.h"
 #include "game/shell/screens.h"
@@ -40,6 +41,9 @@ void Render() {}
 void Open() {
   CallLog::Scope log("_A25_TREASURES::Open");
   OpenScreen(ScreenId::Trophies);
+  // The new trophies count as seen: left queued, the map would bring this screen back for good.
+  while (_TROPHY_AGENT::PopNew() >= 0) {
+  }
 }
 void Close() {
   CallLog::Scope log("_A25_TREASURES::Close");

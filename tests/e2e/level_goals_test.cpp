@@ -29,6 +29,9 @@
 namespace tolvarin {
 namespace {
 
+// The level's gold on the timer panel: still to count up, and counted.
+int LevelGold() { return _G_INT_TIMER::gold + _G_INT_TIMER::gold_number; }
+
 using qelt_test::GameHarness;
 
 // Three chips of the skin, each the neighbour of the one before, as low on the field as they come.
@@ -82,7 +85,8 @@ TEST(LevelGoalsEndToEnd, ANewPlayerCompletesTheFirstLevelsChipTaskAndWinsBackToT
   std::vector<float> bar_seen;
   std::vector<CellPos> chain;
   std::size_t chain_at = 0;
-  // The timer panel's pending gold while the task's completion waits to pay, and once it has.
+  // The level's gold on the timer panel, pending and counted up, while the task's completion waits
+  // to pay, and once it has.
   int gold_before_prize = -1;
   int gold_after_prize = -1;
   bool won = false;
@@ -154,9 +158,9 @@ TEST(LevelGoalsEndToEnd, ANewPlayerCompletesTheFirstLevelsChipTaskAndWinsBackToT
             break;
           }
           case Step::kWinning:
-            if (T::slots[0].completion_step == 1) gold_before_prize = _G_INT_TIMER::gold;
+            if (T::slots[0].completion_step == 1) gold_before_prize = LevelGold();
             if (T::slots[0].completion_step == 3 && gold_after_prize < 0)
-              gold_after_prize = _G_INT_TIMER::gold;
+              gold_after_prize = LevelGold();
             won = won || _G_GAME::won;
             if (IsScreenOpen(ScreenId::Results)) {
               results_seen = true;
@@ -171,6 +175,11 @@ TEST(LevelGoalsEndToEnd, ANewPlayerCompletesTheFirstLevelsChipTaskAndWinsBackToT
               step = Step::kBackOnMap;
             break;
           case Step::kBackOnMap:
+            // A second trophy earned in the level shows from the map.
+            if (IsScreenOpen(ScreenId::Trophies)) {
+              if (++wait > 30 && tap(platform::HGEK_LBUTTON)) wait = 0;
+              break;
+            }
             if (CurrentProfile.gold_draw == CurrentProfile.gold && ++wait > 5) {
               step = Step::kDone;
               hge->RequestClose();
@@ -181,7 +190,10 @@ TEST(LevelGoalsEndToEnd, ANewPlayerCompletesTheFirstLevelsChipTaskAndWinsBackToT
       },
       20000);
 
-  ASSERT_EQ(step, Step::kDone) << "stopped at step " << static_cast<int>(step);
+  ASSERT_EQ(step, Step::kDone) << "stopped at step " << static_cast<int>(step) << ", gold "
+                               << CurrentProfile.gold << " shown " << CurrentProfile.gold_draw
+                               << ", map " << IsScreenOpen(ScreenId::MapHud) << ", trophies "
+                               << IsScreenOpen(ScreenId::Trophies);
   EXPECT_EQ(CurrentLevel.file, "level_1_01_normal");
   // The start window's first row is the chip task, with its badge.
   ASSERT_TRUE(T::present[0]);

@@ -16,6 +16,7 @@
 #include "game/screens/a25_treasures.h"
 #include "game/screens/a2_mainmenu.h"
 #include "game/screens/a49_hero_win.h"
+#include "game/screens/trophy_agent.h"
 #include "game/shell/call_log.h"
 #include "game/shell/game_start.h"
 #include "game/shell/key_bindings.h"
@@ -195,6 +196,19 @@ TEST_F(TransitionsTest, TheQuitTransitionEndsTheLoopInTheFrameOfItsSwitch) {
   EXPECT_FALSE(IsTransitionRunning());
   EXPECT_EQ(GetTransitionId(), -1);
   EXPECT_TRUE(IsScreenOpen(ScreenId::MainMenu));  // the quit closes nothing
+}
+
+// The trophies screen is still a placeholder: once opened, the queued trophies count as seen, or
+// the map would bring the screen back after every return.
+TEST_F(TransitionsTest, TheTrophiesScreenTakesTheNewTrophiesOffTheQueue) {
+  _TROPHY_AGENT::TrophyQueue queue;
+  queue.ids[0] = 1;
+  queue.ids[1] = 2;
+  queue.count = 2;
+  _TROPHY_AGENT::SetNewQueue(queue);
+  _A25_TREASURES::Open();
+  EXPECT_FALSE(_TROPHY_AGENT::HasNew());
+  _A25_TREASURES::Close();
 }
 
 TEST_F(TransitionsTest, ANodeWithoutAnFxThatEndsDoesNotHoldTheTransition) {
