@@ -150,7 +150,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   p.level_common = 0;
   p.level_type = "level_basic";
   p.level_num = 0;
-  p.is_time = size % 2 == 0;
+  p.is_time = size % 2 == 0;  // timed and relaxed play alike
   tolvarin::CurrentLevel.castle = false;
   // A fresh level state for each input, so that none runs on what the last one left.
   tolvarin::CurrentLevel.lua.reset();
