@@ -644,4 +644,36 @@ ART_INDEX = {
   ["images\\gui\\scroll_light.png"] = { w = 600, h = 580 },
   -- the credits' emblem: a gold disc with laurel and a star
   ["images\\gui\\scroll_emblem.png"] = { w = 96, h = 96 },
+  -- results scroll; row slots at y 96, 164, 232 and the total at 316 (56 px tall), icon seats centred at x 84
+  ["images\\results\\scroll.png"] = { w = 480, h = 440 },
+  -- paper over the third slot of an untimed level (its time row)
+  ["images\\results\\cover_notime.png"] = { w = 400, h = 64 },
+  -- gold band over the third slot of a bonus level (the chests), its seat at x 44
+  ["images\\results\\cover_bonus.png"] = { w = 400, h = 64 },
+  -- row icon: the gold collected (a stack of coins)
+  ["images\\results\\icon_gold.png"] = { w = 48, h = 48 },
+  -- row icon: the gold for the score (a star)
+  ["images\\results\\icon_score.png"] = { w = 48, h = 48 },
+  -- row icon: the gold for the time left (an hourglass)
+  ["images\\results\\icon_time.png"] = { w = 48, h = 48 },
+  -- row icon: the chests of a bonus level
+  ["images\\results\\icon_chests.png"] = { w = 48, h = 48 },
+  -- row icon: the total (a money bag)
+  ["images\\results\\icon_total.png"] = { w = 48, h = 48 },
+  -- a row landing: white burst (tinted and scaled by the data)
+  ["images\\results\\burst.png"] = { w = 96, h = 96 },
+  -- the total landing: a larger white burst
+  ["images\\results\\burst_total.png"] = { w = 160, h = 160 },
+  -- map reels: the small message window
+  ["images\\reels\\reel_win_small.png"] = { w = 360, h = 160 },
+  -- map reels: the large message window
+  ["images\\reels\\reel_win_large.png"] = { w = 480, h = 240 },
+  -- map reels: the arrow pointing down
+  ["images\\reels\\reel_arrow_down.png"] = { w = 64, h = 64 },
+  -- map reels: the arrow pointing left
+  ["images\\reels\\reel_arrow_left.png"] = { w = 64, h = 64 },
+  -- map reels: the arrow pointing up
+  ["images\\reels\\reel_arrow_up.png"] = { w = 64, h = 64 },
+  -- map reels: the arrow pointing right
+  ["images\\reels\\reel_arrow_right.png"] = { w = 64, h = 64 },
 }
