@@ -62,6 +62,8 @@ local parts = {
   "engine/g_bonuses.lua",
   "engine/g_int_panels.lua",
   "engine/g_back.lua",
+  "engine/g_int_task.lua",
+  "engine/a35_levelstart.lua",
   "engine/backgrounds/common.lua",
   "engine/backgrounds/bonus_art.lua",
   "engine/backgrounds/bonus.lua",

@@ -875,6 +875,11 @@ int main(int argc, char** argv) {
       {"results_total.wav", WavBytes(Notes({79, 84, 88, 91, 96}, 0.06, 0.4, 0.14, 0.5))},
       // A map reel's message window: two soft rising notes that call the eye, not the ear.
       {"reel.wav", WavBytes(Notes({79, 86}, 0.09, 0.35, 0.14, 0.3))},
+      // the level's goals: a task slot under the pointer, opening and closing, and a task reached
+      {"task_cover.wav", WavBytes(Notes({86}, 0.0, 0.08, 0.04, 0.25))},
+      {"task_open.wav", WavBytes(Sweep(400.0, 800.0, 0.15, 0.3))},
+      {"task_close.wav", WavBytes(Sweep(800.0, 400.0, 0.15, 0.25))},
+      {"task_complete.wav", WavBytes(Notes({72, 76, 79, 84}, 0.07, 0.35, 0.12, 0.5))},
       {"amb_surf.wav", WavBytes(AmbientSurf())},
       {"amb_wind.wav", WavBytes(AmbientWind())},
       {"amb_crackle.wav", WavBytes(AmbientCrackle())},

@@ -36,12 +36,13 @@ NODES["a4_win"] = {
   },
 }
 
--- Two columns of buttons on the marble, the last one alone in the middle when the count is odd.
-local rows = { -50, 8, 66 }
+-- Two columns of buttons on the marble, the last one alone in the middle when the count is odd;
+-- the rows stand in the middle of the marble, 58 px apart.
 local function menu(name, buttons)
   local items = {}
+  local rows = math.floor((#buttons + 1) / 2)
   for i, b in ipairs(buttons) do
-    local row = rows[math.floor((i - 1) / 2) + 1]
+    local row = -50 + (3 - rows) * 29 + math.floor((i - 1) / 2) * 58
     local x = (i % 2 == 1) and -100 or 100
     if i == #buttons and i % 2 == 1 then x = 0 end
     if GUI[b[1]] == nil then medium_button(b[1], b[2], x, row) end

@@ -181,3 +181,30 @@ NODES["m_man_tools"] = { type = 1, image = "m_man_tools", node_data = at(14, 2) 
 
 -- The speech window's holder: it follows its townsperson and is drawn above the city.
 NODES["m_man_dtext_main"] = { type = 0, node_data = at(0, 0) }
+
+-- The status icons over a townsperson's head (one sheet: five good, five bad, two for a missing
+-- building), cross-faded at each change under their main node.
+texture("icons")
+local icon_names = {}
+for n = 1, 5 do icon_names[#icon_names + 1] = "good_" .. n end
+for n = 1, 5 do icon_names[#icon_names + 1] = "bad_" .. n end
+for n = 1, 2 do icon_names[#icon_names + 1] = "build_bad_" .. n end
+for i, name in ipairs(icon_names) do
+  local node = "m_man_icon_" .. name
+  IMAGES[node] = {
+    tex = "m_man_icons", x = (i - 1) * 24, y = 0, w = 24, h = 24,
+    hot_spot = { 0.5, 1 }, hot_stop_relative = true, blend_mode = 2,
+  }
+  NODES[node] = { type = 1, image = node, node_data = at(0, 0) }
+end
+NODES["m_man_icon_main"] = { type = 0, node_data = at(0, -42) }
+FX["m_man_icon_app"] = {
+  stopflags = 1, lifetime = 300,
+  pos = { 0, 0, 0, 0 },
+  color_a = { type = 1, param = 0, data = { 0, 0, 0, 300, 255, 255 } },
+}
+FX["m_man_icon_dis"] = {
+  stopflags = 1, lifetime = 300,
+  pos = { 0, 0, 0, 0 },
+  color_a = { type = 1, param = 0, data = { 0, 255, 255, 300, 0, 0 } },
+}

@@ -38,6 +38,14 @@ SOUNDS = {
   -- a level's start: the beat as the caption comes, the fanfare on "go"
   g_start_start = {"sounds\\start_beat.wav", 0, false, 100},
   g_start_go = {"sounds\\go_fanfare.wav", 0, false, 100},
+  -- the scrolls (the level-start window's too)
+  win_scrool_app = {"sounds\\scroll_open.wav", 0, false, 90},
+  win_scrool_dis = {"sounds\\scroll_close.wav", 0, false, 80},
+  -- the tasks panel's slots: pointer over, open, close, a task reached
+  g_task_cover = {"sounds\\task_cover.wav", 0, false, 70},
+  g_task_open = {"sounds\\task_open.wav", 0, false, 80},
+  g_task_close = {"sounds\\task_close.wav", 0, false, 70},
+  g_task_complete = {"sounds\\task_complete.wav", 0, false, 100},
   -- a failed level
   g_level_failed = {"sounds\\failed.wav", 0, false, 100},
   -- the results window of a won level: it opens, an amount flies off, lands in its row, counts up,

@@ -3099,10 +3099,10 @@ levels_timer = {
 }
 
 -- The tasks of each level: type 7 coins, 8 chips of the colour param (its picture), 13
--- score, 14 gold; prize { kind (0 score, 1 gold), amount }.
+-- score, 14 gold; prize { kind (0 score, 1 gold, 3 time in ms, 4 coins), amount }.
 levels_task = {
   level_1_01_normal = {
-    { type = 13, num = 1000, param = 0, optional = false, prize = { 1, 25 } },
+    { type = 8, num = 24, param = 4, optional = false, prize = { 1, 25 } },
   },
   level_1_02_normal = {
     { type = 14, num = 45, param = 0, optional = false, prize = { 0, 600 } },
@@ -3112,7 +3112,7 @@ levels_task = {
     { type = 14, num = 50, param = 0, optional = false, prize = { 0, 600 } },
   },
   level_1_04_normal = {
-    { type = 13, num = 1300, param = 0, optional = false, prize = { 1, 25 } },
+    { type = 13, num = 1300, param = 0, optional = false, prize = { 3, 15000 } },
     { type = 14, num = 55, param = 0, optional = false, prize = { 0, 600 } },
   },
   level_1_05_normal = {
@@ -3121,7 +3121,7 @@ levels_task = {
   },
   level_1_06_normal = {
     { type = 13, num = 1500, param = 0, optional = false, prize = { 1, 25 } },
-    { type = 14, num = 65, param = 0, optional = false, prize = { 0, 600 } },
+    { type = 14, num = 65, param = 0, optional = false, prize = { 4, 3 } },
   },
   level_1_07_normal = {
     { type = 13, num = 1600, param = 0, optional = false, prize = { 1, 25 } },

@@ -244,6 +244,8 @@ ART_INDEX = {
   ["images\\map\\people\\shadow_sheep.png"] = { w = 26, h = 8 },
   -- a townsperson's ground shadow, centred under the feet
   ["images\\map\\people\\shadow_horse.png"] = { w = 32, h = 10 },
+  -- status icons over a townsperson: 5 good, 5 bad, 2 for a missing building, 24 x 24
+  ["images\\map\\people\\icons.png"] = { w = 288, h = 24 },
   -- planks and a hammer a builder leaves on the ground
   ["images\\map\\people\\tools.png"] = { w = 28, h = 16 },
   -- cell floor (flat-topped hexagon, translucent)
@@ -676,4 +678,82 @@ ART_INDEX = {
   ["images\\reels\\reel_arrow_up.png"] = { w = 64, h = 64 },
   -- map reels: the arrow pointing right
   ["images\\reels\\reel_arrow_right.png"] = { w = 64, h = 64 },
+  -- task slot plaque (icon at the left, bar groove 56..212)
+  ["images\\hud\\tasks\\slot.png"] = { w = 240, h = 64 },
+  -- task slot's hover rim
+  ["images\\hud\\tasks\\slot_cover.png"] = { w = 240, h = 64 },
+  -- green wash over a done task
+  ["images\\hud\\tasks\\slot_completed.png"] = { w = 240, h = 64 },
+  -- tick of a done task
+  ["images\\hud\\tasks\\tick.png"] = { w = 32, h = 32 },
+  -- task progress bar, cut from the left
+  ["images\\hud\\tasks\\progress.png"] = { w = 156, h = 10 },
+  -- task badge: score
+  ["images\\hud\\tasks\\icon_score.png"] = { w = 40, h = 40 },
+  -- task badge: gold
+  ["images\\hud\\tasks\\icon_gold.png"] = { w = 40, h = 40 },
+  -- task badge: coin
+  ["images\\hud\\tasks\\icon_coin.png"] = { w = 40, h = 40 },
+  -- task badge: phoenix
+  ["images\\hud\\tasks\\icon_phoenix.png"] = { w = 40, h = 40 },
+  -- task badge: tile
+  ["images\\hud\\tasks\\icon_tile.png"] = { w = 40, h = 40 },
+  -- task badge: gem
+  ["images\\hud\\tasks\\icon_gem.png"] = { w = 40, h = 40 },
+  -- task badge: chips of skin 0
+  ["images\\hud\\tasks\\icon_chip_1.png"] = { w = 40, h = 40 },
+  -- task badge: chips of skin 1
+  ["images\\hud\\tasks\\icon_chip_2.png"] = { w = 40, h = 40 },
+  -- task badge: chips of skin 2
+  ["images\\hud\\tasks\\icon_chip_3.png"] = { w = 40, h = 40 },
+  -- task badge: chips of skin 3
+  ["images\\hud\\tasks\\icon_chip_4.png"] = { w = 40, h = 40 },
+  -- task badge: chips of skin 4
+  ["images\\hud\\tasks\\icon_chip_5.png"] = { w = 40, h = 40 },
+  -- task badge: chips of skin 5
+  ["images\\hud\\tasks\\icon_chip_6.png"] = { w = 40, h = 40 },
+  -- task badge: chips of skin 6
+  ["images\\hud\\tasks\\icon_chip_7.png"] = { w = 40, h = 40 },
+  -- task badge: chips of skin 7
+  ["images\\hud\\tasks\\icon_chip_8.png"] = { w = 40, h = 40 },
+  -- task badge: zeus's power
+  ["images\\hud\\tasks\\icon_hero_1.png"] = { w = 40, h = 40 },
+  -- task badge: perseus's power
+  ["images\\hud\\tasks\\icon_hero_2.png"] = { w = 40, h = 40 },
+  -- task badge: apollo's power
+  ["images\\hud\\tasks\\icon_hero_3.png"] = { w = 40, h = 40 },
+  -- task badge: poseidon's power
+  ["images\\hud\\tasks\\icon_hero_4.png"] = { w = 40, h = 40 },
+  -- task badge: heracles's power
+  ["images\\hud\\tasks\\icon_hero_5.png"] = { w = 40, h = 40 },
+  -- task badge: boreas's power
+  ["images\\hud\\tasks\\icon_hero_6.png"] = { w = 40, h = 40 },
+  -- task badge: artemis's power
+  ["images\\hud\\tasks\\icon_hero_7.png"] = { w = 40, h = 40 },
+  -- task badge: athena's power
+  ["images\\hud\\tasks\\icon_hero_8.png"] = { w = 40, h = 40 },
+  -- task prize: score
+  ["images\\hud\\tasks\\prize_score.png"] = { w = 26, h = 26 },
+  -- task prize: gold
+  ["images\\hud\\tasks\\prize_gold.png"] = { w = 26, h = 26 },
+  -- task prize: phoenix
+  ["images\\hud\\tasks\\prize_phoenix.png"] = { w = 26, h = 26 },
+  -- task prize: time
+  ["images\\hud\\tasks\\prize_time.png"] = { w = 26, h = 26 },
+  -- task prize: coin
+  ["images\\hud\\tasks\\prize_coin.png"] = { w = 26, h = 26 },
+  -- task prize: man
+  ["images\\hud\\tasks\\prize_man.png"] = { w = 26, h = 26 },
+  -- level-start scroll
+  ["images\\hud\\tasks\\scroll_normal.png"] = { w = 560, h = 400 },
+  -- level-start scroll of a bonus level
+  ["images\\hud\\tasks\\scroll_bonus.png"] = { w = 560, h = 400 },
+  -- level-start scroll of a crash level
+  ["images\\hud\\tasks\\scroll_crash.png"] = { w = 560, h = 400 },
+  -- level-start logo
+  ["images\\hud\\tasks\\logo_normal.png"] = { w = 240, h = 60 },
+  -- level-start logo of a bonus level
+  ["images\\hud\\tasks\\logo_bonus.png"] = { w = 240, h = 60 },
+  -- level-start logo of a crash level
+  ["images\\hud\\tasks\\logo_crash.png"] = { w = 240, h = 60 },
 }

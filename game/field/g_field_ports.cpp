@@ -1,6 +1,7 @@
 #include "game/field/g_field_ports.h"
 
 #include "game/level/current_level.h"
+#include "game/level/g_int_task.h"
 #include "game/level/g_int_timer.h"
 #include "game/level/level_stats.h"
 #include "game/shell/data_reader.h"
@@ -44,6 +45,18 @@ FieldAppearance GameFieldHud::Appearance() const {
     a.origins.push_back({list.Int(2 * k + 2), list.Int(2 * k + 3)});
   return a;
 }
+
+void GameFieldHud::AddProgress(int task_type, int amount, int param) {
+  _G_INT_TASK::AddProgress(task_type, amount, param);
+}
+bool GameFieldHud::HasOpenTask(int task_type, int param) const {
+  return _G_INT_TASK::HasOpenTask(task_type, param);
+}
+bool GameFieldHud::AllTasksComplete() const { return _G_INT_TASK::AllComplete(); }
+int GameFieldHud::TaskRemaining(int task_type, int param) const {
+  return _G_INT_TASK::GetRemaining(task_type, param);
+}
+void GameFieldHud::FillMonolithCounter() { _G_INT_TASK::FillMonolithCounter(); }
 
 void GameFieldHud::SetFieldIdle(bool idle) { LevelStats::SetFieldIdle(idle); }
 

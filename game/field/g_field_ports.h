@@ -219,13 +219,15 @@ class FieldHud {
 };
 
 // The level's HUD as it stands: the current level, the debug flags, the field's idle report, the
-// background's border colour and the timer panel's awards are real; the tasks come later, so no
-// task is open.
+// background's border colour, the timer panel's awards and the tasks panel are real.
 class GameFieldHud : public FieldHud {
  public:
-  void AddProgress(int, int, int) override {}
-  bool HasOpenTask(int, int) const override { return false; }
-  bool AllTasksComplete() const override { return false; }
+  // The level's tasks panel.
+  void AddProgress(int task_type, int amount, int param) override;
+  bool HasOpenTask(int task_type, int param) const override;
+  bool AllTasksComplete() const override;
+  int TaskRemaining(int task_type, int param) const override;
+  void FillMonolithCounter() override;
   bool CollectChip(int, int, int) override { return false; }
   // Into LevelStats, where the level scene asks for it.
   void SetFieldIdle(bool idle) override;

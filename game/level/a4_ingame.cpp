@@ -69,6 +69,10 @@ const Layout& LayoutFor(const std::string& mode, bool timed) {
 void Open() {
   // Recorded alone, so that a trace shows what the open sets going.
   CallLog::Record("_A4_INGAME::Open");
+  // Esc and the menu button in one frame open it twice: the second keeps the flag the first found,
+  // or the level would stay modal after the close.
+  const bool was_open = IsScreenOpen(ScreenId::InGameMenu);
+  const bool saved_modal = g.savedModal;
   OpenScreen(ScreenId::InGameMenu);
   g = Window();
   g.LoadFrame("win_medium_2");
@@ -87,6 +91,7 @@ void Open() {
   }
   child_open = false;
   g.Appear();
+  if (was_open) g.savedModal = saved_modal;
   const std::string& mode = CurrentLevel.mode;
   if (IsMatch3(mode)) _G_GAME::ResetHints();
   if (mode == "med") _G_GAME_ISPY::HideMenu();

@@ -572,9 +572,15 @@ NodePool& ScenePool() { return N().node_pool; }
 
 bool CanUseHeroes() { return LevelStats::field_idle && !_G_INT_HERO::IsPowerActive(); }
 
+void AddEffectAt(const std::string& name, float x, float y) {
+  if (CallLog::IsOn()) CallLog::Record("effect_pool.AddAt", name);
+  N().effect_pool.AddAt(name, "", x, y);
+}
+
 void Release() {
   g_nodes.reset();
   ReleaseHudPanels();
+  _G_INT_TASK::Release();
 }
 
 void ResetForTests() {

@@ -106,6 +106,8 @@ void HideCovers();
 // Every hint of the level and its panels put away and a half-drawn chain dropped (a win, a
 // failure, the in-game menu).
 void ResetHints();
+// A one-shot node of the level's effect pool at (x, y), without FX.
+void AddEffectAt(const std::string& name, float x, float y);
 // The field rested this frame and nothing of the HUD is pending.
 bool IsIdle();
 bool CanUseHeroes();

@@ -10,6 +10,7 @@
 #include "game/level/current_level.h"
 #include "game/level/g_int_panels.h"
 #include "game/level/g_int_timer_nodes.h"
+#include "game/level/g_int_timer_summary.h"
 #include "game/level/timer_rules.h"
 #include "game/screens/screen_lookups.h"
 #include "game/shell/call_log.h"
@@ -435,6 +436,8 @@ void Init() {
   gold_icon = Load("empty");
   score_text = Text("nt_g_int_score");
   gold_text = Text("nt_g_int_gold");
+  summary_score_counter = std::dynamic_pointer_cast<qelt_engine::TextNode>(score_text);
+  summary_gold_counter = std::dynamic_pointer_cast<qelt_engine::TextNode>(gold_text);
   n.time_add_text = Text("nt_g_int_time_add");
   coins_text = Text("nt_g_int_coins");
   n.coins_cover = Load("g_int_coins_cover");
@@ -689,6 +692,10 @@ void Render() {
   if (!main) return;
   if (ready) PlaceFill();
   qelt_engine::UpdateAndDrawTree(main);
+  if (summary_on && (IsNormal() || IsBonus())) {
+    if (phase == 3 && summary_score_text) qelt_engine::UpdateAndDrawTree(summary_score_text);
+    if (phase == 6 && summary_time_text) qelt_engine::UpdateAndDrawTree(summary_time_text);
+  }
   if (DebugFlags.is_dbg_timer) {
     PanelNodes& n = Nodes();
     if (n.dbg_timer_text) {

@@ -114,6 +114,9 @@ void LevelScreenInput() {
     if (!CurrentLevel.running) return;
     _G_BACK::Input();
     _G_GAME::Input();
+    // The HUD's input may have just paused the level (Esc or the menu button): a chain held under
+    // the menu must not go on in the same frame.
+    if (LevelPausedFlag) return;
     GameField().OnMouse();
   } else if (IsMed() && CurrentLevel.running) {
     _G_GAME_ISPY::Input();

@@ -29,8 +29,10 @@ void Back() {
 
 }  // namespace
 
+// Until the screen shows the trophies, a click leaves it too: a player who won a trophy must not
+// face an empty screen that only Esc leaves.
 void Input() {
-  if (KeyCancel.IsReleased()) Back();
+  if (KeyCancel.IsReleased() || KeyClick.IsReleased()) Back();
 }
 void Update() {}
 void Render() {}

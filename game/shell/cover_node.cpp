@@ -214,4 +214,9 @@ void CoverNode::SetEnabled(bool enabled) {
 
 void CoverNode::Hide() { shown_ = drawn_ = false; }
 
+void CoverNode::Reset() {
+  shown_ = waiting_ = drawn_ = false;
+  restTimer_ = 0;
+}
+
 }  // namespace tolvarin

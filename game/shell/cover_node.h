@@ -54,6 +54,8 @@ class CoverNode {
   void SetEnabled(bool enabled);
   // Stops showing and drawing at once, without FX or sound; a running rest timer goes on.
   void Hide();
+  // Back to idle at once, without FX or sound: not shown, not drawn, no rest timer running.
+  void Reset();
 
   const std::string& GetGroup() const { return group_; }
   const std::string& GetName() const { return name_; }

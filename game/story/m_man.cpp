@@ -162,6 +162,9 @@ void _M_MAN::Init(const std::string& man_name) {
   for (qelt_engine::NodeHandle& node : body) node = qelt_engine::GetAnimNode("empty_anim");
   shadow = factory.LoadNamedNode(shadowNode);
   iconHolder = factory.LoadNamedNode("empty");
+  iconMain = factory.LoadNamedNode("m_man_icon_main");
+  if (iconHolder && iconMain) iconHolder->AddChild(iconMain, true);
+  for (qelt_engine::NodeHandle& node : iconNodes) node = factory.LoadNamedNode("empty");
   speechMain = factory.LoadNamedNode("m_man_dtext_main");
   clickKind = common.Text("man_click_mode_dtext_wtype");
   clickTime = common.Int("man_click_mode_time");
@@ -699,6 +702,18 @@ void _M_MAN::SetIcon(int kind, const std::string& icon, int ms) {
   iconId = icon;
   iconDuration = ms;
   iconElapsed = 0;
+  if (!iconMain) return;
+  // An id without an entry names no node: the factory's line, and nothing shows.
+  const qelt_engine::Lua::StackValue entry = MapLua(kMapManIcons).GetGlobal(icon);
+  const std::string node = entry.Type() == qelt_engine::Lua::kString ? entry.ToString() : "";
+  iconMain->RemoveAllChildren(false);
+  iconMain->StartFx("nofx");
+  if (iconNodes[iconSlot]) iconNodes[iconSlot]->StartFx("m_man_icon_dis");
+  iconSlot = 1 - iconSlot;
+  iconNodes[iconSlot] = qelt_engine::NodeFactory::Instance().LoadNamedNode(node);
+  if (iconNodes[iconSlot]) iconNodes[iconSlot]->StartFx("m_man_icon_app");
+  for (const qelt_engine::NodeHandle& n : iconNodes)
+    if (n) iconMain->AddChild(n, true);
 }
 
 void _M_MAN::TickIcons() {

@@ -202,6 +202,11 @@ class _M_MAN {
   std::string iconId = "empty";
   int iconDuration = 0;
   int iconElapsed = 0;
+  // Its nodes: the main node under the holder, and the outgoing and current icon below it; each
+  // change fades the current one out and a new one in, in the other slot.
+  qelt_engine::NodeHandle iconMain;
+  qelt_engine::NodeHandle iconNodes[2];
+  int iconSlot = 0;
 
   std::string generalIcon;
   int generalIconChance = 0;

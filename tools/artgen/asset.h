@@ -65,6 +65,7 @@ void AddBackgroundAssets(std::vector<Asset>* out);
 void AddPlayerAssets(std::vector<Asset>* out);
 void AddScrollAssets(std::vector<Asset>* out);
 void AddResultsAssets(std::vector<Asset>* out);
+void AddTaskAssets(const ArtFonts& fonts, std::vector<Asset>* out);
 
 // A Lua file written beside the pictures: its path below the data folder, as data writes it.
 struct DataFile {

@@ -176,6 +176,34 @@ Image ToolPile() {
   return img;
 }
 
+// Twelve 24 x 24 bubbles side by side, each standing on its point: five good (a star of 5 to 9
+// points on green), five bad (a mark on terracotta, leaning a little differently each), two for a
+// building the town misses (a broken column on stone).
+Image Icons() {
+  Image img(24 * 12, 24);
+  for (int i = 0; i < 12; ++i) {
+    const float cx = i * 24 + 12.0f, cy = 10.5f;
+    const Color back = i < 5 ? kOlive : (i < 10 ? kTerracotta : kStoneDark);
+    const Shape bubble =
+        Union(Circle(cx, cy, 9.5f), Polygon({{cx - 4, cy + 7}, {cx + 4, cy + 7}, {cx, cy + 13}}));
+    Part(img, bubble, back);
+    Bevel(img, bubble, 1.4f, WithAlpha(kWhite, 0.7f), WithAlpha(kInk, 0.5f), 0.3f);
+    if (i < 5) {
+      Fill(img, Star(cx, cy, 5 + i, 6.5f, 3.0f, -1.5708f), Solid(kCream));
+    } else if (i < 10) {
+      const float lean = (i - 7) * 0.12f;
+      Fill(img, Rotate(RoundRect(cx - 1.6f, cy - 6.5f, cx + 1.6f, cy + 2, 1.2f), cx, cy, lean),
+           Solid(kCream));
+      Fill(img, Circle(cx + lean * 6, cy + 5, 1.8f), Solid(kCream));
+    } else {
+      Fill(img, Rect(cx - 3, cy - 5, cx + 3, cy + 6), Solid(kMarble));
+      Erase(img, Polygon({{cx - 4, cy - 1 + (i - 10) * 2}, {cx + 4, cy - 3}, {cx + 4, cy}}));
+      Fill(img, Rect(cx - 5, cy + 5, cx + 5, cy + 7), Solid(kMarbleShade));
+    }
+  }
+  return img;
+}
+
 }  // namespace
 
 void AddPeopleAssets(std::vector<Asset>* out) {
@@ -204,6 +232,13 @@ void AddPeopleAssets(std::vector<Asset>* out) {
     a.draw = [w, h] { return GroundShadow(w, h); };
     out->push_back(std::move(a));
   }
+  Asset icons;
+  icons.file = "images\\map\\people\\icons.png";
+  icons.width = 24 * 12;
+  icons.height = 24;
+  icons.note = "status icons over a townsperson: 5 good, 5 bad, 2 for a missing building, 24 x 24";
+  icons.draw = Icons;
+  out->push_back(std::move(icons));
   Asset tools;
   tools.file = "images\\map\\people\\tools.png";
   tools.width = 28;

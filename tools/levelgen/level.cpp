@@ -426,7 +426,7 @@ std::string FormatLevelTables(const std::vector<Level>& levels) {
         [](const Level& l) { return "{ ttime = " + std::to_string(l.ttime) + " }"; });
   table("levels_task",
         "The tasks of each level: type 7 coins, 8 chips of the colour param (its picture), 13\n"
-        "-- score, 14 gold; prize { kind (0 score, 1 gold), amount }.",
+        "-- score, 14 gold; prize { kind (0 score, 1 gold, 3 time in ms, 4 coins), amount }.",
         [](const Level& l) {
           std::string s = "{\n";
           for (const Task& t : l.tasks)

@@ -12,21 +12,23 @@ const std::vector<PlanRow>& Plan() {
   // teleports, background, scenario, music. Each chapter's levels fall in list order into one run
   // per background, their scenarios 1 and 2 by turns; a bonus-mode level plays over the bonus
   // background. Coins and time bonuses come from level_1_03 on, teleports from level_4_01, coin
-  // tasks from level_4_08, chip tasks from level_3_07.
+  // tasks from level_4_08, chip tasks from level_3_07 (but for the first level's, which shows the
+  // start window's task and its bar at work). Prizes pay score or gold; level_1_04 time, level_1_06
+  // coins.
   // clang-format off
   static const std::vector<PlanRow> kPlan = {
     {"level_1_01_normal", List::kBasic, 1, "normal", 62, 4, {"", "", ""},
-     {{kTaskScore, 1000, kPrizeGold, 25}, {}, {}}, 240, 0, false, false, false, "g_back_coast", 1, "music_level_1"},
+     {{kTaskChip, 24, kPrizeGold, 25}, {}, {}}, 240, 0, false, false, false, "g_back_coast", 1, "music_level_1"},
     {"level_1_02_normal", List::kBasic, 1, "normal", 64, 4, {"", "", ""},
      {{kTaskGold, 45, kPrizeScore, 600}, {}, {}}, 240, 0, false, false, false, "g_back_coast", 2, "music_level_2"},
     {"level_1_03_normal", List::kBasic, 1, "normal", 66, 4, {"", "", ""},
      {{kTaskScore, 1200, kPrizeGold, 25}, {kTaskGold, 50, kPrizeScore, 600}, {}}, 240, 0, true, true, false, "g_back_coast", 1, "music_level_3"},
     {"level_1_04_normal", List::kBasic, 1, "normal", 68, 5, {"zeus", "", ""},
-     {{kTaskScore, 1300, kPrizeGold, 25}, {kTaskGold, 55, kPrizeScore, 600}, {}}, 150, 0, true, true, false, "g_back_coast", 2, "music_level_1"},
+     {{kTaskScore, 1300, kPrizeTime, 15000}, {kTaskGold, 55, kPrizeScore, 600}, {}}, 150, 0, true, true, false, "g_back_coast", 2, "music_level_1"},
     {"level_1_05_normal", List::kBasic, 1, "normal", 70, 5, {"zeus", "", ""},
      {{kTaskScore, 1400, kPrizeGold, 25}, {kTaskGold, 60, kPrizeScore, 600}, {}}, 230, 0, true, true, false, "g_back_coast", 1, "music_level_2"},
     {"level_1_06_normal", List::kBasic, 1, "normal", 72, 5, {"zeus", "", ""},
-     {{kTaskScore, 1500, kPrizeGold, 25}, {kTaskGold, 65, kPrizeScore, 600}, {}}, 210, 0, true, true, false, "g_back_favn", 2, "music_level_3"},
+     {{kTaskScore, 1500, kPrizeGold, 25}, {kTaskGold, 65, kPrizeCoins, 3}, {}}, 210, 0, true, true, false, "g_back_favn", 2, "music_level_3"},
     {"level_1_07_normal", List::kBasic, 1, "normal", 74, 5, {"zeus", "", ""},
      {{kTaskScore, 1600, kPrizeGold, 25}, {kTaskGold, 70, kPrizeScore, 600}, {}}, 190, 0, true, true, false, "g_back_favn", 1, "music_level_1"},
     {"level_1_08_normal", List::kBasic, 1, "normal", 76, 5, {"zeus", "", ""},

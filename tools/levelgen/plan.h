@@ -14,7 +14,8 @@ enum class List { kBasic, kReserve, kExtra, kFinal, kCastle };
 // Task types as levels_task writes them.
 enum TaskType { kTaskNone = 0, kTaskCoin = 7, kTaskChip = 8, kTaskScore = 13, kTaskGold = 14 };
 // Prize kinds of a task.
-enum PrizeKind { kPrizeScore = 0, kPrizeGold = 1 };
+// A time prize is in ms; a coin prize flies that many coins onto the field.
+enum PrizeKind { kPrizeScore = 0, kPrizeGold = 1, kPrizeTime = 3, kPrizeCoins = 4 };
 
 struct PlanTask {
   int type = kTaskNone;

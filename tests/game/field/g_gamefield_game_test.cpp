@@ -61,7 +61,7 @@ TEST_F(GameFieldGameTest, AnUnreadableBorderColourIsSaidOnceALevel) {
     SCOPED_TRACE(level);
     hge_->ClearLogLines();
     OpenLevel();
-    PressClick();
+    ClickTheStartWindow();
     RunUntilIdle();
     EXPECT_EQ(CountLogLines("border_color of the level's background cannot be read"), 1);
     CloseLevelScreen();

@@ -52,7 +52,7 @@ class LevelFailedTest : public tolvarin_test::LevelWindowsTest {
   // the window opened and its appearing over.
   void Failed(int skips, int chapter = 1) {
     OpenLevel();
-    PressClick();
+    ClickTheStartWindow();
     RunUntilIdle();
     CurrentProfile.chapter = chapter;
     CurrentProfile.skips = skips;

@@ -207,6 +207,19 @@ TEST_F(InGameMenuTest, TheShadowDimsTheLevelOnlyWhenNoOtherWindowHadDimmedIt) {
   }
 }
 
+TEST_F(InGameMenuTest, OpenedTwiceInOneFrameItStillGivesTheLevelBackUnmodal) {
+  const _A4_INGAME::Window& w = _A4_INGAME::WindowForTests();
+  _A4_INGAME::Open();
+  _A4_INGAME::Open();
+  Settle(w);
+  EXPECT_FALSE(QuadsOf("windows_shadow").empty());
+  Release(platform::HGEK_ESCAPE);
+  Settle(w);
+  EXPECT_FALSE(IsScreenOpen(ScreenId::InGameMenu));
+  EXPECT_FALSE(ModalFlag);
+  EXPECT_FALSE(LevelPausedFlag);
+}
+
 TEST_F(InGameMenuTest, AHiddenObjectLevelsItemMenuLeavesWhileItIsOpenAndComesBackOnResume) {
   const std::string mode = CurrentLevel.mode;
   CurrentLevel.mode = "med";

@@ -22,6 +22,13 @@ namespace {
 
 using tolvarin_test::Trace;
 
+// A task of the first slot in its completion, held at its first step; off, the slot is empty.
+void Completing(bool on) {
+  _G_INT_TASK::present[0] = _G_INT_TASK::slots[0].present = on;
+  _G_INT_TASK::slots[0].completing = on;
+  _G_INT_TASK::slots[0].step_timer.Start(1000000);
+}
+
 // --- the gold booking
 
 struct BookingCase {
@@ -236,7 +243,7 @@ class LevelSceneSequences : public tolvarin_test::LevelSceneTest {
   void Running() {
     OpenLevel();
     ASSERT_TRUE(IsScreenOpen(ScreenId::LevelStart));
-    PressClick();
+    ClickTheStartWindow();
     RunUntilIdle();
   }
   static int Count(const Trace& trace, const std::string& call) {
@@ -252,22 +259,25 @@ TEST_F(LevelSceneSequences, TheStartWaitsForTheWindowThenShowsTheHudAndTheFieldA
   EXPECT_FALSE(CurrentLevel.field_shown);
   hge_->KeyDown(platform::HGEK_LBUTTON);
   Step();
+  // The window closes with the release and the level starts in its update, after the scene's own
+  // step of that frame: the start sequence's times count from the next.
   const Trace trace = Run(185, [this](int k) {
     if (k == 0) hge_->KeyUp(platform::HGEK_LBUTTON);
   });
   const Trace expected = {
+      {10, "Sound::Play(win_scrool_dis)"},
       {10, "_G_GAME::Go"},
       {10, "Sound::DuckVolume(music_level_1, 25, 300, 1800)"},
       {10, "effect_pool.Add(nt_g_int_level_start_go)"},
-      {110, "_G_INT_MENU::Show"},
-      {110, "_G_INT_VIEW::Show"},
-      {110, "_G_INT_UP::Show"},
-      {110, "_G_INT_TIMER::Show"},
-      {110, "_G_INT_TASK::ShowPanel"},
-      {110, "_G_INT_HERO::ShowPanel"},
-      {250, "Sound::Play(g_start_start)"},
-      {1300, "Sound::Play(g_start_go)"},
-      {1810, "running"},
+      {120, "_G_INT_MENU::Show"},
+      {120, "_G_INT_VIEW::Show"},
+      {120, "_G_INT_UP::Show"},
+      {120, "_G_INT_TIMER::Show"},
+      {120, "_G_INT_TASK::ShowPanel"},
+      {120, "_G_INT_HERO::ShowPanel"},
+      {260, "Sound::Play(g_start_start)"},
+      {1310, "Sound::Play(g_start_go)"},
+      {1820, "running"},
   };
   EXPECT_EQ(trace, expected);
   EXPECT_FALSE(IsScreenOpen(ScreenId::LevelStart));
@@ -444,9 +454,9 @@ TEST_F(LevelSceneSequences, WinAndFailureInOneFrameWaitForRestAndTheWinIsTaken) 
     if (k == 0) {
       _G_GAME::win_requested = true;
       _G_GAME::fail_requested = true;
-      _G_INT_TASK::completing = true;
+      Completing(true);
     }
-    if (k == 50) _G_INT_TASK::completing = false;
+    if (k == 50) Completing(false);
   });
   EXPECT_EQ(Count(trace, "_G_GAME::Fail"), 0);
   ASSERT_FALSE(trace.empty());
@@ -469,7 +479,7 @@ TEST_F(LevelSceneSequences, AnythingPendingOnTheHudKeepsTheLevelFromBeingIdle) {
       {"a time flight", [](bool on) { _G_INT_TIMER::time_flights[19].used = on; }, true},
       {"a gold flight", [](bool on) { _G_INT_TIMER::gold_flights[49].used = on; }, true},
       {"a time gain", [](bool on) { _G_INT_TIMER::time_add_pending = on; }, true},
-      {"a task completing", [](bool on) { _G_INT_TASK::completing = on; }, true},
+      {"a task completing", [](bool on) { Completing(on); }, true},
       {"a chip flying to a hero", [](bool on) { _G_INT_HERO::chip_flying = on; }, true},
       {"a hero power", [](bool on) { _G_INT_HERO::power_active = on; }, false},
       {"a queued tip",

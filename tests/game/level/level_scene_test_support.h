@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "game/field/g_gamefield.h"
+#include "game/level/a35_levelstart.h"
 #include "game/level/current_level.h"
 #include "game/level/g_game.h"
 #include "game/level/level_screen.h"
@@ -80,6 +81,12 @@ class LevelSceneTest : public LevelTest {
     hge_->KeyDown(platform::HGEK_LBUTTON);
     Step();
     hge_->KeyUp(platform::HGEK_LBUTTON);
+  }
+
+  // The start window takes a click once its prompt shows.
+  void ClickTheStartWindow() {
+    for (int i = 0; i < 200 && !tolvarin::_A35_LEVELSTART::prompt_shown; ++i) Step();
+    PressClick();
   }
 
   // A transition started from the level's own update, just before its Tick asks for one.

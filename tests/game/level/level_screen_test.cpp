@@ -79,7 +79,7 @@ TEST_F(LevelScreenTest, APauseStopsInputAndUpdateButTheLevelIsStillDrawn) {
 
 TEST_F(LevelScreenTest, AMatchThreeLevelStandsStillWhilePaused) {
   OpenLevel();
-  PressClick();
+  ClickTheStartWindow();
   Step();
   ASSERT_TRUE(_G_GAME::starting);
   const CountdownTimer timer = _G_GAME::timer;
@@ -93,7 +93,7 @@ TEST_F(LevelScreenTest, AMatchThreeLevelStandsStillWhilePaused) {
 TEST_F(LevelScreenTest, AQueuedTipHoldsBackThePlayersInputAndTheDeveloperRestart) {
   DebugFlags.is_cheats = true;
   OpenLevel();
-  PressClick();
+  ClickTheStartWindow();
   RunUntilIdle();
   // Whether the keys restarted the level.
   const auto restart = [this] {
@@ -119,7 +119,7 @@ TEST_F(LevelScreenTest, AQueuedTipHoldsBackThePlayersInputAndTheDeveloperRestart
 
 TEST_F(LevelScreenTest, TheDeveloperRestartNeedsTheCheatsFlag) {
   OpenLevel();
-  PressClick();
+  ClickTheStartWindow();
   RunUntilIdle();
   hge_->KeyDown(platform::HGEK_SHIFT);
   hge_->KeyDown('R');

@@ -228,6 +228,7 @@ TEST_F(LevelStatsTest, CountsAsTheCareerAndTheTrophiesExpect) {
        {"puzzle", false, false},
        [] {
          _G_INT_TIMER::turns_left = 4;
+         _G_INT_TASK::present[0] = _G_INT_TASK::slots[0].present = true;
          PuzzleNoMoves();
        },
        {{&_G_INT_TIMER::turns_left, 0}},
@@ -236,7 +237,8 @@ TEST_F(LevelStatsTest, CountsAsTheCareerAndTheTrophiesExpect) {
        {"puzzle", false, false},
        [] {
          _G_INT_TIMER::turns_left = 4;
-         _G_INT_TASK::all_complete = true;
+         _G_INT_TASK::present[0] = _G_INT_TASK::slots[0].present = true;
+         _G_INT_TASK::slots[0].completing = true;
          PuzzleNoMoves();
        },
        {{&_G_INT_TIMER::turns_left, 4}},

@@ -22,6 +22,7 @@
 #include "platform/image_codec.h"
 #include "qelt_engine/core/qelt_core.h"
 #include "qelt_engine/core/qelt_input.h"
+#include "qelt_engine/lua/qelt_lua.h"
 #include "tests/platform/audio/audio_test_util.h"
 #include "tests/support/build_names.h"
 #include "tests/support/headless_engine.h"
@@ -89,6 +90,9 @@ class LevelTest : public ::testing::Test {
         engine_.program().Write(fs::relative(entry.path(), fixture).string(),
                                 ReadFile(entry.path().string()));
     qelt_engine::Core::SetFrameFunc(NoFrame);
+    // The engine's state outlives a test: effects that the default data's tests left would
+    // otherwise set the pace of the level's windows here.
+    ASSERT_EQ(qelt_engine::Lua::State::Instance().DoString("FX = {}"), 0);
     ASSERT_TRUE(qelt_engine::Core::Init(nullptr));
     hge_ = engine_.hge();
     ASSERT_EQ(tolvarin::GameLua().DoFile("levels.lua"), 0);

@@ -33,6 +33,9 @@ const char* const kNodes = R"(
   node("m_sheep_shadow", 0)
   node("m_man_dtext_main", 0)
   node("m_man_tools", 0, 5, -3)
+  node("m_man_icon_main", 0, 0, -42)
+  node("m_man_icon_good_1", 0)
+  node("m_man_icon_bad_2", 0)
   FX = FX or {}
   FX.m_test_walk = { stopflags = 2, pos = { 0, 0, 0, 0 }, motion = { type = 1 },
     velocity = { type = 1, param = 1, data = { 0, 60, 60, 100, 60, 60 } },
@@ -44,6 +47,10 @@ class ManNodesTest : public tolvarin_test::StoryTest {
   void SetUp() override {
     StoryTest::SetUp();
     ASSERT_EQ(qelt_engine::Lua::State::Instance().DoString(kNodes), 0);
+    ASSERT_EQ(MapLua(kMapManIcons)
+                  .DoString("empty = 'empty' icon_good_1 = 'm_man_icon_good_1' "
+                            "icon_bad_2 = 'm_man_icon_bad_2'"),
+              0);
     _M_DRAWQUEUE.ResetForTests();
   }
   void TearDown() override {
@@ -156,6 +163,41 @@ TEST_F(ManNodesTest, HiddenAndIdleFiguresQueueLess) {
   EXPECT_EQ(_M_DRAWQUEUE.GetRowCount(0), 1) << "the idle quest draws no icon and no shadow";
   EXPECT_EQ(IdAt(0, 0), "empty_anim") << "a pause keeps the figure it had";
   EXPECT_EQ(_M_DRAWQUEUE.GetRowCount(MapDrawQueue::kTopRow), 1);
+}
+
+// Each change of the status icon fades the current node out and a new one in, in the other slot,
+// both under the main node over the head, slot 0 first; an id without an entry shows nothing.
+TEST_F(ManNodesTest, AnIconChangeCrossFadesThroughTheTwoSlots) {
+  Quests(
+      R"(q_walk = { term = {}, actions = { { type = "qa_pause", ttime = { 100000, 100001 } } } })");
+  _M_MAN& ann = Man(0);
+  ASSERT_TRUE(ann.iconMain);
+  EXPECT_EQ(ann.iconMain->GetId(), "m_man_icon_main");
+  EXPECT_EQ(ann.iconHolder->GetChild(0), ann.iconMain);
+
+  const int before = ann.iconSlot;
+  ann.SetIcon(0, "icon_good_1", 1000);
+  const int now = ann.iconSlot;
+  EXPECT_EQ(now, 1 - before);
+  EXPECT_EQ(ann.iconNodes[now]->GetId(), "m_man_icon_good_1");
+  EXPECT_TRUE(ann.iconNodes[now]->GetFx()) << "fading in";
+  EXPECT_TRUE(ann.iconNodes[before]->GetFx()) << "fading out";
+  ASSERT_EQ(ann.iconMain->GetChildCount(), 2);
+  EXPECT_EQ(ann.iconMain->GetChild(0), ann.iconNodes[0]);
+  EXPECT_EQ(ann.iconMain->GetChild(1), ann.iconNodes[1]);
+
+  const qelt_engine::NodeHandle good = ann.iconNodes[now];
+  ann.SetIcon(0, "icon_bad_2", 1000);
+  EXPECT_EQ(ann.iconSlot, before);
+  EXPECT_EQ(ann.iconNodes[before]->GetId(), "m_man_icon_bad_2");
+  EXPECT_EQ(ann.iconNodes[now], good) << "the outgoing icon stays while it fades";
+  EXPECT_EQ(ann.iconMain->GetChildCount(), 2);
+
+  hge_->ClearLogLines();
+  ann.SetIcon(1, "icon_nowhere", 1000);
+  EXPECT_TRUE(ann.iconShown);
+  EXPECT_EQ(ann.iconNodes[ann.iconSlot]->GetId(), "") << "an empty node";
+  EXPECT_EQ(CountLogLines("node [] not found"), 1) << "the factory's line";
 }
 
 }  // namespace

@@ -195,5 +195,48 @@ TEST_F(StoryDataTest, EveryNodeAndEffectTheTownspeopleUseExists) {
   }
 }
 
+// Every icon id the map's general status and the quests can name has its node.
+TEST_F(StoryDataTest, EveryIconIdTheTownspeopleCanShowHasANode) {
+  qelt_engine::Lua::State icons;
+  qelt_engine::Lua::State game;
+  qelt_engine::Lua::State quests;
+  qelt_engine::Lua::State engine;
+  Load(icons, "gamedata/m_map/m_man_icons.lua");
+  Load(quests, "gamedata/m_map/m_quest.lua");
+  ASSERT_EQ(game.DoString("function dofile() end"), 0);
+  Load(game, "qelt_game.lua");
+  ASSERT_EQ(engine.DoString("TEXTURES, IMAGES, NODES, FX, COUNTER = {}, {}, {}, {}, {}"), 0);
+  for (const char* file : {"engine/scenery.lua", "engine/m_man.lua"}) Load(engine, file);
+  const auto common = game.GetGlobal("m_common");
+  std::vector<std::string> ids = {"empty"};
+  for (int n = 1; n <= std::max(5, common["general_icon_good_num"].ToInt()); ++n)
+    ids.push_back("icon_good_" + std::to_string(n));
+  for (int n = 1; n <= std::max(5, common["general_icon_bad_num"].ToInt()); ++n)
+    ids.push_back("icon_bad_" + std::to_string(n));
+  for (const char* b :
+       {"tower",   "stable",   "parfenon", "szeus",   "lighthouse", "mill",      "theatre",
+        "ztemple", "sathene",  "sheep",    "bridge",  "forum",      "philosofy", "port",
+        "garden",  "wind",     "academy",  "pottery", "yard",       "house2",    "house1",
+        "house3",  "hospital", "road",     "well",    "paladium",   "stadium",   "wall"})
+    for (int n = 1; n <= common["general_icon_build_bad_num"].ToInt(); ++n)
+      ids.push_back(std::string("icon_build_") + b + "_bad_" + std::to_string(n));
+  ASSERT_EQ(
+      quests.DoString("qelt_icons = {} for k, v in pairs(_G) do "
+                      "if type(v) == 'table' and v.actions then for _, a in ipairs(v.actions) do "
+                      "if a.icon then qelt_icons[#qelt_icons + 1] = a.icon[1] end end end end"),
+      0);
+  const auto named = quests.GetGlobal("qelt_icons");
+  for (int i = 1; i <= named.Length(); ++i) {
+    const std::string id = named[i].ToString();
+    if (id != "icon_good_rnd" && id != "icon_bad_rnd") ids.push_back(id);
+  }
+  const auto nodes = engine.GetGlobal("NODES");
+  for (const std::string& id : ids) {
+    const auto entry = icons.GetGlobal(id);
+    ASSERT_EQ(entry.Type(), qelt_engine::Lua::kString) << id;
+    EXPECT_TRUE(IsTable(nodes[entry.ToString()])) << id << ": " << entry.ToString();
+  }
+}
+
 }  // namespace
 }  // namespace tolvarin

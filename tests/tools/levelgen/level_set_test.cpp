@@ -432,7 +432,7 @@ TEST_F(LevelSetTest, ElementsAndTasksComeInFromTheirFirstLevels) {
        [](LevelSetTest* t, const std::string& f) {
          return t->Table("levels_ver", f)["mega_bomba"].IsTable();
        }},
-      {"level_3_07_normal",
+      {"level_1_01_normal",
        [](LevelSetTest* t, const std::string& f) {
          for (const Task& task : t->Tasks(f))
            if (task.type == kTaskChip) return true;
