@@ -46,6 +46,7 @@ local parts = {
   "engine/a4_ingame.lua",
   "engine/a3_map.lua",
   "engine/a3_shop.lua",
+  "engine/a30_reel.lua",
   "engine/a25_info.lua",
   "engine/a31_view.lua",
   "engine/a43_help.lua",

@@ -26,6 +26,7 @@ a26_castle = {
 dofile("gamedata/levels.lua")
 dofile("gamedata/g_interface.lua")
 dofile("gamedata/comics.lua")
+dofile("gamedata/reels.lua")
 
 -- The city map. A new game: gold and level skips to start with. Times are in milliseconds; a pair
 -- {min, max} is drawn anew each time (max itself is never drawn).

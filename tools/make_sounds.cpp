@@ -873,6 +873,8 @@ int main(int argc, char** argv) {
       {"results_place.wav", WavBytes(Notes({84, 79}, 0.05, 0.2, 0.07, 0.45))},
       {"results_inc.wav", WavBytes(Notes({96}, 0.0, 0.06, 0.03, 0.3))},
       {"results_total.wav", WavBytes(Notes({79, 84, 88, 91, 96}, 0.06, 0.4, 0.14, 0.5))},
+      // A map reel's message window: two soft rising notes that call the eye, not the ear.
+      {"reel.wav", WavBytes(Notes({79, 86}, 0.09, 0.35, 0.14, 0.3))},
       // the level's goals: a task slot under the pointer, opening and closing, and a task reached
       {"task_cover.wav", WavBytes(Notes({86}, 0.0, 0.08, 0.04, 0.25))},
       {"task_open.wav", WavBytes(Sweep(400.0, 800.0, 0.15, 0.3))},

@@ -28,6 +28,8 @@ SOUNDS = {
   -- the level's view mode: the HUD goes, and comes back
   g_view_hide = {"sounds\\view_hide.wav", 0, false, 70},
   g_view_show = {"sounds\\view_show.wav", 0, false, 70},
+  -- a map reel's message window appearing
+  m_reel = {"sounds\\reel.wav", 0, false, 80},
   -- screen transitions
   trans_cloud_start = {"sounds\\whoosh.wav", 0, false, 100},
   trans_cloud_end = {"sounds\\whoosh.wav", 0, false, 60},

@@ -666,6 +666,18 @@ ART_INDEX = {
   ["images\\results\\burst.png"] = { w = 96, h = 96 },
   -- the total landing: a larger white burst
   ["images\\results\\burst_total.png"] = { w = 160, h = 160 },
+  -- map reels: the small message window
+  ["images\\reels\\reel_win_small.png"] = { w = 360, h = 160 },
+  -- map reels: the large message window
+  ["images\\reels\\reel_win_large.png"] = { w = 480, h = 240 },
+  -- map reels: the arrow pointing down
+  ["images\\reels\\reel_arrow_down.png"] = { w = 64, h = 64 },
+  -- map reels: the arrow pointing left
+  ["images\\reels\\reel_arrow_left.png"] = { w = 64, h = 64 },
+  -- map reels: the arrow pointing up
+  ["images\\reels\\reel_arrow_up.png"] = { w = 64, h = 64 },
+  -- map reels: the arrow pointing right
+  ["images\\reels\\reel_arrow_right.png"] = { w = 64, h = 64 },
   -- task slot plaque (icon at the left, bar groove 56..212)
   ["images\\hud\\tasks\\slot.png"] = { w = 240, h = 64 },
   -- task slot's hover rim

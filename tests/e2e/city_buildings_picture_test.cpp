@@ -82,6 +82,7 @@ int LightTextPixels(const Picture& p) {
 TEST(CityBuildingsPicture, TheMapUnderTheHudShowsItsRuinsAndNamesTheOneUnderThePointer) {
   GameHarness game;
   qelt_test::PrepareRealBackendGame(game);
+  game.SkipTutorialReel();
   g_script = Script();
   g_script.still = game.UserPath("city_buildings.png");
   g_script.named = game.UserPath("city_buildings_named.png");

@@ -57,6 +57,7 @@ void Built(const char* name, int variant) {
 // buildings, and the first house costs no more than a new player has.
 TEST(CityBuildings, TheDefaultDataGivesEveryBuildingItsLooksAreasNamesAndPrices) {
   GameHarness game;
+  game.SkipTutorialReel();
   ASSERT_TRUE(game.Start());
   ASSERT_NO_FATAL_FAILURE(qelt_test::ToTheOpenMenu(game));
   ASSERT_EQ(_M_BUILD_LIST::Count(), 36);
@@ -100,6 +101,7 @@ TEST(CityBuildings, TheDefaultDataGivesEveryBuildingItsLooksAreasNamesAndPrices)
 
 TEST(CityBuildings, ASavedPlayersBuildingsStandInTheirVariantsAfterARestart) {
   GameHarness game;
+  game.SkipTutorialReel();
   ASSERT_TRUE(game.Start());
   ASSERT_NO_FATAL_FAILURE(qelt_test::ToTheOpenMenu(game));
   game.Frames(1);
@@ -124,6 +126,7 @@ TEST(CityBuildings, ASavedPlayersBuildingsStandInTheirVariantsAfterARestart) {
 
 TEST(CityBuildings, ARuinsNameFadesInWhenThePointerRestsOnIt) {
   GameHarness game;
+  game.SkipTutorialReel();
   ASSERT_TRUE(game.Start());
   ASSERT_NO_FATAL_FAILURE(qelt_test::ToTheOpenMenu(game));
   ToTheMap(game);
@@ -155,6 +158,7 @@ TEST(CityBuildings, ARuinsNameFadesInWhenThePointerRestsOnIt) {
 TEST(CityBuildings, ABuildingRaisedOnTheMapIsBookedAndStandsAfterTheNextStart) {
   GameHarness game;
   game.SetDebugFlag("is_gamelog", true);
+  game.SkipTutorialReel();
   ASSERT_TRUE(game.Start());
   ASSERT_NO_FATAL_FAILURE(qelt_test::ToTheOpenMenu(game));
   ToTheMap(game);

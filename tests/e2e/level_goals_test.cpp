@@ -61,6 +61,7 @@ std::vector<CellPos> ThreeOfSkin(_G_GAMEFIELD& f, int skin) {
 
 TEST(LevelGoalsEndToEnd, ANewPlayerCompletesTheFirstLevelsChipTaskAndWinsBackToTheMap) {
   GameHarness game;
+  game.SkipTutorialReel();
   ASSERT_TRUE(game.Start());
   platform::headless::HgeImpl* hge = game.hge();
   namespace T = _G_INT_TASK;

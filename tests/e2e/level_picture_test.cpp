@@ -132,6 +132,7 @@ TEST(LevelPicture, LevelOneFullyShownMatchesItsReferenceOnTheRealBackEnd) {
   setenv("LP_NUM_THREADS", "0", 0);
   GameHarness game;
   qelt_test::PrepareRealBackendGame(game);
+  game.SkipTutorialReel();
   g_script = Script();
   g_script.path = game.UserPath("level_1_01_normal.png");
   if (!qelt_test::StartOnRealBackend(game, ScriptedFrame))

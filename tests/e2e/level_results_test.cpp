@@ -65,6 +65,7 @@ class LevelEndTest : public ::testing::Test {
  protected:
   // The map of a new player, then level n (0-based) of the first chapter running and at rest.
   void PlayLevel(int n) {
+    game_.SkipTutorialReel();
     ASSERT_NO_FATAL_FAILURE(qelt_test::StartToTheMenu(game_));
     _A2_MAINMENU::OnPlay();
     FramesUntil(game_, 2000,

@@ -39,6 +39,7 @@ int CellsThere() {
 
 TEST(LevelStartEndToEnd, ANewPlayerClicksPlayOnTheMapAndWatchesLevelOneAppear) {
   GameHarness game;
+  game.SkipTutorialReel();
   ASSERT_TRUE(game.Start());
   platform::headless::HgeImpl* hge = game.hge();
 

@@ -52,6 +52,7 @@ std::vector<CellPos> ThreeInARow(_G_GAMEFIELD& f) {
 
 TEST(LevelTimerEndToEnd, TheClockWaitsForTheFirstChainItsScoreCountsUpAndTimeOutFails) {
   GameHarness game;
+  game.SkipTutorialReel();
   ASSERT_TRUE(game.Start());
   platform::headless::HgeImpl* hge = game.hge();
 

@@ -73,6 +73,7 @@ bool IsLightStone(std::uint32_t c) { return R(c) > 185 && G(c) > 180 && B(c) > 1
 TEST(MapHudPicture, TheHudSlidesInOverTheMapOnTheRealBackEnd) {
   GameHarness game;
   qelt_test::PrepareRealBackendGame(game);
+  game.SkipTutorialReel();
   g_script = Script();
   g_script.path = game.UserPath("map_hud.png");
   if (!qelt_test::StartOnRealBackend(game, ScriptedFrame))

@@ -63,6 +63,7 @@ class MapHudEndToEnd : public ::testing::Test {
 };
 
 TEST_F(MapHudEndToEnd, PlayLeadsToTheMapUnderItsHudAndOnIntoALevel) {
+  game_.SkipTutorialReel();
   qelt_test::StartToTheMenu(game_);
   CurrentProfile.gold = CurrentProfile.gold_draw = 735;
 

@@ -17,6 +17,8 @@ using qelt_test::GameHarness;
 
 TEST(NewPlayerEndToEnd, PassesTheIntroToTheLivingMapAndGoesBackToTheMenu) {
   GameHarness game;
+  // The tutorial's reel would hold the map; its own test leads a new player through it.
+  game.SkipTutorialReel();
   ASSERT_TRUE(game.Start());
   platform::headless::HgeImpl* hge = game.hge();
 

@@ -1,12 +1,15 @@
 // A player's way through the player windows in the game's own frames on the default data: the main
 // menu's player card opens the list; Add and Yes start a new player, whose intro comic plays to
-// its end and leads to the city map with its HUD; there the story's reel asks for the name (the
-// reel's "new_player"), the player types it, presses Enter and chooses the relaxed game, and the
-// reel goes on. Back in the menu the new player is renamed and the first player deleted through
-// the list. After the exit the files hold the new name and the relaxed game.
+// its end and leads to the city map with its HUD; there the story's reel welcomes the player and,
+// after its OK, asks for the name (the reel's "new_player"); the player types it, presses Enter
+// and chooses the relaxed game, and the reel goes on to its end. Back in the menu the new player is
+// renamed and the first player deleted through the list. After the exit the files hold the new name
+// and the relaxed game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "game/screens/a16_player.h"
 #include "game/screens/a17_player_delete.h"
@@ -20,6 +23,7 @@
 #include "game/shell/player_profile.h"
 #include "game/shell/screens.h"
 #include "game/shell/transitions.h"
+#include "game/story/a30_reel.h"
 #include "platform/hge.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/main_menu_start.h"
@@ -75,9 +79,13 @@ TEST(PlayersEndToEnd, ANewPlayerIsNamedAfterTheIntroThenRenamedWhileAnotherIsDel
   EXPECT_TRUE(IsScreenOpen(ScreenId::CityMap));
   EXPECT_TRUE(IsScreenOpen(ScreenId::MapHud));
 
-  // The reel's "new_player".
+  // The first save point's reel: its welcome's OK leads to "new_player".
   CallLog::Start();
-  _A16_PLAYER::Open(0);
+  ASSERT_TRUE(_A30_REEL::IsRunning());
+  game.Frames(30);
+  qelt_test::ClickAt(game, 512, 456);  // the welcome's OK
+  for (int i = 0; i < 100 && !IsScreenOpen(ScreenId::PlayerName); ++i) game.Frames(1);
+  ASSERT_TRUE(IsScreenOpen(ScreenId::PlayerName));
   Settle(game, _A16_PLAYER::WindowForTests());
   Type(game, "Nike\r");
   Settle(game, _A16_PLAYER::WindowForTests());
@@ -86,11 +94,20 @@ TEST(PlayersEndToEnd, ANewPlayerIsNamedAfterTheIntroThenRenamedWhileAnotherIsDel
   qelt_test::ClickAt(game, 608, 450);  // Relaxed
   Settle(game, _A20_DIF::WindowForTests());
   CallLog::Stop();
-  EXPECT_EQ(CallLog::Entries().back(), "_A30_REEL::Continue");
+  const std::vector<std::string>& calls = CallLog::Entries();
+  // The OK's and the game mode's, and no other.
+  EXPECT_EQ(std::count(calls.begin(), calls.end(), "_A30_REEL::Continue"), 2);
   CallLog::ResetForTests();
   EXPECT_FALSE(CurrentProfile.is_time);
   EXPECT_EQ(ProfileList.name[1], "Nike");
   EXPECT_FALSE(ModalFlag);
+
+  // The reel's last window, pointing at play, takes a click after its first 700 ms.
+  for (int i = 0; i < 200 && _A30_REEL::RunnerForTests().index() < 5; ++i) game.Frames(1);
+  game.Frames(50);
+  qelt_test::ClickAt(game, 620, 400);
+  for (int i = 0; i < 100 && _A30_REEL::IsRunning(); ++i) game.Frames(1);
+  ASSERT_FALSE(_A30_REEL::IsRunning());
 
   // To the menu, then rename Nike and delete Anna.
   qelt_test::Press(game, platform::HGEK_ESCAPE);

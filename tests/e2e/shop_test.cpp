@@ -62,6 +62,7 @@ void ClickAt(GameHarness& game, float x, float y) {
 
 TEST(MapShop, ANewPlayerBuysTheFirstHouseWithTheStartingGold) {
   GameHarness game;
+  game.SkipTutorialReel();
   ASSERT_TRUE(game.Start());
   ToTheMenu(game);
   ToTheMap(game);

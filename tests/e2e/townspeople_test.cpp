@@ -125,6 +125,7 @@ bool Hoverable(const _M_MAN& man) {
 TEST(Townspeople, OnTheMapAWalkersNameFadesInAndAClickIsLoggedAndAnswered) {
   GameHarness game;
   game.SetDebugFlag("is_gamelog", true);
+  game.SkipTutorialReel();
   StartToTheOpenMenu(game);
   ToTheMap(game);
   int chosen = -1;

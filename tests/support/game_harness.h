@@ -66,6 +66,14 @@ class GameHarness {
     WriteData("qelt_game.lua", DefaultData("qelt_game.lua") + "\ndebug." + flag + " = " +
                                    (on ? "true" : "false") + "\n");
   }
+  // The save points without the tutorial's reels (the first start's and the first house's),
+  // whose windows would hold the map, for the tests of a new player's map that are not about the
+  // tutorial. Before the start.
+  void SkipTutorialReel() {
+    WriteData("gamedata/m_map/m_event_main.lua",
+              DefaultData("gamedata/m_map/m_event_main.lua") +
+                  "\nch_01_level_01.events.reel = nil\nbuild_house1.events.reel = nil\n");
+  }
   // A file of the per-user folder, before the start.
   void WriteUser(const std::string& name, const std::string& text) const {
     engine_.home().Write(std::string("QuendryGames/") + kAppName + "/" + name, text);

@@ -62,6 +62,7 @@ std::vector<Asset> AllAssets(const ArtFonts& fonts) {
   AddPlayerAssets(&out);
   AddScrollAssets(&out);
   AddResultsAssets(&out);
+  AddReelAssets(&out);
   AddTaskAssets(fonts, &out);
   return out;
 }

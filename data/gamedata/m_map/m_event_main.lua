@@ -33,3 +33,9 @@ for n = 1, 7 do
   point("olive_upgrade_" .. n)
 end
 point("game_final")
+
+-- The tutorial's reels: the welcome at the first start, the guide's introduction after the first
+-- house. build_house1_2 names none: it is applied when play starts a level, and a reel would run
+-- over the level.
+ch_01_level_01.events.reel = "tutorial_start"
+build_house1.events.reel = "firstbuild"

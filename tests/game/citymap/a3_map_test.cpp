@@ -239,6 +239,9 @@ TEST_F(MapHudTest, WhileTheGoldCoversTheMissingBuildingsPlayIsGreyedAndPointingA
                   GameHarness::DefaultData("gamedata/m_map/m_builds.lua") +
                       "\ncost_gold.build_house1 = { 100, 150, 200 }\n"
                       "cost_gold.build_house2 = { 50, 80, 100 }\n");
+  // A reel that ends at once, so that every visit of the button is the HUD's to count.
+  game_.WriteData("gamedata/reels.lua", GameHarness::DefaultData("gamedata/reels.lua") +
+                                            "\na30_reel.button_play_forb_1 = { actions = {} }\n");
   Start();
   struct Case {
     int gold;
@@ -276,6 +279,9 @@ TEST_F(MapHudTest, WhileTheGoldCoversTheMissingBuildingsPlayIsGreyedAndPointingA
 }
 
 TEST_F(MapHudTest, APendingReelComesFirstAndTheMiniGameStarts10MsAfterTheReelsEnd) {
+  game_.WriteData("gamedata/reels.lua",
+                  GameHarness::DefaultData("gamedata/reels.lua") +
+                      "\na30_reel.ch_02_reel = { actions = { { type = 'wait', ttime = -2 } } }\n");
   Start();
   CurrentProfile.run_minigame = "p_crash_3";
   PendingReel.armed = true;

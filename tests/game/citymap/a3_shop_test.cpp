@@ -33,6 +33,7 @@ constexpr Place kBack{970, 138};
 class ShopTest : public tolvarin_test::GameScreenTest {
  protected:
   void Start(int gold) {
+    game_.SkipTutorialReel();
     StartGame();
     for (int i = 0; i < 300 && IsTransitionRunning(); ++i) Frames(1);
     _A13_INTRO::Close();
