@@ -15,6 +15,7 @@
 #include "game/shell/player_profile.h"
 #include "game/shell/screens.h"
 #include "game/shell/transitions.h"
+#include "game/story/m_man_list.h"
 #include "qelt_engine/resources/qelt_resource_manager.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/main_menu_start.h"
@@ -130,6 +131,8 @@ TEST(CityBuildings, ARuinsNameFadesInWhenThePointerRestsOnIt) {
   ASSERT_TRUE(game.Start());
   ASSERT_NO_FATAL_FAILURE(qelt_test::ToTheOpenMenu(game));
   ToTheMap(game);
+  // A townsperson walking over the site would take the hover first.
+  _M_MAN_LIST::ResetForTests();
   const _M_BUILD& academy = _M_BUILD_LIST::At(_M_BUILD_LIST::IndexOf("build_academy"));
   // The pointer starts in the middle of the screen, on the academy's site: off it first.
   game.hge()->MoveMouse(620, 400);
