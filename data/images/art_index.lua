@@ -678,7 +678,7 @@ ART_INDEX = {
   ["images\\reels\\reel_arrow_up.png"] = { w = 64, h = 64 },
   -- map reels: the arrow pointing right
   ["images\\reels\\reel_arrow_right.png"] = { w = 64, h = 64 },
-  -- task slot plaque (icon at the left, bar groove 56..212)
+  -- task slot plaque (icon at the right, bar groove 40..196)
   ["images\\hud\\tasks\\slot.png"] = { w = 240, h = 64 },
   -- task slot's hover rim
   ["images\\hud\\tasks\\slot_cover.png"] = { w = 240, h = 64 },
