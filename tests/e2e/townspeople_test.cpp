@@ -118,7 +118,7 @@ void ToTheMap(GameHarness& game) {
 }
 
 bool Hoverable(const _M_MAN& man) {
-  return man.exists && !man.free && man.type.rfind("man_", 0) == 0 && !man.speechOpen &&
+  return man.exists && !man.free && man.type.rfind("man_", 0) == 0 && !man.speech.open &&
          man.actionType != QuestActionType::kNoDraw && man.actionType != QuestActionType::kDText;
 }
 
@@ -148,7 +148,7 @@ TEST(Townspeople, OnTheMapAWalkersNameFadesInAndAClickIsLoggedAndAnswered) {
   game.hge()->MoveMouse(man.x, man.y - 15);
   game.hge()->KeyUp(platform::HGEK_LBUTTON);
   game.Frames(1);
-  EXPECT_TRUE(man.speechOpen) << "a remark";
+  EXPECT_TRUE(man.speech.open) << "a remark";
   const std::string name = man.displayName;
   game.CloseWindow();
   EXPECT_NE(game.ReadUser("gameplay.log").find("+++ CLICK MAN: name = " + name + " +++"),
