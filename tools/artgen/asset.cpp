@@ -62,6 +62,7 @@ std::vector<Asset> AllAssets(const ArtFonts& fonts) {
   AddMapAssets(&out);
   AddBuildingAssets(&out);
   AddPeopleAssets(&out);
+  AddSpeechAssets(&out);
   AddFieldAssets(&out);
   AddPickupAssets(&out);
   AddBonusAssets(&out);

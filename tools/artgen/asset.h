@@ -64,6 +64,7 @@ void AddReelAssets(std::vector<Asset>* out);
 void AddShopAssets(std::vector<Asset>* out);
 void AddBuildingAssets(std::vector<Asset>* out);
 void AddPeopleAssets(std::vector<Asset>* out);
+void AddSpeechAssets(std::vector<Asset>* out);
 void AddPlayAssets(std::vector<Asset>* out);
 void AddBackgroundAssets(std::vector<Asset>* out);
 void AddPlayerAssets(std::vector<Asset>* out);
