@@ -224,6 +224,20 @@ TEST(Townspeople, AClickedTownspersonSaysItsRemarkInAWindowThatAnothersClickClos
   EXPECT_EQ(second.speech.displayTime, 3000) << "a remark stays for man_click_mode_time";
 }
 
+TEST(Townspeople, OnTheMapAFewTownspeopleShowTheTownsMoodOverTheirHeads) {
+  GameHarness game;
+  game.SkipTutorialReel();
+  StartToTheOpenMenu(game);
+  ToTheMap(game);
+  int most = 0;
+  for (int frame = 0; frame < 1500; ++frame) {
+    game.Frames(1);
+    most = std::max(most, _M_MAN_LIST::CountIconsShown());
+    ASSERT_LE(_M_MAN_LIST::CountIconsShown(), 3) << "icons.maxi of the default status";
+  }
+  EXPECT_GT(most, 0) << "in 25 seconds on the map";
+}
+
 TEST(Townspeople, AStandingHouseBringsItsNewcomers) {
   GameHarness game;
   StartToTheOpenMenu(game);
