@@ -4,6 +4,7 @@
 // folder, and copied to $QELT_SNAPSHOT_DIR when that is set, for a person to look at.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -34,6 +35,7 @@ struct Script {
   bool shot = false;
   float x = 0, y = 0;  // the container's place at the snapshot
   std::string corner;
+  int panel = 0;  // 1 to 3, by growing size
   std::string path;
   int frames = 0;
 };
@@ -82,6 +84,7 @@ bool ScriptedFrame() {
     s.x = man.speech.container->GetLocalData().x;
     s.y = man.speech.container->GetLocalData().y;
     s.corner = man.speech.backNode.substr(man.speech.backNode.size() - 2);
+    s.panel = man.speech.backNode[man.speech.backNode.size() - 4] - '0';
     s.shot = man.speech.open && qelt_engine::Core::GetHge()->System_Snapshot(s.path.c_str());
     qelt_engine::Core::Quit();
   }
@@ -116,14 +119,18 @@ TEST(TownspeopleSpeechPicture, AClickedTownspersonsRemarkShowsInAParchmentPanelB
   const Picture p = qelt_test::ReadPicture(g_script.path);
   ASSERT_TRUE(qelt_test::IsFullScreen(p));
   // The panel's top-left corner from the tail's tip (the window's place plus the background's),
-  // as the default layout draws it; a remark takes the largest size, 340 x 148.
+  // as the default layout draws it; the remark takes the smallest panel that holds its lines.
+  ASSERT_GE(g_script.panel, 1);
+  ASSERT_LE(g_script.panel, 3);
+  const int w = std::array<int, 3>{260, 300, 340}[g_script.panel - 1];
+  const int h = std::array<int, 3>{60, 104, 148}[g_script.panel - 1];
   const struct {
     const char* corner;
     int dx, dy;
   } corners[] = {{"ul", 15 + 14, -19 - 20},
-                 {"ur", -15 - 354, -19 - 20},
-                 {"dr", -(340 - 24), -39 - 162},
-                 {"dl", -24, -39 - 162}};
+                 {"ur", -15 - (w + 14), -19 - 20},
+                 {"dr", -(w - 24), -39 - (h + 14)},
+                 {"dl", -24, -39 - (h + 14)}};
   int left = 0, top = 0;
   for (const auto& c : corners)
     if (g_script.corner == c.corner) {
@@ -132,8 +139,10 @@ TEST(TownspeopleSpeechPicture, AClickedTownspersonsRemarkShowsInAParchmentPanelB
     }
   SCOPED_TRACE("corner " + g_script.corner + " at " + std::to_string(left) + ", " +
                std::to_string(top));
-  EXPECT_TRUE(IsParchment(p.At(left + 320, top + 140))) << std::hex << p.At(left + 320, top + 140);
-  EXPECT_TRUE(IsParchment(p.At(left + 20, top + 100))) << std::hex << p.At(left + 20, top + 100);
+  EXPECT_TRUE(IsParchment(p.At(left + w - 20, top + h - 8)))
+      << std::hex << p.At(left + w - 20, top + h - 8);
+  EXPECT_TRUE(IsParchment(p.At(left + 20, top + h - 8)))
+      << std::hex << p.At(left + 20, top + h - 8);
   EXPECT_TRUE(IsFaceGround(p.At(left + 10, top + 10))) << std::hex << p.At(left + 10, top + 10);
 }
 
