@@ -134,6 +134,7 @@ struct SoakTally {
   std::map<std::string, int> unexpected_errors;  // line text (without its time) -> count
   std::map<std::string, int> moves;              // a knowing player's move -> times made
   long rss_min_kb = 0, rss_max_kb = 0;           // sampled after the first session
+  std::vector<long> rss_after_kb;                // after each session's end
 };
 
 // The error lines of one session's engine.log that the default data should not give.
@@ -630,6 +631,7 @@ TEST(Soak, ARandomPlayerPlaysForLongWithoutAFault) {
     last_settings = qelt_engine::EngineSettings;
     game.Stop();
     tally.last_rss_kb = RssKb();
+    tally.rss_after_kb.push_back(tally.last_rss_kb);
     if (session == 0) tally.first_rss_kb = tally.last_rss_kb;
     watchdog.Beat(session, tally.frames);
     CollectErrors(game, &tally, session);
@@ -650,6 +652,9 @@ TEST(Soak, ARandomPlayerPlaysForLongWithoutAFault) {
   std::printf(
       "soak: resident memory sampled every 1000 frames after the first session: %ld..%ld MB\n",
       tally.rss_min_kb / 1024, tally.rss_max_kb / 1024);
+  std::string after;
+  for (const long kb : tally.rss_after_kb) after += " " + std::to_string(kb / 1024);
+  std::printf("soak: resident MB after each session:%s\n", after.c_str());
   std::string moves;
   for (const auto& [move, times] : tally.moves)
     moves += "\n  " + move + ": " + std::to_string(times);
