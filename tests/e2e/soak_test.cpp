@@ -28,8 +28,10 @@
 #include "game/field/g_gamefield.h"
 #include "game/level/a14_abort.h"
 #include "game/level/a35_levelstart.h"
+#include "game/level/a36_levelfailed.h"
 #include "game/level/a4_ingame.h"
 #include "game/level/current_level.h"
+#include "game/level/g_int_task.h"
 #include "game/screens/a10_exit.h"
 #include "game/screens/a11_confirm.h"
 #include "game/screens/a13_intro.h"
@@ -223,6 +225,18 @@ std::vector<Point> CellPoints(const _G_GAMEFIELD& f, const std::vector<CellPos>&
   return out;
 }
 
+// True when the level has no open chip task, or the cell's chip is of an open one's colour.
+bool ServesAChipTask(const _G_GAMEFIELD& f, const CellPos& cell) {
+  bool any = false;
+  for (int i = 0; i < kTaskSlots; ++i) {
+    const _G_INT_TASK_SLOT& slot = _G_INT_TASK::slots[i];
+    if (!_G_INT_TASK::present[i] || slot.completed || slot.type != TaskType::Chip) continue;
+    any = true;
+    if (f.Content(cell.column, cell.row).skin == slot.param) return true;
+  }
+  return !any;
+}
+
 // A chain the rules refuse: two cells, cells far apart, or a walk over any colour, once in a while
 // starting off the field.
 std::vector<Point> InvalidDrag(const _G_GAMEFIELD& f, qelt_test::RandomPlayer& player) {
@@ -258,16 +272,33 @@ class KnowingPlayer {
  public:
   explicit KnowingPlayer(qelt_test::RandomPlayer& player) : player_(player) {}
 
-  void Reset() { hint_wait_ = 0; }
+  // focused: in this session the player mostly plays the level it is in, so that levels are won
+  // by their tasks and lost to the clock too.
+  void Reset(bool focused) {
+    hint_wait_ = 0;
+    passed_hints_ = 0;
+    hint_passing_ = false;
+    focused_ = focused;
+  }
 
   void Plan(SoakTally& tally) {
     if (player_.OnTour() || IsTransitionRunning()) return;
     tally_ = &tally;
+    const bool playing = IsScreenOpen(ScreenId::Level) && CurrentLevel.running &&
+                         !IsScreenOpen(ScreenId::InGameMenu) && !IsScreenOpen(ScreenId::AbortLevel);
+    player_.SetActChance(playing && focused_ ? 0.03 : 0.4);
     if (IsScreenOpen(ScreenId::Level)) PlanLevel();
     if (player_.OnTour()) return;
     if (IsScreenOpen(ScreenId::LevelStart) && _A35_LEVELSTART::prompt_shown && Maybe(1.0 / 30.0))
       Click("level start window", {512.0f, 600.0f});
     if (IsScreenOpen(ScreenId::InGameMenu)) PlanInGameMenu();
+    // A level's end: the results counted up, or the failure's window and its skip button.
+    if (IsScreenOpen(ScreenId::Results) && Maybe(1.0 / 90.0)) Click("results", {512.0f, 600.0f});
+    if (IsScreenOpen(ScreenId::LevelFailed) && !_A36_LEVELFAILED::IsAppearingForTests() &&
+        Maybe(1.0 / 60.0)) {
+      Point at;
+      if (NodeAt(_A36_LEVELFAILED::SkipButtonForTests(), &at)) Click("level failed: skip", at);
+    }
     if (IsScreenOpen(ScreenId::AbortLevel)) PlanAbort();
     if (IsScreenOpen(ScreenId::MainMenu) && !_A2_MAINMENU::blocked) PlanMainMenu();
     if (IsScreenOpen(ScreenId::Options) && !_A5_OPTIONS::blocked &&
@@ -344,8 +375,15 @@ class KnowingPlayer {
     if (hint_wait_ > 0) {
       // The field searched its moves; the hint shows one of them.
       if (f.hintShown) {
-        const std::vector<CellPos> path = HintedPath(f, player_.Int(3, 6));
+        const std::vector<CellPos> path = HintedPath(f, player_.Int(3, 8));
         hint_wait_ = 0;
+        // A player after the level's chip task lets a hint of another colour pass, a few times.
+        if (focused_ && passed_hints_ < 3 && !path.empty() && !ServesAChipTask(f, path[0])) {
+          ++passed_hints_;
+          hint_passing_ = true;
+          return;
+        }
+        passed_hints_ = 0;
         if (path.size() >= 3) {
           player_.QueueDrag(CellPoints(f, path), player_.Int(2, 5));
           ++tally_->moves["chain from the hint"];
@@ -356,7 +394,12 @@ class KnowingPlayer {
       }
       return;
     }
-    if (Maybe(1.0 / 25.0)) {
+    if (hint_passing_) {
+      if (f.hintShown) return;
+      hint_passing_ = false;
+      ++tally_->moves["hint let pass"];
+    }
+    if (Maybe(focused_ ? 1.0 / 8.0 : 1.0 / 25.0)) {
       // The player waits out the hint's delay; the field's own search runs in its next frame.
       f.hintTimer = std::max(f.hintTimer, CurrentLevel.hint_delay_ms);
       hint_wait_ = 30;
@@ -376,16 +419,18 @@ class KnowingPlayer {
     const _A4_INGAME::Window& w = _A4_INGAME::WindowForTests();
     if (w.IsBusy() || _A4_INGAME::child_open) return;
     const _A4_INGAME::Layout& l = _A4_INGAME::LayoutFor(CurrentLevel.mode, CurrentLevel.timed);
+    // A player intent on the level mostly goes back to it.
+    const bool leave = !focused_ || Maybe(0.1);
     const int r = player_.Int(0, 99);
-    if (r < 2)
+    if (r < (focused_ ? 6 : 2))
       ClickButton("in-game menu: resume", w.menu, l.resume);
-    else if (r < 3)
+    else if (r < 7 && leave)
       ClickButton("in-game menu: restart", w.menu, l.restart);
-    else if (r < 4)
+    else if (r < 8 && leave)
       ClickButton("in-game menu: abort", w.menu, l.abort);
-    else if (r < 5 && Maybe(0.3))
+    else if (r < 9 && Maybe(0.3))
       ClickButton("in-game menu: options", w.menu, l.options);
-    else if (r < 6 && Maybe(0.3))
+    else if (r < 10 && Maybe(0.3))
       ClickButton("in-game menu: help", w.menu, l.help);
   }
 
@@ -458,6 +503,9 @@ class KnowingPlayer {
   qelt_test::RandomPlayer& player_;
   SoakTally* tally_ = nullptr;
   int hint_wait_ = 0;
+  bool focused_ = false;
+  int passed_hints_ = 0;
+  bool hint_passing_ = false;
 };
 
 // A later start on the same per-user folder: the logos skipped as a hurried player does, the
@@ -554,7 +602,7 @@ TEST(Soak, ARandomPlayerPlaysForLongWithoutAFault) {
     ASSERT_TRUE(session == 0 ? game.Start() : game.Restart());
     watchdog.Beat(session, tally.frames);
     player.Reset();
-    knowing.Reset();
+    knowing.Reset(player.Chance(0.5));
     // The game seeds its random numbers from the clock; the run takes them from its own seed, so
     // that it can be made again.
     qelt_engine::SeedRandom(seed * 7919u + static_cast<unsigned>(session) + 1u);

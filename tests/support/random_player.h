@@ -55,7 +55,7 @@ class RandomPlayer {
       ContinueTour(hge);
       return false;
     }
-    if (Chance(0.4)) Act(hge);
+    if (Chance(act_chance_)) Act(hge);
     return Chance(close_chance_);
   }
 
@@ -111,6 +111,9 @@ class RandomPlayer {
   bool OnTour() const { return !tour_.empty(); }
 
   void SetCloseChance(double per_frame) { close_chance_ = per_frame; }
+  // How often the random hand acts in a frame (0.4 unless set): lower for a player intent on a
+  // level, whose stray keys would otherwise open its menu every few seconds.
+  void SetActChance(double per_frame) { act_chance_ = per_frame; }
 
   // A name as a player might type it, now and then with characters that Lua text must escape.
   std::string RandomName() {
@@ -328,6 +331,7 @@ class RandomPlayer {
   int focus_away_ = 0;
   float mouse_x_ = 512.0f, mouse_y_ = 384.0f;
   double close_chance_ = 0.0;
+  double act_chance_ = 0.4;
   int frame_ = 0;
   std::deque<std::string> recent_;
   struct TourStep {
