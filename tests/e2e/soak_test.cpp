@@ -286,7 +286,8 @@ class KnowingPlayer {
     tally_ = &tally;
     const bool playing = IsScreenOpen(ScreenId::Level) && CurrentLevel.running &&
                          !IsScreenOpen(ScreenId::InGameMenu) && !IsScreenOpen(ScreenId::AbortLevel);
-    player_.SetActChance(playing && focused_ ? 0.03 : 0.4);
+    const bool shopping = IsScreenOpen(ScreenId::MapHud) && _A3_MAP::panelMode == 1;
+    player_.SetActChance((playing || shopping) && focused_ ? 0.03 : 0.4);
     if (IsScreenOpen(ScreenId::Level)) PlanLevel();
     if (player_.OnTour()) return;
     if (IsScreenOpen(ScreenId::LevelStart) && _A35_LEVELSTART::prompt_shown && Maybe(1.0 / 30.0))
@@ -476,6 +477,15 @@ class KnowingPlayer {
       Click("players: cancel", at);
   }
 
+  // Mostly a building the player can afford and has not built, else any slot.
+  int ShopSlot() {
+    std::vector<int> open;
+    for (int k = 0; k < 4; ++k)
+      if (a3_shop::SlotForTests(k).affordable && !a3_shop::SlotForTests(k).built) open.push_back(k);
+    if (open.empty() || Maybe(0.2)) return player_.Int(0, 3);
+    return open[player_.Int(0, static_cast<int>(open.size()) - 1)];
+  }
+
   void PlanMap() {
     const _A3_MAP::HudNodes& n = _A3_MAP::NodesForTests();
     const map_hud::HudState& s = _A3_MAP::StateForTests();
@@ -483,7 +493,7 @@ class KnowingPlayer {
     if (_A3_MAP::panelMode == 1) {
       // The shop is open: a variant once the buttons have landed, or back.
       if (s.shopArriving || _A3_MAP::buying || a3_shop::ClosingForTests()) return;
-      if (Maybe(1.0 / 40.0) && NodeAt(a3_shop::ButtonForTests(player_.Int(0, 2)).mainNode, &at))
+      if (Maybe(1.0 / 15.0) && NodeAt(a3_shop::ButtonForTests(player_.Int(0, 2)).mainNode, &at))
         Click("shop: buy a variant", at);
       else if (Maybe(1.0 / 200.0) && NodeAt(n.back, &at))
         Click("shop: back", at);
@@ -492,11 +502,11 @@ class KnowingPlayer {
     const int r = player_.Int(0, 1999);
     if (r < 12 && NodeAt(n.play, &at))
       Click("map: play", at);
-    else if (r < 16 && NodeAt(a3_shop::SlotForTests(player_.Int(0, 3)).slotNode, &at))
+    else if (r < 22 && NodeAt(a3_shop::SlotForTests(ShopSlot()).slotNode, &at))
       Click("map: a shop slot", at);
-    else if (r < 18 && NodeAt(n.help, &at))
+    else if (r < 24 && NodeAt(n.help, &at))
       Click("map: help", at);
-    else if (r < 19 && NodeAt(n.menu, &at))
+    else if (r < 25 && NodeAt(n.menu, &at))
       Click("map: menu", at);
   }
 
