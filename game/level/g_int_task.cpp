@@ -459,6 +459,9 @@ bool Load() {
   present.fill(false);
   for (_G_INT_TASK_SLOT& s : slots) s = _G_INT_TASK_SLOT();
   ClearCounters();
+  // The timer panel's count-ups are the only source of score and gold progress: without the
+  // hook a level with a score or gold task could never be won.
+  _G_INT_TIMER::task_progress = AddProgress;
   const DataReader tasks =
       DataReader::Global(GameLua(), "levels_task", kGameDataFile).Sub(CurrentLevel.file);
   task_count = tasks.Length();

@@ -1,7 +1,8 @@
 // A seeded random player for long runs on the headless back end: mouse moves, clicks and drags
 // (most of them aimed at something the last frame drew), held and tapped keys, the developer
 // combinations, typed characters, short losses of focus and a frame delta that now and then
-// hitches. The same seed gives the same run.
+// hitches; and tours its caller queues (clicks on given points, a drag along given points, a key
+// tapped), played with nothing else in between. The same seed gives the same run.
 //
 // Only what the real back end can deliver: mouse positions inside the canvas, typed text without
 // control characters but Backspace and Enter.
@@ -33,7 +34,6 @@ class RandomPlayer {
   void Reset() {
     held_.clear();
     tour_.clear();
-    tour_pressed_ = false;
     drag_ = Drag();
     focus_away_ = 0;
     mouse_x_ = 512.0f;
@@ -55,20 +55,65 @@ class RandomPlayer {
       ContinueTour(hge);
       return false;
     }
-    if (Chance(0.4)) Act(hge);
+    if (Chance(act_chance_)) Act(hge);
     return Chance(close_chance_);
   }
 
   // Left clicks on these points one after the other, a click every other frame, with nothing
   // else in between (a hidden sequence of clicks, say). It starts once nothing is held.
   void QueueClicks(const std::vector<std::pair<float, float>>& points) {
-    tour_.assign(points.begin(), points.end());
-    tour_pressed_ = false;
+    tour_.clear();
+    for (const auto& [x, y] : points) {
+      tour_.push_back({x, y, TourStep::kPress});
+      tour_.push_back({x, y, TourStep::kRelease});
+    }
     Note("tour of " + std::to_string(points.size()) + " clicks");
+  }
+  // A drag with the left button down along these points, frames_each frames on each one, then
+  // let go on the last (a chain drawn over the field, say). It starts once nothing is held.
+  void QueueDrag(const std::vector<std::pair<float, float>>& points, int frames_each) {
+    tour_.clear();
+    if (points.empty()) return;
+    tour_.push_back({points.front().first, points.front().second, TourStep::kPress});
+    for (const auto& [x, y] : points)
+      for (int i = 0; i < frames_each; ++i) tour_.push_back({x, y, TourStep::kMove});
+    tour_.push_back({points.back().first, points.back().second, TourStep::kRelease});
+    Note("drag tour over " + std::to_string(points.size()) + " points");
+  }
+  // A key pressed for one frame and let go in the next, after what is queued.
+  void QueueKey(int key) {
+    tour_.push_back({0.0f, 0.0f, TourStep::kPress, key});
+    tour_.push_back({0.0f, 0.0f, TourStep::kRelease, key});
+    Note("key tour " + std::to_string(key));
+  }
+  // Text typed one character a frame (UTF-8 in, UTF-16 units out; '\r' is Enter), after what is
+  // queued.
+  void QueueText(const std::string& text) {
+    for (std::size_t i = 0; i < text.size();) {
+      const unsigned char c = static_cast<unsigned char>(text[i]);
+      const int length = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+      std::uint32_t code = length == 1 ? c : c & (0x3F >> (length - 1));
+      for (int k = 1; k < length && i + k < text.size(); ++k)
+        code = (code << 6) | (static_cast<unsigned char>(text[i + k]) & 0x3F);
+      i += length;
+      if (code == '\r') code = 13;
+      if (code >= 0x10000) {
+        tour_.push_back(
+            {0.0f, 0.0f, TourStep::kType, static_cast<int>(0xD800 + ((code - 0x10000) >> 10))});
+        tour_.push_back(
+            {0.0f, 0.0f, TourStep::kType, static_cast<int>(0xDC00 + ((code - 0x10000) & 0x3FF))});
+      } else {
+        tour_.push_back({0.0f, 0.0f, TourStep::kType, static_cast<int>(code)});
+      }
+    }
+    Note("typing " + text);
   }
   bool OnTour() const { return !tour_.empty(); }
 
   void SetCloseChance(double per_frame) { close_chance_ = per_frame; }
+  // How often the random hand acts in a frame (0.4 unless set): lower for a player intent on a
+  // level, whose stray keys would otherwise open its menu every few seconds.
+  void SetActChance(double per_frame) { act_chance_ = per_frame; }
 
   // A name as a player might type it, now and then with characters that Lua text must escape.
   std::string RandomName() {
@@ -168,15 +213,21 @@ class RandomPlayer {
   }
 
   void ContinueTour(platform::headless::HgeImpl* hge) {
-    if (!tour_pressed_) {
-      if (!held_.empty() || drag_.steps_left > 0) return;
-      MoveTo(hge, tour_.front().first, tour_.front().second);
-      hge->KeyDown(platform::HGEK_LBUTTON);
-      tour_pressed_ = true;
+    const TourStep step = tour_.front();
+    if (step.kind == TourStep::kType) {
+      hge->TypeChar(step.key);
+      tour_.pop_front();
       return;
     }
-    hge->KeyUp(platform::HGEK_LBUTTON);
-    tour_pressed_ = false;
+    const bool mouse = step.key == platform::HGEK_LBUTTON;
+    if (step.kind == TourStep::kPress) {
+      if (!held_.empty() || drag_.steps_left > 0) return;
+      if (mouse) MoveTo(hge, step.x, step.y);
+      hge->KeyDown(step.key);
+    } else {
+      if (mouse) MoveTo(hge, step.x, step.y);
+      if (step.kind == TourStep::kRelease) hge->KeyUp(step.key);
+    }
     tour_.pop_front();
   }
 
@@ -280,10 +331,15 @@ class RandomPlayer {
   int focus_away_ = 0;
   float mouse_x_ = 512.0f, mouse_y_ = 384.0f;
   double close_chance_ = 0.0;
+  double act_chance_ = 0.4;
   int frame_ = 0;
   std::deque<std::string> recent_;
-  std::deque<std::pair<float, float>> tour_;
-  bool tour_pressed_ = false;
+  struct TourStep {
+    float x = 0.0f, y = 0.0f;
+    enum Kind { kPress, kMove, kRelease, kType } kind = kMove;
+    int key = platform::HGEK_LBUTTON;  // for kType, the UTF-16 unit typed
+  };
+  std::deque<TourStep> tour_;
 };
 
 }  // namespace qelt_test

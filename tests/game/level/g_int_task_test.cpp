@@ -243,6 +243,27 @@ TEST_F(TaskPanelTest, ATaskWithoutPrizeLoadsAndPaysNothing) {
   EXPECT_EQ(_G_INT_TIMER::gold, 0);
 }
 
+TEST_F(TaskPanelTest, TheTimerPanelsCountUpsOfScoreAndGoldCompleteTheirTasks) {
+  Load("{ type = 13, num = 100 }, { type = 14, num = 20 }");
+  namespace Timer = _G_INT_TIMER;
+  Timer::need_num_score_time = Timer::need_num_gold_time = 5;
+  Timer::need_num_score_d = 25;
+  Timer::need_num_gold_d = 4;
+  Timer::score = 100;
+  Timer::gold = 20;
+  for (int i = 0; i < 40; ++i) {
+    Step();
+    Timer::CountUpScore();
+    Timer::CountUpGold();
+  }
+  EXPECT_EQ(Timer::score, 0);
+  EXPECT_EQ(Timer::gold, 0);
+  Step(600);
+  EXPECT_TRUE(T::slots[0].completed) << T::slots[0].progress;
+  EXPECT_TRUE(T::slots[1].completed) << T::slots[1].progress;
+  Timer::ResetForTests();
+}
+
 TEST_F(TaskPanelTest, AParamOutsideItsCounterDropsTheTaskAndTheLevelCanStillBeWon) {
   Load(
       "{ type = 8, num = 3, param = 16 }, { type = 10, num = 1, param = -1 },"
