@@ -63,6 +63,7 @@ std::vector<Asset> AllAssets(const ArtFonts& fonts) {
   AddScrollAssets(&out);
   AddResultsAssets(&out);
   AddReelAssets(&out);
+  AddGuideAssets(&out);
   AddTaskAssets(fonts, &out);
   return out;
 }
