@@ -127,12 +127,12 @@ map = {
 -- The level's tasks panel: each slot closed at the screen's right edge, and opened (slid left).
 -- Keep in step with g_interface's pos_task_slot_* (qelt_game.lua).
 g_int = {
-  task_slot_1 = { nr = 1, rect = { { 872, 122, 152, 56 } } },
-  task_full_1 = { nr = 1, rect = { { 780, 120, 244, 60 } } },
-  task_slot_2 = { nr = 1, rect = { { 872, 202, 152, 56 } } },
-  task_full_2 = { nr = 1, rect = { { 780, 200, 244, 60 } } },
-  task_slot_3 = { nr = 1, rect = { { 872, 282, 152, 56 } } },
-  task_full_3 = { nr = 1, rect = { { 780, 280, 244, 60 } } },
-  task_slot_4 = { nr = 1, rect = { { 872, 362, 152, 56 } } },
-  task_full_4 = { nr = 1, rect = { { 780, 360, 244, 60 } } },
+  task_slot_1 = { nr = 1, rect = { { 0, 122, 145, 56 } } },
+  task_full_1 = { nr = 1, rect = { { 2, 120, 240, 60 } } },
+  task_slot_2 = { nr = 1, rect = { { 0, 202, 145, 56 } } },
+  task_full_2 = { nr = 1, rect = { { 2, 200, 240, 60 } } },
+  task_slot_3 = { nr = 1, rect = { { 0, 282, 145, 56 } } },
+  task_full_3 = { nr = 1, rect = { { 2, 280, 240, 60 } } },
+  task_slot_4 = { nr = 1, rect = { { 0, 362, 145, 56 } } },
+  task_full_4 = { nr = 1, rect = { { 2, 360, 240, 60 } } },
 }

@@ -112,22 +112,22 @@ g_interface = {
   pos_ls_normal_time_end = { 688, 400 },
   -- A button that cannot be pressed: {a, r, g, b}.
   color_set_no_active = { 255, 140, 140, 140 },
-  -- The tasks panel's slots by their centres: off the screen, closed at its right edge (the
-  -- badge and the start of the bar show), opened; the hit areas g_int.task_slot_* and
+  -- The tasks panel's slots by their centres, at the screen's left edge (the timer panel holds
+  -- the right): off the screen, closed (the badge and the end of the bar show), opened; the hit areas g_int.task_slot_* and
   -- task_full_* of config/intersects.lua follow them. Coins of a prize fly from the badge, and
   -- the completion burst plays over it.
-  pos_task_slot_hide_1 = { 1200, 150 },
-  pos_task_slot_show_1 = { 994, 150 },
-  pos_task_slot_open_1 = { 902, 150 },
-  pos_task_slot_hide_2 = { 1200, 230 },
-  pos_task_slot_show_2 = { 994, 230 },
-  pos_task_slot_open_2 = { 902, 230 },
-  pos_task_slot_hide_3 = { 1200, 310 },
-  pos_task_slot_show_3 = { 994, 310 },
-  pos_task_slot_open_3 = { 902, 310 },
-  pos_task_slot_hide_4 = { 1200, 390 },
-  pos_task_slot_show_4 = { 994, 390 },
-  pos_task_slot_open_4 = { 902, 390 },
-  dpos_task_slot_coins = { -95, 0 },
-  dpos_task_complete_effect = { -95, 0 },
+  pos_task_slot_hide_1 = { -200, 150 },
+  pos_task_slot_show_1 = { 25, 150 },
+  pos_task_slot_open_1 = { 122, 150 },
+  pos_task_slot_hide_2 = { -200, 230 },
+  pos_task_slot_show_2 = { 25, 230 },
+  pos_task_slot_open_2 = { 122, 230 },
+  pos_task_slot_hide_3 = { -200, 310 },
+  pos_task_slot_show_3 = { 25, 310 },
+  pos_task_slot_open_3 = { 122, 310 },
+  pos_task_slot_hide_4 = { -200, 390 },
+  pos_task_slot_show_4 = { 25, 390 },
+  pos_task_slot_open_4 = { 122, 390 },
+  dpos_task_slot_coins = { 95, 0 },
+  dpos_task_complete_effect = { 95, 0 },
 }

@@ -22,9 +22,9 @@ namespace {
 
 using qelt_engine::Gui::ButtonHandle;
 
-const char* const kSkip = "normal_skip";
-const char* const kNoSkip = "normal_no_skip";
-const char* const kPuzzle = "puzzle";
+constexpr const char* kSkip = "normal_skip";
+constexpr const char* kNoSkip = "normal_no_skip";
+constexpr const char* kPuzzle = "puzzle";
 
 struct Layout {
   const char* name;

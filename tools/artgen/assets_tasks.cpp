@@ -35,8 +35,8 @@ Image SlotPanel() {
   const Shape outer = RoundRect(3, 2, kSlotW - 3.0f, kSlotH - 5.0f, 12);
   DropShadow(img, outer, 0, 2.5f, 3, WithAlpha(kBlack, 0.45f));
   DrawMarblePanel(img, outer, 4.0f, 41);
-  // The bar's groove under the text.
-  Fill(img, RoundRect(56, 42, 212, 52, 4), Solid(WithAlpha(kInk, 0.35f)));
+  // The bar's groove under the text, ending by the badge at the right.
+  Fill(img, RoundRect(40, 42, 196, 52, 4), Solid(WithAlpha(kInk, 0.35f)));
   return img;
 }
 
@@ -203,16 +203,10 @@ Image Logo(const ArtFonts& fonts, const std::string& words, const Color& face) {
 void AddTaskAssets(const ArtFonts& fonts, std::vector<Asset>* out) {
   const auto add = [out](std::string file, int w, int h, std::string note,
                          std::function<Image()> draw) {
-    Asset a;
-    a.file = std::move(file);
-    a.width = w;
-    a.height = h;
-    a.note = std::move(note);
-    a.draw = std::move(draw);
-    out->push_back(std::move(a));
+    AddAsset(out, std::move(file), w, h, std::move(note), std::move(draw));
   };
   const std::string dir = "images\\hud\\tasks\\";
-  add(dir + "slot.png", kSlotW, kSlotH, "task slot plaque (icon at the left, bar groove 56..212)",
+  add(dir + "slot.png", kSlotW, kSlotH, "task slot plaque (icon at the right, bar groove 40..196)",
       SlotPanel);
   add(dir + "slot_cover.png", kSlotW, kSlotH, "task slot's hover rim", SlotCover);
   add(dir + "slot_completed.png", kSlotW, kSlotH, "green wash over a done task", SlotCompleted);
