@@ -8,12 +8,14 @@ type = "edip"
 face_node = "face_edip"
 snd_click = "m_edip_click"
 
--- Around his house at the bottom left of the map, beside and above the HUD's buy strip (whose
--- area takes the pointer from the map).
-start_rect = { 180, 600, 260, 640 }
+-- About his house at the bottom left: on the green between the ruins above it, and in front of it
+-- (below its bottom edge, so that the house does not hide him), clear of the HUD's view button
+-- and buy strip, whose areas take the pointer from the map.
+-- He starts in front of it: his welcome, said there, leaves the middle of the map in view.
+start_rect = { 150, 728, 250, 750 }
 default_qa_minrect_dest_rect = {
-  { 140, 560, 270, 660 },
-  { 280, 540, 420, 620 },
+  { 130, 545, 290, 580 },
+  { 120, 724, 266, 756 },
 }
 
 idle_time = 60000

@@ -122,6 +122,7 @@ const char* const kEvents = R"(
          monolog = "mono_keys",
          point = { { "qt_p1", "t_one" }, { "", "" }, { "qt_p3", "" } } }
   plain = {}
+  silent = { point = { { "qt_p1", "t_missing" } } }
 )";
 
 class EdipTest : public tolvarin_test::StoryTest {
@@ -461,6 +462,20 @@ TEST_F(EdipTest, AQuestWithoutActionsOrTableEndsAtItsNextTick) {
     GuideFrame();
     EXPECT_EQ(Guide().questName, "qt_temp");
   }
+}
+
+TEST_F(EdipTest, APointKeyWithoutGroupsGivesNoLinesAndIsReportedOnce) {
+  for (int i = 0; i < 2; ++i) {
+    _M_EDIP::ApplySavePoint("silent");
+    EXPECT_TRUE(Guide().priorityHasText[0]);
+    EXPECT_EQ(Guide().priorityTexts[0].lineCount, 0);
+  }
+  EXPECT_EQ(CountLogLines("man_edip.t_missing"), 1);
+  // Its quest then runs with no lines to say.
+  _M_EDIP::ChooseBehaviour();
+  EXPECT_EQ(Guide().questName, "qt_p1");
+  EXPECT_TRUE(Guide().hasText);
+  EXPECT_EQ(Guide().texts[0].lineCount, 0);
 }
 
 TEST_F(EdipTest, InterruptFadesTheSleepSignAndClosesAnOpenWindow) {
