@@ -32,6 +32,7 @@ local parts = {
   "engine/m_main.lua",
   "engine/m_build.lua",
   "engine/m_man.lua",
+  "engine/m_edip.lua",
   "engine/shell.lua",
   "engine/dialogs.lua",
   "engine/a10_exit.lua",

@@ -875,6 +875,9 @@ int main(int argc, char** argv) {
       {"results_total.wav", WavBytes(Notes({79, 84, 88, 91, 96}, 0.06, 0.4, 0.14, 0.5))},
       // A map reel's message window: two soft rising notes that call the eye, not the ear.
       {"reel.wav", WavBytes(Notes({79, 86}, 0.09, 0.35, 0.14, 0.3))},
+      // the guide: a click on him (a low friendly hum) and the chirp when he starts to speak
+      {"edip_click.wav", WavBytes(Notes({62, 67}, 0.06, 0.2, 0.08, 0.35))},
+      {"edip_monolog.wav", WavBytes(Notes({74, 79, 76}, 0.05, 0.18, 0.06, 0.25))},
       // the level's goals: a task slot under the pointer, opening and closing, and a task reached
       {"task_cover.wav", WavBytes(Notes({86}, 0.0, 0.08, 0.04, 0.25))},
       {"task_open.wav", WavBytes(Sweep(400.0, 800.0, 0.15, 0.3))},

@@ -30,6 +30,9 @@ SOUNDS = {
   g_view_show = {"sounds\\view_show.wav", 0, false, 70},
   -- a map reel's message window appearing
   m_reel = {"sounds\\reel.wav", 0, false, 80},
+  -- the guide: clicked, and starting to speak
+  m_edip_click = {"sounds\\edip_click.wav", 0, false, 80},
+  m_edip_monolog = {"sounds\\edip_monolog.wav", 0, false, 60},
   -- screen transitions
   trans_cloud_start = {"sounds\\whoosh.wav", 0, false, 100},
   trans_cloud_end = {"sounds\\whoosh.wav", 0, false, 60},

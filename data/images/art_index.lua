@@ -704,6 +704,14 @@ ART_INDEX = {
   ["images\\reels\\reel_arrow_up.png"] = { w = 64, h = 64 },
   -- map reels: the arrow pointing right
   ["images\\reels\\reel_arrow_right.png"] = { w = 64, h = 64 },
+  -- the guide Edip: rows walk, stand, talk of four 32 x 40 frames, facing right, feet on the bottom edge
+  ["images\\map\\people\\edip.png"] = { w = 128, h = 120 },
+  -- the guide's ground shadow
+  ["images\\map\\people\\edip_shadow.png"] = { w = 22, h = 8 },
+  -- the sign over the guide's door: asleep
+  ["images\\map\\people\\edip_zzz.png"] = { w = 28, h = 24 },
+  -- the sign over the guide's door: resting
+  ["images\\map\\people\\edip_rest.png"] = { w = 24, h = 24 },
   -- task slot plaque (icon at the right, bar groove 40..196)
   ["images\\hud\\tasks\\slot.png"] = { w = 240, h = 64 },
   -- task slot's hover rim

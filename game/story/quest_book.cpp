@@ -65,6 +65,7 @@ void ReadAction(const DataReader& t, const std::string& file, const std::string&
   a.freeNode = free_node.Text(1);
   a.freeNodeRowMode = free_node.Int(2);
   a.freeNodeAbsolute = free_node.Bool(3);
+  a.isZzz = t.Bool("is_zzz");
   ReadIcon(t, a.icon);
   ReadStatusText(t, a.statusText);
 }
@@ -117,6 +118,7 @@ void Read(const std::string& name, CachedQuest& q) {
 
   const std::string dtext = quest.Text("dtext");
   q.hasText = !dtext.empty();
+  q.dtext = dtext;
   if (q.hasText) ReadTexts(dtext, q);
   q.stextall = quest.Text("stextall");
 

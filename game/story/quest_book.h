@@ -46,6 +46,7 @@ struct QuestAction {
   std::string freeNode;
   int freeNodeRowMode = 0;
   bool freeNodeAbsolute = false;
+  bool isZzz = false;  // "qa_home": the sleeping sign, else the resting one
   QuestIcon icon;
   QuestStatusText statusText;
 };
@@ -63,6 +64,7 @@ struct CachedQuest {
   bool termState = false;
   std::vector<QuestAction> actions;
   bool hasText = false;
+  std::string dtext;  // the key; the guide reads its lines from texts.man_edip
   std::vector<std::vector<std::string>> texts;  // texts.man_status[dtext], lines of each
   std::string stextall;
   std::vector<QuestBlock> repeats;

@@ -76,6 +76,7 @@ std::vector<Asset> AllAssets(const ArtFonts& fonts) {
   AddScrollAssets(&out);
   AddResultsAssets(&out);
   AddReelAssets(&out);
+  AddGuideAssets(&out);
   AddTaskAssets(fonts, &out);
   return out;
 }

@@ -61,6 +61,7 @@ void AddHudAssets(std::vector<Asset>* out);
 void AddTimerAssets(std::vector<Asset>* out);
 void AddPauseAssets(std::vector<Asset>* out);
 void AddReelAssets(std::vector<Asset>* out);
+void AddGuideAssets(std::vector<Asset>* out);
 void AddShopAssets(std::vector<Asset>* out);
 void AddBuildingAssets(std::vector<Asset>* out);
 void AddPeopleAssets(std::vector<Asset>* out);

@@ -80,3 +80,59 @@ q_greet = {
   actions = { { type = "qa_dtext", node = "stand", status_text = { "status_greet", 0 } } },
   term = { "", false },
 }
+
+-- The guide Edip's quests (his figure's stems: walk, stand, talk). He lives about his house at the
+-- bottom left (the same areas as m_edip.lua's defaults); his door is in the middle of the house's
+-- bottom edge. His texts are keys of texts.man_edip; a quest that says lines brought by his
+-- choice speaks them in its qa_dtext.
+local edip_walk = { { 130, 545, 290, 580 }, { 120, 724, 266, 756 } }
+local edip_door = { 210, 718, 218, 722 }
+local function walk()
+  return { type = "qa_rndrect", dest_rect = edip_walk, fx = "m_edip_walk", node = "walk" }
+end
+local function near()
+  return { type = "qa_minrect", fx = "m_edip_walk", node = "walk" }
+end
+local function stand(min, max)
+  return { type = "qa_stayanim_time", node = "stand", ttime = { min, max }, dirx = -1 }
+end
+local function talk() return { type = "qa_dtext", node = "talk" } end
+local function home(min, max, zzz)
+  return { type = "qa_home", ttime = { min, max }, is_zzz = zzz }
+end
+local function to_door()
+  return { type = "qa_goto", dest_rect = edip_door, fx = "m_edip_walk", node = "walk" }
+end
+local function quest(actions, dtext, repeats)
+  return { actions = actions, dtext = dtext, repeats = repeats, term = { "", false } }
+end
+
+-- The quests the program names.
+qe_temp = quest({ near(), stand(1500, 3000), walk(), stand(1000, 2500) })
+qe_pause500 = quest({ { type = "qa_pause", ttime = { 500, 501 } } })
+qe_welcome = quest({ near(), talk() }, "mon_welcome")
+qe_click_olive_monolog_fast = quest({ talk() }, "mon_olive")
+qe_click_olive_watering_fast = quest({ stand(800, 1200), talk() }, "mon_olive_water")
+qe_click_fromhome_fast = quest({ { type = "qa_pause", ttime = { 200, 201 } }, talk(), walk() },
+  "mon_fromhome")
+qe_click_tohome_rest_fast = quest({ talk(), to_door(), home(8000, 12000, false) }, "mon_tohome")
+qe_instantdtext = quest({ talk() })
+qe_click_parfenon_u_1 = quest({ talk() }, "mon_parfenon_u")
+qe_click_parfenon_b_1 = quest({ talk() }, "mon_parfenon_b")
+qe_firstbuild = quest({ near(), talk(), talk() }, "mon_firstbuild")
+
+-- His lists (m_edip.lua).
+qe_walk = quest({ walk(), stand(1000, 3000) }, nil, { { 1, 2, 1, 3 } })
+qe_stand = quest({ stand(2000, 5000) })
+qe_home_rest = quest({ to_door(), home(6000, 10000, false) })
+qe_menu_talk = quest({ stand(500, 1000), talk() })
+qe_idle_sleep = quest({ talk(), to_door(), home(20000, 30000, true) })
+qe_click_talk = quest({ talk() })
+qe_click_talk_turn = quest({ stand(200, 400), talk() })
+qe_monolog_walk = quest({ walk(), talk() })
+qe_monolog_stand = quest({ stand(500, 1500), talk() })
+qe_build_talk = quest({ walk(), talk() })
+qe_point_talk = quest({ near(), talk() })
+qe_treasure_first = quest({ talk() })
+qe_bvariant = quest({ talk() }, "mon_bvariant")
+q_edip_restore = quest({ near(), stand(1500, 2500), talk() }, "mon_restore")

@@ -169,8 +169,10 @@ TEST_F(StoryDataTest, EveryNodeAndEffectTheTownspeopleUseExists) {
                      : std::string(name).find("shadow") != std::string::npos ? 1
                                                                              : 0);
 
+  // The guide's own quests (qe_, q_edip_) use his figure: m_edip_data_test checks them.
   ASSERT_EQ(quests.DoString("qelt_quests = {} for k, v in pairs(_G) do "
-                            "if type(v) == 'table' and v.actions then "
+                            "if type(v) == 'table' and v.actions and not k:find('^qe_') "
+                            "and not k:find('^q_edip_') then "
                             "qelt_quests[#qelt_quests + 1] = k end end"),
             0);
   const auto all = quests.GetGlobal("qelt_quests");

@@ -1,0 +1,96 @@
+// The guide on the default data: behind the main menu he is drawn and busy; on a new player's map
+// after the tutorial he walks about his house, and a click on him is logged and answered in his
+// speech window.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "game/citymap/m_main.h"
+#include "game/shell/screens.h"
+#include "game/shell/transitions.h"
+#include "game/story/m_edip.h"
+#include "tests/support/game_harness.h"
+#include "tests/support/main_menu_start.h"
+
+namespace tolvarin {
+namespace {
+
+using qelt_test::GameHarness;
+
+void ToTheMap(GameHarness& game) {
+  StartTransition(TransitionId::MenuToMap);
+  for (int frame = 0; frame < 1000 && (!IsScreenOpen(ScreenId::MapHud) || IsTransitionRunning());
+       ++frame)
+    game.Frames(1);
+  ASSERT_TRUE(IsScreenOpen(ScreenId::MapHud));
+  ASSERT_TRUE(_M_MAIN.enabled);
+}
+
+// A frame with the pointer moved a little, so that the HUD never takes a resting pointer for a
+// wish to view the city.
+void StirringFrame(GameHarness& game, int i) {
+  game.hge()->MoveMouse(600.0f + static_cast<float>(i % 2), 300.0f);
+  game.Frames(1);
+}
+
+bool Clickable(const EdipRecord& g) {
+  return !g.atHome && g.actionType != QuestActionType::kNoDraw && !g.speech.open;
+}
+
+TEST(GuideEndToEnd, BehindTheMainMenuHeIsDrawnAndRunsHisQuests) {
+  GameHarness game;
+  ASSERT_TRUE(game.Start());
+  ASSERT_NO_FATAL_FAILURE(qelt_test::ToTheOpenMenu(game));
+  const EdipRecord& g = _M_EDIP::Record();
+  EXPECT_EQ(g.displayName, "Edip");
+  EXPECT_TRUE(g.running);
+  int drawnFrames = 0;
+  for (int i = 0; i < 300; ++i) {
+    game.Frames(1);
+    if (!g.atHome && qelt_test::QuadsOf(game, "m_edip") > 0) ++drawnFrames;
+  }
+  EXPECT_GT(drawnFrames, 0) << "his figure is drawn behind the menu";
+  EXPECT_TRUE(g.mainMenuOpen);
+  EXPECT_TRUE(qelt_test::OtherErrors(game).empty()) << qelt_test::OtherErrors(game).front();
+}
+
+TEST(GuideEndToEnd, OnTheMapHeWalksAndAClickOnHimIsLoggedAndAnswered) {
+  GameHarness game;
+  game.SetDebugFlag("is_gamelog", true);
+  game.SkipTutorialReel();
+  ASSERT_TRUE(game.Start());
+  ASSERT_NO_FATAL_FAILURE(qelt_test::ToTheOpenMenu(game));
+  ASSERT_NO_FATAL_FAILURE(ToTheMap(game));
+  const EdipRecord& g = _M_EDIP::Record();
+
+  // He walks: within a minute of map time he has been somewhere else.
+  const float x0 = g.x, y0 = g.y;
+  bool moved = false;
+  for (int i = 0; i < 4000 && !moved; ++i) {
+    StirringFrame(game, i);
+    moved = std::abs(g.x - x0) > 2 || std::abs(g.y - y0) > 2;
+  }
+  EXPECT_TRUE(moved);
+
+  // Once he can be clicked the pointer goes to him, a little above his feet.
+  for (int i = 0; i < 4000 && !Clickable(g); ++i) StirringFrame(game, i);
+  ASSERT_TRUE(Clickable(g));
+  game.hge()->MoveMouse(g.x, g.y - 15);
+  game.Frames(1);
+  game.hge()->MoveMouse(g.x, g.y - 15);
+  game.hge()->Click();
+  game.Frames(1);
+  game.hge()->MoveMouse(g.x, g.y - 15);
+  game.hge()->KeyUp(platform::HGEK_LBUTTON);
+  game.Frames(1);
+  // His click quests may stand a moment before they speak.
+  for (int i = 0; i < 60 && !g.speech.open; ++i) game.Frames(1);
+  EXPECT_TRUE(g.speech.open) << "he answers";
+  EXPECT_FALSE(g.speech.text.empty());
+  game.CloseWindow();
+  EXPECT_NE(game.ReadUser("gameplay.log").find("+++ CLICK EDIP: +++"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tolvarin
