@@ -14,6 +14,7 @@ namespace qelt_engine {
 namespace {
 
 std::uint32_t g_seed = 0;
+std::uint32_t g_clock_seed_for_tests = 0;
 
 constexpr std::size_t kMaxConvertedUnits =
     65534;  // the conversion buffers hold 65,535 with the end
@@ -57,7 +58,12 @@ int GetTimeMs() {
   return hge != nullptr ? static_cast<int>(hge->Timer_GetTime() * 1000.0f) : 0;
 }
 
-void SeedRandom(std::uint32_t seed) { g_seed = seed != 0 ? seed : platform::os::GetTicksMs(); }
+void SeedRandom(std::uint32_t seed) {
+  if (seed == 0) seed = g_clock_seed_for_tests;
+  g_seed = seed != 0 ? seed : platform::os::GetTicksMs();
+}
+
+void SetClockSeedForTests(std::uint32_t seed) { g_clock_seed_for_tests = seed; }
 
 int RandomInt(int a, int b) {
   g_seed = g_seed * 214013u + 2531011u;

@@ -20,6 +20,9 @@ int GetTimeMs();
 
 // 0 seeds from the millisecond clock.
 void SeedRandom(std::uint32_t seed);
+// What a seed of 0 takes in place of the clock, so that a test's run is the same each time; 0
+// gives the clock back.
+void SetClockSeedForTests(std::uint32_t seed);
 // In [a, b]; callers pass b >= a.
 int RandomInt(int a, int b);
 // In [a, b].

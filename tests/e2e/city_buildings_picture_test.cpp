@@ -8,9 +8,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "game/citymap/m_build.h"
+#include "game/citymap/m_build_list.h"
 #include "game/screens/a13_intro.h"
 #include "game/shell/screens.h"
 #include "game/shell/transitions.h"
+#include "game/story/m_man.h"
+#include "game/story/m_man_list.h"
 #include "platform/hge.h"
 #include "qelt_engine/core/qelt_core.h"
 #include "tests/support/game_harness.h"
@@ -29,6 +33,7 @@ struct Script {
   int since = 0;
   int frames = 0;
   bool shot_still = false, shot_named = false;
+  bool name_in_still = false;  // a building's hover text showed at the first picture
   std::string still, named;
 };
 Script g_script;
@@ -45,11 +50,17 @@ bool ScriptedFrame() {
     StartTransition(TransitionId::MenuToMap);
     s.stage = 2;
     s.since = s.frames;
-  } else if (s.stage == 2 && IsScreenOpen(ScreenId::MapHud) && !IsTransitionRunning() &&
-             s.frames - s.since > 60) {
+  }
+  // The townspeople step off the map: their windows and icons would cover the ruins looked at.
+  if (s.stage >= 2)
+    for (int i = 0; i < _M_MAN_LIST::Count(); ++i) _M_MAN_LIST::At(i).exists = false;
+  if (s.stage == 2 && IsScreenOpen(ScreenId::MapHud) && !IsTransitionRunning() &&
+      s.frames - s.since > 60) {
     hge->Input_SetMousePos(940, 700);  // over the sea
     if (!s.shot_still && s.frames - s.since > 90) {
       s.shot_still = hge->System_Snapshot(s.still.c_str());
+      for (int i = 0; i < _M_BUILD_LIST::Count(); ++i)
+        s.name_in_still = s.name_in_still || _M_BUILD_LIST::At(i).hover.textVisible;
       hge->Input_SetMousePos(kAcademyX, kAcademyY);
       s.stage = 3;
       s.since = s.frames;
@@ -71,11 +82,13 @@ bool IsGreyStone(std::uint32_t c) {
   return R(c) > 90 && std::abs(R(c) - G(c)) < 18 && std::abs(G(c) - B(c)) < 24;
 }
 
-// The light pixels in the box left of and above the pointer, where the right-hand name reads.
-int LightTextPixels(const Picture& p) {
+// The pixels in the box left of and above the pointer, where the right-hand name reads, that are
+// light in `named` and were not in `still`: townspeople's white icons may stand there in both.
+int NewLightTextPixels(const Picture& still, const Picture& named) {
   int n = 0;
   for (int y = int(kAcademyY) - 30; y < int(kAcademyY); ++y)
-    for (int x = int(kAcademyX) - 200; x < int(kAcademyX); ++x) n += IsLightText(p.At(x, y));
+    for (int x = int(kAcademyX) - 200; x < int(kAcademyX); ++x)
+      n += IsLightText(named.At(x, y)) && !IsLightText(still.At(x, y));
   return n;
 }
 
@@ -105,8 +118,8 @@ TEST(CityBuildingsPicture, TheMapUnderTheHudShowsItsRuinsAndNamesTheOneUnderTheP
       stone += IsGreyStone(still.At(x, y));
   EXPECT_GT(stone, 200);
   // No name while the pointer is on the sea; the academy's beside the pointer once it rests there.
-  EXPECT_LT(LightTextPixels(still), 10);
-  EXPECT_GT(LightTextPixels(named), 60);
+  EXPECT_FALSE(g_script.name_in_still);
+  EXPECT_GT(NewLightTextPixels(still, named), 60);
   qelt_test::ExpectOnlyTheLogoCountsEnd(game);
 }
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -19,6 +20,7 @@
 #include "game/shell/game_start.h"
 #include "qelt_engine/core/qelt_core.h"
 #include "qelt_engine/core/qelt_input.h"
+#include "qelt_engine/core/qelt_utils.h"
 #include "tests/support/headless_engine.h"
 
 namespace qelt_test {
@@ -28,16 +30,21 @@ class GameHarness {
   static constexpr const char* kAppName = "Tolvarin 3";
   // 16.5 ms, so that every frame counts 16 whole milliseconds.
   static constexpr float kFrameDelta = 0.0165f;
+  static constexpr std::uint32_t kSeed = 20261219;
 
+  // The game's random numbers start from a fixed seed, not the clock, so that a run is the same
+  // each time.
   GameHarness() {
     engine_.UseDefaultData();
     tolvarin::ResetGameForTests();
     qelt_engine::Input::ResetForTests();
+    qelt_engine::SetClockSeedForTests(kSeed);
   }
   ~GameHarness() {
     if (started_) tolvarin::ShutdownGame();
     tolvarin::ResetGameForTests();
     qelt_engine::Input::ResetForTests();
+    qelt_engine::SetClockSeedForTests(0);
   }
   GameHarness(const GameHarness&) = delete;
   GameHarness& operator=(const GameHarness&) = delete;

@@ -8,14 +8,12 @@ type = "edip"
 face_node = "face_edip"
 snd_click = "m_edip_click"
 
--- About his house at the bottom left: on the green between the ruins above it, and in front of it
--- (below its bottom edge, so that the house does not hide him), clear of the HUD's view button
--- and buy strip, whose areas take the pointer from the map.
--- He starts in front of it: his welcome, said there, leaves the middle of the map in view.
-start_rect = { 150, 728, 250, 750 }
+-- About his house at the bottom left: on the green between the ruins above it, clear of the HUD's
+-- view button and buy strip, whose areas take the pointer from the map, and high enough that his
+-- window, which opens above him, stays clear of the strip drawn over the map.
+start_rect = { 150, 548, 270, 578 }
 default_qa_minrect_dest_rect = {
   { 130, 545, 290, 580 },
-  { 120, 724, 266, 756 },
 }
 
 idle_time = 60000

@@ -82,10 +82,11 @@ q_greet = {
 }
 
 -- The guide Edip's quests (his figure's stems: walk, stand, talk). He lives about his house at the
--- bottom left (the same areas as m_edip.lua's defaults); his door is in the middle of the house's
+-- bottom left, on the green above it (the area of m_edip.lua's defaults, where his window stays
+-- clear of the HUD's buy strip); his door is in the middle of the house's
 -- bottom edge. His texts are keys of texts.man_edip; a quest that says lines brought by his
 -- choice speaks them in its qa_dtext.
-local edip_walk = { { 130, 545, 290, 580 }, { 120, 724, 266, 756 } }
+local edip_walk = { { 130, 545, 290, 580 } }
 local edip_door = { 210, 718, 218, 722 }
 local function walk()
   return { type = "qa_rndrect", dest_rect = edip_walk, fx = "m_edip_walk", node = "walk" }
