@@ -459,6 +459,8 @@ bool Load() {
   present.fill(false);
   for (_G_INT_TASK_SLOT& s : slots) s = _G_INT_TASK_SLOT();
   ClearCounters();
+  // The score and gold tasks count what the timer panel counts up, not what the field awards.
+  _G_INT_TIMER::task_progress = AddProgress;
   const DataReader tasks =
       DataReader::Global(GameLua(), "levels_task", kGameDataFile).Sub(CurrentLevel.file);
   task_count = tasks.Length();

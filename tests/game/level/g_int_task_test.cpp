@@ -117,6 +117,25 @@ class TaskPanelTest : public tolvarin_test::LevelTest {
   int Warnings() const { return CountLogLines("| Warning"); }
 };
 
+// Score and gold reach their tasks as the timer panel counts them up into the profile.
+TEST_F(TaskPanelTest, TheScoreAndGoldTheTimerPanelCountsUpFillTheirTasks) {
+  ASSERT_NO_FATAL_FAILURE(Load("{ type = 13, num = 100 }, { type = 14, num = 40 }"));
+  namespace P = _G_INT_TIMER;
+  P::score = 30;
+  P::gold = 12;
+  for (int i = 0; i < 200 && (P::score > 0 || P::gold > 0); ++i) {
+    Step();
+    P::CountUpScore();
+    P::CountUpGold();
+  }
+  ASSERT_EQ(P::score + P::gold, 0) << "all counted up";
+  EXPECT_EQ(T::score_count, 30);
+  EXPECT_EQ(T::gold_count, 12);
+  Step();
+  EXPECT_EQ(T::slots[0].progress, 30);
+  EXPECT_EQ(T::slots[1].progress, 12);
+}
+
 TEST_F(TaskPanelTest, ATaskWithoutANumberTakesItsTypesDefaultFromTheField) {
   LevelCounts& c = GameField().levelCounts;
   c = {11, 12, 13, 15, 16, 19, 21, 22};
