@@ -113,10 +113,39 @@ m_common = {
   },
 }
 
--- The townspeople's speech windows: how many sizes there are.
+-- The speech windows: swin_<kind>_s<n> for the quest lines ("full", with the speaker's name) and
+-- the click remarks ("dtext"), sizes holding 1, 3 and 5 lines. The positions are relative to the
+-- tail's tip of the panel (engine/m_man.lua): face, title and text inside its top-left corner.
 m_man_swin = {
   swin_max_sizes = 3,
 }
+do
+  local w = { 260, 300, 340 }
+  local h = { 60, 104, 148 }
+  local tail = 14
+  local function corners(n, dx, dy)
+    return {
+      ul = { tail + dx, -20 + dy },
+      ur = { -(w[n] + tail) + dx, -20 + dy },
+      dr = { -(w[n] - 24) + dx, -(h[n] + tail) + dy },
+      dl = { -24 + dx, -(h[n] + tail) + dy },
+    }
+  end
+  for n = 1, 3 do
+    local at = corners(n, 28, 28)
+    local face = { "std", at.ul, at.ur, at.dr, at.dl }
+    m_man_swin["swin_full_s" .. n] = {
+      text_node = "nt_m_man_swin_text_s" .. n, max_lines = 2 * n - 1,
+      title_node = "nt_m_man_swin_title", face = face, back_node = "m_man_swin_s" .. n,
+      text_dpos = corners(n, 56, 32), title_dpos = corners(n, 56, 8),
+    }
+    m_man_swin["swin_dtext_s" .. n] = {
+      text_node = "nt_m_man_swin_text_s" .. n, max_lines = 2 * n - 1,
+      title_node = "", face = face, back_node = "m_man_swin_s" .. n,
+      text_dpos = corners(n, 56, 10),
+    }
+  end
+end
 
 -- The trophies: for each watched counter the values that earn its first, second and third star.
 a25_treasures = {

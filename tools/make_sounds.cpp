@@ -880,6 +880,16 @@ int main(int argc, char** argv) {
       {"task_open.wav", WavBytes(Sweep(400.0, 800.0, 0.15, 0.3))},
       {"task_close.wav", WavBytes(Sweep(800.0, 400.0, 0.15, 0.25))},
       {"task_complete.wav", WavBytes(Notes({72, 76, 79, 84}, 0.07, 0.35, 0.12, 0.5))},
+      // a townsperson clicked, one voice a look: two murmured notes, higher for the women, slower
+      // for the old; a bleat for the sheep, a snort for the horses
+      {"voice_man_m_1.wav", WavBytes(Notes({50, 53}, 0.09, 0.16, 0.06, 0.45))},
+      {"voice_man_m_2.wav", WavBytes(Notes({52, 48}, 0.09, 0.16, 0.06, 0.45))},
+      {"voice_man_w_1.wav", WavBytes(Notes({62, 65}, 0.08, 0.14, 0.05, 0.4))},
+      {"voice_man_w_2.wav", WavBytes(Notes({64, 60}, 0.08, 0.14, 0.05, 0.4))},
+      {"voice_man_old_1.wav", WavBytes(Notes({47, 45}, 0.14, 0.22, 0.08, 0.45))},
+      {"voice_sheep_m_1.wav", WavBytes(Sweep(520.0, 430.0, 0.4, 0.35))},
+      {"voice_horse_m_1.wav", WavBytes(Crunch(51, 0.35, 1500.0, 0.1, 160.0, 0.45))},
+      {"voice_horse_m_2.wav", WavBytes(Crunch(53, 0.35, 1800.0, 0.1, 190.0, 0.45))},
       {"amb_surf.wav", WavBytes(AmbientSurf())},
       {"amb_wind.wav", WavBytes(AmbientWind())},
       {"amb_crackle.wav", WavBytes(AmbientCrackle())},

@@ -81,6 +81,41 @@ texts.man_status = {
   status_greet = "Good day to you.",
 }
 
+-- The remarks of the town's mood that the map hands every townsperson: by its kind (m_man.lua's
+-- stype), general_<stype>_good_1..3 and _bad_1..3, and by a building that stands or is missed,
+-- general_<building>_good_1..2 and _bad_1..2.
+do
+  local trades = {
+    fisher = "the nets", potter = "the wheel", baker = "the ovens", builder = "the scaffolds",
+    elder = "the council", healer = "the sick", singer = "my songs", runner = "the roads",
+    gardener = "the flowers", guard = "the gates", trader = "the market", child = "our games",
+    priest = "the temples", miller = "the grain", shepherd = "the flock", animal = "the meadow",
+  }
+  local good = { "All goes well with %s today!", "I have never seen %s so fine.",
+                 "The gods smile on %s." }
+  local bad = { "Times are hard for %s.", "Nobody cares for %s any more.",
+                "I worry about %s, builder." }
+  for stype, what in pairs(trades) do
+    for n = 1, 3 do
+      texts.man_status["general_" .. stype .. "_good_" .. n] = string.format(good[n], what)
+      texts.man_status["general_" .. stype .. "_bad_" .. n] = string.format(bad[n], what)
+    end
+  end
+  local names = texts.build_restored_names or {}
+  for _, short in ipairs({
+    "tower", "stable", "parfenon", "szeus", "lighthouse", "mill", "theatre", "ztemple", "sathene",
+    "sheep", "bridge", "forum", "philosofy", "port", "garden", "wind", "academy", "pottery", "yard",
+    "house2", "house1", "house3", "hospital", "road", "well", "paladium", "stadium", "wall",
+  }) do
+    local building = "build_" .. short
+    local name = names[building] or "the old building"
+    texts.man_status["general_" .. building .. "_good_1"] = "What a joy, the " .. name .. " stands again!"
+    texts.man_status["general_" .. building .. "_good_2"] = "I walk past the " .. name .. " every day."
+    texts.man_status["general_" .. building .. "_bad_1"] = "If only the " .. name .. " stood again..."
+    texts.man_status["general_" .. building .. "_bad_2"] = "We miss the " .. name .. " so much."
+  end
+end
+
 -- The townspeople's walks: straight from where they stand to the target at an even pace, and the
 -- fixed visits their quests make; finished on arrival.
 FX = FX or {}
@@ -207,4 +242,67 @@ FX["m_man_icon_dis"] = {
   stopflags = 1, lifetime = 300,
   pos = { 0, 0, 0, 0 },
   color_a = { type = 1, param = 0, data = { 0, 255, 255, 300, 0, 0 } },
+}
+
+-- The speech windows (m_man_swin of qelt_game.lua lays them out): a rounded panel per size and
+-- corner whose tail points at the speaker. The hot spot is the tail's tip, which the window puts
+-- beside the figure (upper corners, tail on the side) or over its head (lower corners, tail
+-- below). Sizes 1 to 3 hold 1, 3 and 5 lines under the title.
+local swin_w = { 260, 300, 340 }
+local swin_h = { 60, 104, 148 }
+local swin_tail = 14
+for n = 1, 3 do
+  local w, h = swin_w[n], swin_h[n]
+  local hot = {
+    ul = { 0, 20 }, ur = { w + swin_tail, 20 }, dr = { w - 24, h + swin_tail }, dl = { 24, h + swin_tail },
+  }
+  for corner, at_tip in pairs(hot) do
+    local name = "m_man_swin_s" .. n .. "_" .. corner
+    TEXTURES[name] = { file = "images\\map\\people\\swin_s" .. n .. "_" .. corner .. ".png", group = "300" }
+    IMAGES[name] = { tex = name, texture_bounded = true, hot_spot = at_tip, blend_mode = 2 }
+    NODES[name] = { type = 1, image = name, node_data = at(0, 0) }
+  end
+  NODES["nt_m_man_swin_text_s" .. n] = {
+    type = 4, font = "font_small_dark", text = "", h_al = 0, v_al = 0, max_width = w - 68,
+    node_data = at(0, 0),
+  }
+end
+NODES["nt_m_man_swin_title"] = {
+  type = 4, font = "font_small_dark", text = "", h_al = 0, v_al = 0,
+  node_data = at(0, 0, { 255, 150, 70, 20 }),
+}
+-- A window without a title shows this one: no text.
+NODES["nt_empty"] = { type = 4, font = "font_small_dark", text = "", node_data = at(0, 0) }
+
+-- The speakers' faces (m_man.lua's and m_edip.lua's face_node), good and bad, 40 x 40 in one
+-- sheet, centred: "m_man_face_" .. face_node .. "_good_std" / "_bad_std".
+texture("faces")
+local faces = { "face_man_m_1", "face_man_m_2", "face_man_w_1", "face_man_w_2", "face_man_old_1",
+                "face_animal", "face_edip" }
+for i, face in ipairs(faces) do
+  for k, mood in ipairs({ "good", "bad" }) do
+    local name = "m_man_face_" .. face .. "_" .. mood .. "_std"
+    IMAGES[name] = {
+      tex = "m_man_faces", x = (i - 1) * 40, y = (k - 1) * 40, w = 40, h = 40,
+      hot_spot = { 20, 20 }, blend_mode = 2,
+    }
+    NODES[name] = { type = 1, image = name, node_data = at(0, 0) }
+  end
+end
+
+-- A new window fades in while the old one fades out; closing fades in an empty root at once.
+FX["m_man_dtext_app"] = {
+  stopflags = 1, lifetime = 250,
+  pos = { 0, 0, 0, 0 },
+  color_a = { type = 1, param = 0, data = { 0, 0, 0, 250, 255, 255 } },
+}
+FX["m_man_dtext_dis"] = {
+  stopflags = 1, lifetime = 250,
+  pos = { 0, 0, 0, 0 },
+  color_a = { type = 1, param = 0, data = { 0, 255, 255, 250, 0, 0 } },
+}
+FX["m_man_dtext_app_fast"] = {
+  stopflags = 1, lifetime = 50,
+  pos = { 0, 0, 0, 0 },
+  color_a = { type = 1, param = 0, data = { 0, 0, 0, 50, 255, 255 } },
 }

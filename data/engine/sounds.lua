@@ -71,6 +71,15 @@ SOUNDS = {
   city_covertext_app = {"sounds\\covertext.wav", 0, false, 60},
   -- a townsperson clicked
   man_click = {"sounds\\click.wav", 0, false, 60},
+  -- and each look's own voice
+  man_click_man_m_1 = {"sounds\\voice_man_m_1.wav", 0, false, 70},
+  man_click_man_m_2 = {"sounds\\voice_man_m_2.wav", 0, false, 70},
+  man_click_man_w_1 = {"sounds\\voice_man_w_1.wav", 0, false, 70},
+  man_click_man_w_2 = {"sounds\\voice_man_w_2.wav", 0, false, 70},
+  man_click_man_old_1 = {"sounds\\voice_man_old_1.wav", 0, false, 70},
+  man_click_sheep_m_1 = {"sounds\\voice_sheep_m_1.wav", 0, false, 70},
+  man_click_horse_m_1 = {"sounds\\voice_horse_m_1.wav", 0, false, 70},
+  man_click_horse_m_2 = {"sounds\\voice_horse_m_2.wav", 0, false, 70},
   m_build_app = {"sounds\\build_up.wav", 0, false, 90},
   -- the field: a chain being dragged, one select sound a cell, rising up to the eighth
   g_select_1 = {"sounds\\select_1.wav", 0, false, 80},

@@ -248,6 +248,32 @@ ART_INDEX = {
   ["images\\map\\people\\icons.png"] = { w = 288, h = 24 },
   -- planks and a hammer a builder leaves on the ground
   ["images\\map\\people\\tools.png"] = { w = 28, h = 16 },
+  -- speech window of size 1, corner ul: a parchment panel whose tail points at the speaker
+  ["images\\map\\people\\swin_s1_ul.png"] = { w = 274, h = 60 },
+  -- speech window of size 1, corner ur: a parchment panel whose tail points at the speaker
+  ["images\\map\\people\\swin_s1_ur.png"] = { w = 274, h = 60 },
+  -- speech window of size 1, corner dr: a parchment panel whose tail points at the speaker
+  ["images\\map\\people\\swin_s1_dr.png"] = { w = 260, h = 74 },
+  -- speech window of size 1, corner dl: a parchment panel whose tail points at the speaker
+  ["images\\map\\people\\swin_s1_dl.png"] = { w = 260, h = 74 },
+  -- speech window of size 2, corner ul: a parchment panel whose tail points at the speaker
+  ["images\\map\\people\\swin_s2_ul.png"] = { w = 314, h = 104 },
+  -- speech window of size 2, corner ur: a parchment panel whose tail points at the speaker
+  ["images\\map\\people\\swin_s2_ur.png"] = { w = 314, h = 104 },
+  -- speech window of size 2, corner dr: a parchment panel whose tail points at the speaker
+  ["images\\map\\people\\swin_s2_dr.png"] = { w = 300, h = 118 },
+  -- speech window of size 2, corner dl: a parchment panel whose tail points at the speaker
+  ["images\\map\\people\\swin_s2_dl.png"] = { w = 300, h = 118 },
+  -- speech window of size 3, corner ul: a parchment panel whose tail points at the speaker
+  ["images\\map\\people\\swin_s3_ul.png"] = { w = 354, h = 148 },
+  -- speech window of size 3, corner ur: a parchment panel whose tail points at the speaker
+  ["images\\map\\people\\swin_s3_ur.png"] = { w = 354, h = 148 },
+  -- speech window of size 3, corner dr: a parchment panel whose tail points at the speaker
+  ["images\\map\\people\\swin_s3_dr.png"] = { w = 340, h = 162 },
+  -- speech window of size 3, corner dl: a parchment panel whose tail points at the speaker
+  ["images\\map\\people\\swin_s3_dl.png"] = { w = 340, h = 162 },
+  -- speakers' faces, 40 x 40: the cast's face_nodes and the guide's, good row over bad
+  ["images\\map\\people\\faces.png"] = { w = 280, h = 80 },
   -- cell floor (flat-topped hexagon, translucent)
   ["images\\field\\tile_0.png"] = { w = 72, h = 62 },
   -- cell floor under 1 stone layer

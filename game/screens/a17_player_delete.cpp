@@ -13,22 +13,15 @@ DialogWindow g;
 }  // namespace
 
 void Open() {
-  OpenScreen(ScreenId::DeletePlayer);
-  player_dialogs::Build(&g, "a17_win", "a17_player_delete", "a17_yes", OnYes, "a17_no", OnNo);
-  g.Appear();
-  _A9_PLAYERS::blocked = true;
+  player_dialogs::OpenQuestion(&g, ScreenId::DeletePlayer, "a17_win", "a17_player_delete",
+                               "a17_yes", OnYes, "a17_no", OnNo);
 }
 
 void Input() { g.Input(); }
 
 void Close() { g.Close(); }
 
-void Update() {
-  if (!g.Update()) return;
-  g.RestoreModal();
-  _A9_PLAYERS::blocked = false;
-  CloseScreen(ScreenId::DeletePlayer);
-}
+void Update() { player_dialogs::UpdateQuestion(&g, ScreenId::DeletePlayer); }
 
 void Render() { g.Render(); }
 

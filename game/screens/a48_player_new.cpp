@@ -20,22 +20,15 @@ DialogWindow g;
 }  // namespace
 
 void Open() {
-  OpenScreen(ScreenId::NewPlayer);
-  player_dialogs::Build(&g, "a48_win", "a48_player_new", "a48_yes", OnYes, "a48_no", OnNo);
-  g.Appear();
-  _A9_PLAYERS::blocked = true;
+  player_dialogs::OpenQuestion(&g, ScreenId::NewPlayer, "a48_win", "a48_player_new", "a48_yes",
+                               OnYes, "a48_no", OnNo);
 }
 
 void Input() { g.Input(); }
 
 void Close() { g.Close(); }
 
-void Update() {
-  if (!g.Update()) return;
-  g.RestoreModal();
-  _A9_PLAYERS::blocked = false;
-  CloseScreen(ScreenId::NewPlayer);
-}
+void Update() { player_dialogs::UpdateQuestion(&g, ScreenId::NewPlayer); }
 
 void Render() { g.Render(); }
 

@@ -1,5 +1,6 @@
 #include "game/screens/player_dialogs.h"
 
+#include "game/screens/a9_players.h"
 #include "qelt_engine/core/qelt_lookups.h"
 #include "qelt_engine/nodes/qelt_node_factory.h"
 
@@ -27,6 +28,21 @@ void Build(DialogWindow* w, const char* content, const char* menu, const char* y
   w->BindButton(yes, on_yes);
   w->BindButton(no, on_no);
   if (w->frame) w->frame->AddChild(w->menu, false);
+}
+
+void OpenQuestion(DialogWindow* w, ScreenId screen, const char* content, const char* menu,
+                  const char* yes, void (*on_yes)(), const char* no, void (*on_no)()) {
+  OpenScreen(screen);
+  Build(w, content, menu, yes, on_yes, no, on_no);
+  w->Appear();
+  _A9_PLAYERS::blocked = true;
+}
+
+void UpdateQuestion(DialogWindow* w, ScreenId screen) {
+  if (!w->Update()) return;
+  w->RestoreModal();
+  _A9_PLAYERS::blocked = false;
+  CloseScreen(screen);
 }
 
 }  // namespace tolvarin::player_dialogs

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/screens/dialog.h"
+#include "game/shell/screens.h"
 
 namespace tolvarin::player_dialogs {
 
@@ -13,5 +14,13 @@ DialogLook SmallLook();
 // added last so that the buttons are drawn over the content.
 void Build(DialogWindow* window, const char* content, const char* menu, const char* yes,
            void (*on_yes)(), const char* no, void (*on_no)());
+
+// The player list's yes/no question on `screen`: built and appearing, the list taking no input
+// until it has closed.
+void OpenQuestion(DialogWindow* window, ScreenId screen, const char* content, const char* menu,
+                  const char* yes, void (*on_yes)(), const char* no, void (*on_no)());
+// Its frame: once the closing has ended, the modal state and the list come back and the screen
+// closes.
+void UpdateQuestion(DialogWindow* window, ScreenId screen);
 
 }  // namespace tolvarin::player_dialogs

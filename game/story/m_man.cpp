@@ -111,6 +111,7 @@ const char* ShadowNodeOf(const std::string& name, const std::string& type) {
 void ResetManLogForTests() {
   g_logged.clear();
   _QUEST_BOOK::ForgetLoggedForTests();
+  ForgetSpeechLogForTests();
 }
 
 void _M_MAN::Init(const std::string& man_name) {
@@ -165,7 +166,7 @@ void _M_MAN::Init(const std::string& man_name) {
   iconMain = factory.LoadNamedNode("m_man_icon_main");
   if (iconHolder && iconMain) iconHolder->AddChild(iconMain, true);
   for (qelt_engine::NodeHandle& node : iconNodes) node = factory.LoadNamedNode("empty");
-  speechMain = factory.LoadNamedNode("m_man_dtext_main");
+  LoadSpeechWindow(speech, "m_man_dtext_main");
   clickKind = common.Text("man_click_mode_dtext_wtype");
   clickTime = common.Int("man_click_mode_time");
   hoverHolder = factory.LoadNamedNode("empty");
@@ -329,7 +330,7 @@ void _M_MAN::StopQuest() {
   if (questRunning && questSlot >= 0 && IsPriorityWeight(questWeight))
     slots[questSlot].enabled = false;
   if (iconShown) SetIcon(0, "empty", 0);
-  if (speechOpen) ShowSpeechWindow("empty", "full", -1);
+  if (speech.open) ShowSpeechWindow("empty", "full", -1);
 }
 
 void _M_MAN::PickQuest() {
@@ -523,8 +524,8 @@ void _M_MAN::UpdateAction() {
         ended = true;
         break;
       }
-      speechTime += dt;
-      if (speechTime <= speechDuration) break;
+      speech.elapsed += dt;
+      if (speech.elapsed <= speech.displayTime) break;
       const std::vector<std::string>& text = quest->texts[static_cast<std::size_t>(textIndex)];
       ++lineIndex;
       if (lineIndex >= static_cast<int>(text.size())) {
@@ -550,11 +551,11 @@ void _M_MAN::UpdateAction() {
 void _M_MAN::Update() {
   free = questName == "q_free";
   TickIcons();
-  if (speechOpen && actionType != QuestActionType::kDText) {
-    speechTime += qelt_engine::GetFrameDeltaMs();
-    if (speechTime > speechDuration) ShowSpeechWindow("empty", "full", -1);
+  if (speech.open && actionType != QuestActionType::kDText) {
+    speech.elapsed += qelt_engine::GetFrameDeltaMs();
+    if (speech.elapsed > speech.displayTime) ShowSpeechWindow("empty", "full", -1);
   }
-  if (!speechOpen && !hasText && !iconShown && !questIconPending &&
+  if (!speech.open && !hasText && !iconShown && !questIconPending &&
       TickChance(generalIconChance, 0) && _M_MAIN.CanShowManIcon()) {
     SetIcon(1, generalIcon, iconGeneralTime);
     // Counted at once, so that townspeople later in this frame keep to the map's limit too.
@@ -602,8 +603,9 @@ void _M_MAN::QueueNodes() {
         Push(shadow, e.row);
         break;
       case QueuedPart::kSpeech:
-        Place(speechMain, e.x, e.y);
-        Push(speechMain, e.row);
+        // Moved with its FX restarted, as the window's own fades run from where it stands.
+        if (speech.container) speech.container->SetPosition(e.x, e.y, true);
+        Push(speech.container, e.row);
         break;
     }
   }
@@ -625,7 +627,7 @@ void _M_MAN::Input() {
   if (_A3_MAP::danger) return;
   if (IsScreenOpen(ScreenId::MainMenu) && _M_CRASH::IsRunning()) return;
   const bool under = !free && actionType != QuestActionType::kNoDraw &&
-                     actionType != QuestActionType::kDText && !speechOpen && !_M_MAIN.hoverTaken &&
+                     actionType != QuestActionType::kDText && !speech.open && !_M_MAIN.hoverTaken &&
                      !IsNeverHovered(name) &&
                      TestMouseIntersect("map", "man", static_cast<int>(x), static_cast<int>(y));
   if (under) {
@@ -683,17 +685,21 @@ void _M_MAN::SetGeneralStatus(const std::string& icon_id, int icon_chance,
   generalText = text_id;
 }
 
-void _M_MAN::ShowSpeechWindow(const std::string& text, const std::string&, int time) {
-  // Closing leaves the times as they were.
-  if (text == "empty") {
-    speechOpen = false;
-    return;
+void _M_MAN::ShowSpeechWindow(const std::string& text, const std::string& kind, int time) {
+  if (text != "empty") {
+    if (iconShown) SetIcon(0, "empty", 0);
+    _M_MAN_LIST::CloseSpeechWindows(name);
   }
-  speechOpen = true;
-  if (iconShown) SetIcon(0, "empty", 0);
-  _M_MAN_LIST::CloseSpeechWindows(name);
-  speechDuration = SpeechDisplayTime(time, text.size(), speechTimes);
-  speechTime = 0;
+  SpeechSpeaker speaker;
+  speaker.owner = SpeechOwner::kTownsperson;
+  // Where the figure was drawn: its node, or the record's place before any node exists.
+  const qelt_engine::NodeHandle& figure = body[static_cast<int>(facing)];
+  speaker.x = figure ? figure->GetLocalData().x : x;
+  speaker.y = figure ? figure->GetLocalData().y : y;
+  speaker.displayName = displayName;
+  speaker.faceNode = faceNode;
+  speaker.good = generalGood;
+  tolvarin::ShowSpeechWindow(speech, speaker, speechTimes, text, kind, time);
 }
 
 void _M_MAN::SetIcon(int kind, const std::string& icon, int ms) {
@@ -724,7 +730,7 @@ void _M_MAN::TickIcons() {
 }
 
 void _M_MAN::TickQuestIcon() {
-  if (!questIconPending || speechOpen || hasText || iconShown) return;
+  if (!questIconPending || speech.open || hasText || iconShown) return;
   questIconTimer += qelt_engine::GetFrameDeltaMs();
   if (questIconTimer <= 2000) return;
   // Each 2000 ms window is one show, whether the draw shows the icon or not.

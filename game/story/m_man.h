@@ -22,6 +22,7 @@
 #include "game/story/quest_actions.h"
 #include "game/story/quest_book.h"
 #include "game/story/speech_window.h"
+#include "game/story/speech_window_nodes.h"
 #include "qelt_engine/fx/qelt_fx.h"
 #include "qelt_engine/nodes/qelt_node.h"
 
@@ -74,8 +75,7 @@ class _M_MAN {
   void SetGeneralStatus(const std::string& icon_id, int icon_chance, const std::string& text_id,
                         bool good);
   // The text "empty" closes the window. Opening hides the townsperson's own status icon and
-  // closes the others' windows; the window keeps its open flag and display time until it is
-  // drawn, and the status icon only what the roster reads.
+  // closes the others' windows, then builds the window by the figure's place on the screen.
   void ShowSpeechWindow(const std::string& text, const std::string& kind, int time);
   void SetIcon(int kind, const std::string& icon, int time);
 
@@ -153,12 +153,11 @@ class _M_MAN {
   int questIconTimer = 0;
   QuestStatusText statusText;
 
-  // Nodes: the two body nodes of the current look (0 left, 1 right), shadow, status icon holder,
-  // speech window's main node and the free node left on the map.
+  // Nodes: the two body nodes of the current look (0 left, 1 right), shadow, status icon holder
+  // and the free node left on the map.
   qelt_engine::NodeHandle body[2];
   qelt_engine::NodeHandle shadow;
   qelt_engine::NodeHandle iconHolder;
-  qelt_engine::NodeHandle speechMain;
   qelt_engine::NodeHandle freeNodeHandle;
 
   struct Look {
@@ -190,9 +189,9 @@ class _M_MAN {
   std::string clickKind;  // m_common.man_click_mode_dtext_wtype
   int clickTime = 0;      // m_common.man_click_mode_time
 
-  bool speechOpen = false;
-  int speechTime = 0;         // ms the window has been open
-  int speechDuration = 0;     // ms it stays open
+  // The speech window: its container ("m_man_dtext_main") follows the figure and is drawn in the
+  // draw queue's top row; elapsed counts against its display time while it is open.
+  SpeechWindow speech;
   SpeechTimes speechTimes;    // m_common's, read once
   int iconGeneralTime = 0;    // m_common.man_icon_general_time
   int statusTextPercent = 0;  // m_common.man_qa_stext_default_ver

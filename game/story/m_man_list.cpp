@@ -71,7 +71,7 @@ void CloseSpeechWindows(const std::string& except) {
   for (int i = 0; i < g_count; ++i) {
     _M_MAN& man = g_men[i];
     // A townsperson in the middle of its quest's own lines keeps talking.
-    if (man.exists && man.speechOpen && man.name != except &&
+    if (man.exists && man.speech.open && man.name != except &&
         man.actionType != QuestActionType::kDText)
       man.ShowSpeechWindow("empty", "full", -1);
   }

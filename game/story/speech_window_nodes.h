@@ -56,7 +56,12 @@ void LoadSpeechWindow(SpeechWindow& window, const std::string& container_name);
 
 // Shows `text` in a window of `kind` for `time` ms (0 the default, -1 by its length), or closes
 // with "empty". A townsperson hides its own icon and closes the others' windows before calling.
+// The layout comes from m_man_swin of qelt_game.lua, read at each opening: the frame reads none.
+// A kind without layout tables (one line per name) opens a window with nothing drawn.
 void ShowSpeechWindow(SpeechWindow& window, const SpeechSpeaker& speaker, const SpeechTimes& times,
                       const std::string& text, const std::string& kind, int time);
+
+// For tests: the missing layout names logged once forgotten.
+void ForgetSpeechLogForTests();
 
 }  // namespace tolvarin

@@ -19,6 +19,7 @@
 #include "game/shell/transitions.h"
 #include "game/story/m_man_list.h"
 #include "game/story/save_points.h"
+#include "qelt_engine/nodes/qelt_text_node.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/main_menu_start.h"
 
@@ -118,7 +119,7 @@ void ToTheMap(GameHarness& game) {
 }
 
 bool Hoverable(const _M_MAN& man) {
-  return man.exists && !man.free && man.type.rfind("man_", 0) == 0 && !man.speechOpen &&
+  return man.exists && !man.free && man.type.rfind("man_", 0) == 0 && !man.speech.open &&
          man.actionType != QuestActionType::kNoDraw && man.actionType != QuestActionType::kDText;
 }
 
@@ -148,11 +149,79 @@ TEST(Townspeople, OnTheMapAWalkersNameFadesInAndAClickIsLoggedAndAnswered) {
   game.hge()->MoveMouse(man.x, man.y - 15);
   game.hge()->KeyUp(platform::HGEK_LBUTTON);
   game.Frames(1);
-  EXPECT_TRUE(man.speechOpen) << "a remark";
+  EXPECT_TRUE(man.speech.open) << "a remark";
   const std::string name = man.displayName;
   game.CloseWindow();
   EXPECT_NE(game.ReadUser("gameplay.log").find("+++ CLICK MAN: name = " + name + " +++"),
             std::string::npos);
+}
+
+// Follows the townsperson with the pointer until it is under it, then clicks on it.
+void ClickOn(GameHarness& game, const _M_MAN& man) {
+  for (int i = 0; i < 2000 && !(Hoverable(man) && man.hover.hovering); ++i) {
+    game.hge()->MoveMouse(man.x, man.y - 15);
+    game.Frames(1);
+  }
+  ASSERT_TRUE(Hoverable(man) && man.hover.hovering) << man.name;
+  game.hge()->MoveMouse(man.x, man.y - 15);
+  game.hge()->Click();
+  game.Frames(1);
+  game.hge()->MoveMouse(man.x, man.y - 15);
+  game.hge()->KeyUp(platform::HGEK_LBUTTON);
+  game.Frames(1);
+}
+
+// A quad of the size of a speech window's panel (any size, any corner) in the last frame.
+bool DrawsAWindow(GameHarness& game) {
+  for (const platform::hgeQuad& q : game.hge()->last_frame_quads()) {
+    float x0 = q.v[0].x, x1 = x0, y0 = q.v[0].y, y1 = y0;
+    for (const platform::hgeVertex& v : q.v) {
+      x0 = std::min(x0, v.x);
+      x1 = std::max(x1, v.x);
+      y0 = std::min(y0, v.y);
+      y1 = std::max(y1, v.y);
+    }
+    for (const int w : {260, 300, 340})
+      for (const int h : {60, 104, 148})
+        if ((std::abs(x1 - x0 - w - 14) < 0.5f && std::abs(y1 - y0 - h) < 0.5f) ||
+            (std::abs(x1 - x0 - w) < 0.5f && std::abs(y1 - y0 - h - 14) < 0.5f))
+          return true;
+  }
+  return false;
+}
+
+TEST(Townspeople, AClickedTownspersonSaysItsRemarkInAWindowThatAnothersClickCloses) {
+  GameHarness game;
+  game.SkipTutorialReel();
+  StartToTheOpenMenu(game);
+  ToTheMap(game);
+  std::vector<int> talkers;
+  for (int i = 0; i < _M_MAN_LIST::Count(); ++i) {
+    const _M_MAN& man = _M_MAN_LIST::At(i);
+    // Those who always say a remark, far enough apart not to stand under each other's pointer.
+    if (!Hoverable(man) || man.noSicon > 0) continue;
+    if (talkers.empty() || std::abs(man.x - _M_MAN_LIST::At(talkers[0]).x) > 80)
+      talkers.push_back(i);
+  }
+  ASSERT_GE(talkers.size(), 2u);
+  const _M_MAN& first = _M_MAN_LIST::At(talkers[0]);
+  const _M_MAN& second = _M_MAN_LIST::At(talkers[1]);
+
+  ClickOn(game, first);
+  ASSERT_TRUE(first.speech.open) << first.name;
+  EXPECT_EQ(first.speech.kind, "dtext");
+  EXPECT_FALSE(first.speech.text.empty()) << "every remark id has its text";
+  const auto* text =
+      dynamic_cast<const qelt_engine::TextNode*>(first.speech.texts[first.speech.slot].get());
+  ASSERT_NE(text, nullptr);
+  EXPECT_GT(text->GetLetterCount(), 0) << "the remark is laid out in the window";
+  game.Frames(10);
+  EXPECT_TRUE(DrawsAWindow(game));
+
+  ClickOn(game, second);
+  EXPECT_TRUE(second.speech.open) << second.name;
+  EXPECT_FALSE(first.speech.open) << "another's click closes the first window";
+  EXPECT_EQ(second.speech.displayTime, 3000) << "a remark stays for man_click_mode_time";
 }
 
 TEST(Townspeople, AStandingHouseBringsItsNewcomers) {

@@ -22,6 +22,18 @@ std::string Quote(const std::string& path) {
 
 }  // namespace
 
+void AddAsset(std::vector<Asset>* out, std::string file, int w, int h, std::string note,
+              std::function<Image()> draw, bool dither) {
+  Asset a;
+  a.file = std::move(file);
+  a.width = w;
+  a.height = h;
+  a.note = std::move(note);
+  a.draw = std::move(draw);
+  a.dither = dither;
+  out->push_back(std::move(a));
+}
+
 bool LoadArtFonts(const std::string& dejavu_dir, ArtFonts* fonts, std::string* error) {
   const std::string dir =
       dejavu_dir.empty() || dejavu_dir.back() == '/' ? dejavu_dir : dejavu_dir + "/";
@@ -50,6 +62,7 @@ std::vector<Asset> AllAssets(const ArtFonts& fonts) {
   AddMapAssets(&out);
   AddBuildingAssets(&out);
   AddPeopleAssets(&out);
+  AddSpeechAssets(&out);
   AddFieldAssets(&out);
   AddPickupAssets(&out);
   AddBonusAssets(&out);

@@ -32,6 +32,10 @@ struct Asset {
   std::vector<Spot> ruin_spots;
 };
 
+// Appends the asset at `file`, w x h, drawn by `draw`.
+void AddAsset(std::vector<Asset>* out, std::string file, int w, int h, std::string note,
+              std::function<Image()> draw, bool dither = false);
+
 // The fonts the art draws text with, loaded once.
 struct ArtFonts {
   Font serif_bold;
@@ -60,6 +64,7 @@ void AddReelAssets(std::vector<Asset>* out);
 void AddShopAssets(std::vector<Asset>* out);
 void AddBuildingAssets(std::vector<Asset>* out);
 void AddPeopleAssets(std::vector<Asset>* out);
+void AddSpeechAssets(std::vector<Asset>* out);
 void AddPlayAssets(std::vector<Asset>* out);
 void AddBackgroundAssets(std::vector<Asset>* out);
 void AddPlayerAssets(std::vector<Asset>* out);

@@ -132,13 +132,7 @@ Image Explosion() {
 void AddBonusAssets(std::vector<Asset>* out) {
   const auto add = [out](std::string name, int w, int h, std::string note,
                          std::function<Image()> draw) {
-    Asset a;
-    a.file = "images\\field\\" + name + ".png";
-    a.width = w;
-    a.height = h;
-    a.note = std::move(note);
-    a.draw = std::move(draw);
-    out->push_back(std::move(a));
+    AddAsset(out, "images\\field\\" + name + ".png", w, h, std::move(note), std::move(draw));
   };
   add("bomb", 56 * kFrames, 56, "bomb, eight pulsing frames of 56 x 56 side by side",
       [] { return BombBody(56, 17, Rgb(0x3A3F4A), kGold); });

@@ -171,14 +171,7 @@ Image WaterShimmer() {
 
 void Add(std::vector<Asset>* out, const std::string& name, int w, int h, const std::string& note,
          std::function<Image()> draw, bool dither = false) {
-  Asset a;
-  a.file = "images\\effects\\" + name + ".png";
-  a.width = w;
-  a.height = h;
-  a.note = note;
-  a.draw = std::move(draw);
-  a.dither = dither;
-  out->push_back(std::move(a));
+  AddAsset(out, "images\\effects\\" + name + ".png", w, h, note, std::move(draw), dither);
 }
 
 }  // namespace

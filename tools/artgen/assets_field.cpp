@@ -252,14 +252,8 @@ Image Temple() {
 void AddFieldAssets(std::vector<Asset>* out) {
   const auto add = [out](std::string name, int w, int h, std::string note,
                          std::function<Image()> draw, bool dither = false) {
-    Asset a;
-    a.file = "images\\field\\" + name + ".png";
-    a.width = w;
-    a.height = h;
-    a.note = std::move(note);
-    a.draw = std::move(draw);
-    a.dither = dither;
-    out->push_back(std::move(a));
+    AddAsset(out, "images\\field\\" + name + ".png", w, h, std::move(note), std::move(draw),
+             dither);
   };
   for (int layers = 0; layers <= 3; ++layers)
     add("tile_" + std::to_string(layers), kCellW, kCellH,

@@ -213,13 +213,7 @@ Image LoadingFill() {
 
 void Add(std::vector<Asset>* out, std::string name, int w, int h, std::string note,
          std::function<Image()> draw) {
-  Asset a;
-  a.file = "images\\gui\\" + name + ".png";
-  a.width = w;
-  a.height = h;
-  a.note = std::move(note);
-  a.draw = std::move(draw);
-  out->push_back(std::move(a));
+  AddAsset(out, "images\\gui\\" + name + ".png", w, h, std::move(note), std::move(draw));
 }
 
 }  // namespace

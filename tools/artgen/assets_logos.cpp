@@ -151,13 +151,7 @@ Image StudioLogo(const ArtFonts& fonts) {
 void AddLogoAssets(const ArtFonts& fonts, std::vector<Asset>* out) {
   const ArtFonts* f = &fonts;
   auto add = [&](const char* name, int w, int h, const char* note, std::function<Image()> draw) {
-    Asset a;
-    a.file = std::string("images\\logos\\") + name + ".png";
-    a.width = w;
-    a.height = h;
-    a.note = note;
-    a.draw = std::move(draw);
-    out->push_back(std::move(a));
+    AddAsset(out, std::string("images\\logos\\") + name + ".png", w, h, note, std::move(draw));
   };
   add("logo_tolvarin", 640, 200, "game logo \"Tolvarin 3\"", [f] { return GameLogo(*f); });
   add("logo_qelt_engine", 480, 160, "engine logo \"qelt_engine\"", [f] { return EngineLogo(*f); });

@@ -60,13 +60,7 @@ Image TopBand() {
 
 void Add(std::vector<Asset>* out, const std::string& name, int w, int h, std::string note,
          std::function<Image()> draw) {
-  Asset a;
-  a.file = "images\\hud\\" + name + ".png";
-  a.width = w;
-  a.height = h;
-  a.note = std::move(note);
-  a.draw = std::move(draw);
-  out->push_back(std::move(a));
+  AddAsset(out, "images\\hud\\" + name + ".png", w, h, std::move(note), std::move(draw));
 }
 
 }  // namespace

@@ -159,13 +159,7 @@ Image CoinLanding() {
 void AddPickupAssets(std::vector<Asset>* out) {
   const auto add = [out](std::string name, int w, int h, std::string note,
                          std::function<Image()> draw) {
-    Asset a;
-    a.file = "images\\field\\" + name + ".png";
-    a.width = w;
-    a.height = h;
-    a.note = std::move(note);
-    a.draw = std::move(draw);
-    out->push_back(std::move(a));
+    AddAsset(out, "images\\field\\" + name + ".png", w, h, std::move(note), std::move(draw));
   };
   for (int v = 0; v < 5; ++v)
     add("stone_" + std::to_string(v), 56, 52, "stone, look " + std::to_string(v),

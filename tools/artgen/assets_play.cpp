@@ -63,13 +63,7 @@ Image Shard(int variant) {
 void AddPlayAssets(std::vector<Asset>* out) {
   const auto add = [out](std::string name, int w, int h, std::string note,
                          std::function<Image()> draw) {
-    Asset a;
-    a.file = "images\\field\\" + name + ".png";
-    a.width = w;
-    a.height = h;
-    a.note = std::move(note);
-    a.draw = std::move(draw);
-    out->push_back(std::move(a));
+    AddAsset(out, "images\\field\\" + name + ".png", w, h, std::move(note), std::move(draw));
   };
   add("arrow", 30, 18, "chain arrow pointing right (white: turned and tinted by the data)", Arrow);
   add("glow", kCellW, kCellH, "glow of a blinking or appearing cell (white: tinted)", CellGlow);

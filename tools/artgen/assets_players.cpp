@@ -1,9 +1,9 @@
 // The player windows and the comics. The player list's large window (a marble body under a
 // terracotta title band, as the dialog frame but taller), its name plates in three looks and the
-// light on the chosen plate. The comics: the backdrop the panels lie on, five story panels (the city in ruins, the messenger
-// of the gods, the call to rebuild, the city restored, the celebration), four townsfolk who step
-// into the panels, the hero who speaks, and the sky frames above them. Flat shapes in the
-// palette's colours, so that a panel reads at a glance.
+// light on the chosen plate. The comics: the backdrop the panels lie on, five story panels (the
+// city in ruins, the messenger of the gods, the call to rebuild, the city restored, the
+// celebration), four townsfolk who step into the panels, the hero who speaks, and the sky frames
+// above them. Flat shapes in the palette's colours, so that a panel reads at a glance.
 #include <cmath>
 
 #include "tools/artgen/art_common.h"
@@ -254,13 +254,7 @@ Image SkyFrame2() {
 void AddPlayerAssets(std::vector<Asset>* out) {
   const auto gui = [out](const std::string& name, int w, int h, const std::string& note,
                          std::function<Image()> draw) {
-    Asset a;
-    a.file = "images\\gui\\" + name + ".png";
-    a.width = w;
-    a.height = h;
-    a.note = note;
-    a.draw = std::move(draw);
-    out->push_back(std::move(a));
+    AddAsset(out, "images\\gui\\" + name + ".png", w, h, note, std::move(draw));
   };
   gui("dialog_huge", kHugeW, kHugeH,
       "player list window: marble inside (15..625, 13..539), title band on y 13..65", HugeFrame);
@@ -274,13 +268,7 @@ void AddPlayerAssets(std::vector<Asset>* out) {
 
   const auto add = [out](const std::string& name, int w, int h, const std::string& note,
                          std::function<Image()> draw) {
-    Asset a;
-    a.file = "images\\comics\\" + name + ".png";
-    a.width = w;
-    a.height = h;
-    a.note = note;
-    a.draw = std::move(draw);
-    out->push_back(std::move(a));
+    AddAsset(out, "images\\comics\\" + name + ".png", w, h, note, std::move(draw));
   };
   add("comic_back", 1024, 768, "the comics' backdrop with the caption band", Backdrop);
   add("panel_ruins", kPanelW, kPanelH, "intro: the city in ruins", Ruins);

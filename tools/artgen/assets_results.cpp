@@ -158,13 +158,7 @@ Image Burst(int size, int rays) {
 void AddResultsAssets(std::vector<Asset>* out) {
   const auto add = [out](std::string name, int w, int h, std::string note,
                          std::function<Image()> draw) {
-    Asset a;
-    a.file = "images\\results\\" + name + ".png";
-    a.width = w;
-    a.height = h;
-    a.note = std::move(note);
-    a.draw = std::move(draw);
-    out->push_back(std::move(a));
+    AddAsset(out, "images\\results\\" + name + ".png", w, h, std::move(note), std::move(draw));
   };
   add("scroll", kScrollW, kScrollH,
       "results scroll; row slots at y 96, 164, 232 and the total at 316 (56 px tall), icon seats "

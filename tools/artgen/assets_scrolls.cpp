@@ -78,14 +78,7 @@ Image Emblem() {
 
 void Add(std::vector<Asset>* out, const std::string& name, int w, int h, std::string note,
          std::function<Image()> draw) {
-  Asset a;
-  a.file = "images\\gui\\" + name + ".png";
-  a.width = w;
-  a.height = h;
-  a.note = std::move(note);
-  a.draw = std::move(draw);
-  a.dither = true;
-  out->push_back(std::move(a));
+  AddAsset(out, "images\\gui\\" + name + ".png", w, h, std::move(note), std::move(draw), true);
 }
 
 }  // namespace

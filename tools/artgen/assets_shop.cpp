@@ -137,13 +137,7 @@ Image Medallion(int n, const Color& colour) {
 
 void Add(std::vector<Asset>* out, const std::string& file, int w, int h, std::string note,
          std::function<Image()> draw) {
-  Asset a;
-  a.file = file;
-  a.width = w;
-  a.height = h;
-  a.note = std::move(note);
-  a.draw = std::move(draw);
-  out->push_back(std::move(a));
+  AddAsset(out, file, w, h, std::move(note), std::move(draw));
 }
 
 }  // namespace

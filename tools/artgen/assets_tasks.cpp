@@ -203,13 +203,7 @@ Image Logo(const ArtFonts& fonts, const std::string& words, const Color& face) {
 void AddTaskAssets(const ArtFonts& fonts, std::vector<Asset>* out) {
   const auto add = [out](std::string file, int w, int h, std::string note,
                          std::function<Image()> draw) {
-    Asset a;
-    a.file = std::move(file);
-    a.width = w;
-    a.height = h;
-    a.note = std::move(note);
-    a.draw = std::move(draw);
-    out->push_back(std::move(a));
+    AddAsset(out, std::move(file), w, h, std::move(note), std::move(draw));
   };
   const std::string dir = "images\\hud\\tasks\\";
   add(dir + "slot.png", kSlotW, kSlotH, "task slot plaque (icon at the right, bar groove 40..196)",

@@ -190,14 +190,8 @@ Image WarningLight() {
 void AddTimerAssets(std::vector<Asset>* out) {
   const auto add = [out](std::string name, int w, int h, std::string note,
                          std::function<Image()> draw) {
-    Asset a;
-    a.file = "images\\hud\\timer_" + name + ".png";
-    a.width = w;
-    a.height = h;
-    a.note = std::move(note);
-    a.draw = std::move(draw);
-    a.dither = true;
-    out->push_back(std::move(a));
+    AddAsset(out, "images\\hud\\timer_" + name + ".png", w, h, std::move(note), std::move(draw),
+             true);
   };
   add("back", kW, kH, "the timer plaque, the tube cut out", [] { return Back(false, 0); });
   add("back_notime", kW, kH, "the untimed plaque", [] { return Back(true, 0); });

@@ -109,8 +109,8 @@ TEST_F(ManInputTest, AClickLogsAndSaysARemarkForTheClickTime) {
   CallLog::Start();
   ClickAt(305, 290);
   EXPECT_TRUE(Logged("+++ CLICK MAN: name = Ann +++"));
-  EXPECT_TRUE(Man(0).speechOpen);
-  EXPECT_EQ(Man(0).speechDuration, 2500);
+  EXPECT_TRUE(Man(0).speech.open);
+  EXPECT_EQ(Man(0).speech.displayTime, 2500);
   CallLog::Stop();
 }
 
@@ -118,7 +118,7 @@ TEST_F(ManInputTest, AnimalsSayNothingAndTheStableHorseRestartsItsQuest) {
   CallLog::Start();
   ClickAt(605, 290);
   EXPECT_TRUE(Logged("+++ CLICK MAN: name = " + Man(2).displayName + " +++"));
-  EXPECT_FALSE(Man(2).speechOpen) << "a sheep says nothing";
+  EXPECT_FALSE(Man(2).speech.open) << "a sheep says nothing";
   CallLog::Stop();
 
   Man(2).type = "horse_m_2";
@@ -129,7 +129,7 @@ TEST_F(ManInputTest, AnimalsSayNothingAndTheStableHorseRestartsItsQuest) {
     EXPECT_EQ(Man(2).questName, "q_stable_click") << click;
     EXPECT_EQ(Man(2).questWeight, 101);
   }
-  EXPECT_FALSE(Man(2).speechOpen);
+  EXPECT_FALSE(Man(2).speech.open);
 }
 
 TEST_F(ManInputTest, SomeTownspeopleAreNeverUnderThePointer) {
@@ -141,7 +141,7 @@ TEST_F(ManInputTest, SomeTownspeopleAreNeverUnderThePointer) {
       {"free", [](_M_MAN& m) { m.free = true; }},
       {"hidden", [](_M_MAN& m) { m.actionType = QuestActionType::kNoDraw; }},
       {"saying its quest's line", [](_M_MAN& m) { m.actionType = QuestActionType::kDText; }},
-      {"its window open", [](_M_MAN& m) { m.speechOpen = true; }},
+      {"its window open", [](_M_MAN& m) { m.speech.open = true; }},
       {"the map in danger", [](_M_MAN&) { _A3_MAP::danger = true; }},
   };
   for (const auto& c : cases) {

@@ -204,36 +204,36 @@ TEST_F(ManListTest, RandomRectanglesAreEachReached) {
 TEST_F(ManListTest, ClosingSpeechWindowsSparesTheSpeakerAndTheQuestsOwnLines) {
   // Both open at once, as an opening would close the other's.
   Man(0).ShowSpeechWindow("hello", "full", -1);
-  Man(2).speechOpen = true;
+  Man(2).speech.open = true;
   _M_MAN_LIST::CloseSpeechWindows("man_ann");
-  EXPECT_TRUE(Man(0).speechOpen);
-  EXPECT_FALSE(Man(2).speechOpen);
-  Man(2).speechOpen = true;
+  EXPECT_TRUE(Man(0).speech.open);
+  EXPECT_FALSE(Man(2).speech.open);
+  Man(2).speech.open = true;
   Man(2).actionType = QuestActionType::kDText;
   _M_MAN_LIST::CloseSpeechWindows("");
-  EXPECT_FALSE(Man(0).speechOpen);
-  EXPECT_TRUE(Man(2).speechOpen) << "qa_dtext closes its own window";
+  EXPECT_FALSE(Man(0).speech.open);
+  EXPECT_TRUE(Man(2).speech.open) << "qa_dtext closes its own window";
 }
 
 TEST_F(ManListTest, AnOpeningHidesItsIconAndClosesTheOthersButAQuestsLines) {
   Man(0).ShowSpeechWindow("hello", "full", -1);
   Man(2).actionType = QuestActionType::kDText;
   Man(2).ShowSpeechWindow("baa", "full", -1);
-  EXPECT_FALSE(Man(0).speechOpen) << "closed by cid's opening";
-  EXPECT_TRUE(Man(2).speechOpen);
+  EXPECT_FALSE(Man(0).speech.open) << "closed by cid's opening";
+  EXPECT_TRUE(Man(2).speech.open);
 
   Man(0).SetIcon(1, "icon_good_1", 1000);
   Man(0).ShowSpeechWindow("hello again", "full", 0);
   EXPECT_FALSE(Man(0).iconShown) << "a speaker hides its own status icon";
-  EXPECT_TRUE(Man(0).speechOpen);
-  EXPECT_TRUE(Man(2).speechOpen) << "saying its quest's line";
-  EXPECT_EQ(Man(0).speechDuration, 3000) << "time 0: the default";
+  EXPECT_TRUE(Man(0).speech.open);
+  EXPECT_TRUE(Man(2).speech.open) << "saying its quest's line";
+  EXPECT_EQ(Man(0).speech.displayTime, 3000) << "time 0: the default";
 
-  Man(0).speechTime = 1234;
+  Man(0).speech.elapsed = 1234;
   Man(0).ShowSpeechWindow("empty", "full", -1);
-  EXPECT_FALSE(Man(0).speechOpen);
-  EXPECT_EQ(Man(0).speechTime, 1234) << "closing leaves the times";
-  EXPECT_EQ(Man(0).speechDuration, 3000);
+  EXPECT_FALSE(Man(0).speech.open);
+  EXPECT_EQ(Man(0).speech.elapsed, 1234) << "closing leaves the times";
+  EXPECT_EQ(Man(0).speech.displayTime, 3000);
 }
 
 TEST_F(ManListTest, TheGeneralStatusKeepsAFixedMoodAndNeverChangesAShownIcon) {
