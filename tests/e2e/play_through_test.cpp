@@ -16,6 +16,7 @@
 
 #include "game/level/current_level.h"
 #include "game/shell/game_start.h"
+#include "game/shell/player_profile.h"
 #include "game/shell/screens.h"
 #include "platform/sdl_gl/hge_impl.h"
 #include "platform/sdl_gl/input_map.h"
@@ -108,6 +109,10 @@ void TakePicture(PlayRun& run) {
   if (screen == "level_start" || screen == "level" || screen == "results" ||
       screen == "level_failed")
     screen = CurrentLevel.file + "_" + screen;
+  // The map as each level leaves it, its buildings risen.
+  if (screen == "map")
+    screen += "_chapter_" + std::to_string(CurrentProfile.chapter + 1) + "_level_" +
+              std::to_string(CurrentProfile.level_common + 1);
   if (!run.shot.insert(screen).second) return;
   char name[32];
   std::snprintf(name, sizeof name, "%03d_", ++run.pictures);

@@ -36,6 +36,7 @@
 #include "game/citymap/a3_shop_model.h"
 #include "game/field/g_gamefield.h"
 #include "game/level/a35_levelstart.h"
+#include "game/level/a36_levelfailed.h"
 #include "game/level/a7_result.h"
 #include "game/level/current_level.h"
 #include "game/level/g_game.h"
@@ -443,6 +444,7 @@ class ChapterPlayer {
   void OnFailed() {
     using namespace tolvarin;
     doing_ = "level failed";
+    if (_A36_LEVELFAILED::IsAppearingForTests()) return;
     Settle("level_failed");
     if (!losing_) {
       std::ostringstream out;
