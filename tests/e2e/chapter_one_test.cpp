@@ -21,6 +21,7 @@
 #include "game/shell/options.h"
 #include "game/shell/player_list.h"
 #include "game/shell/player_profile.h"
+#include "qelt_engine/core/qelt_utils.h"
 #include "tests/support/chapter_player.h"
 #include "tests/support/frame_watchdog.h"
 #include "tests/support/game_harness.h"
@@ -117,6 +118,9 @@ void PlaySession(GameHarness& game, ChapterPlayer& player, int session, int max_
 TEST(ChapterOne, ANewPlayerPlaysTheFirstChapterThroughAndComesBackWhereSheLeftOff) {
   GameHarness game;
   ASSERT_TRUE(game.Start());
+  // The game seeds its generator from the clock: a seed of the test's own makes the run the same
+  // each time, so that a failure can be played again.
+  qelt_engine::SeedRandom(1);
   HeadlessHand hand(game.hge());
   ChapterPlayer player(hand, ChapterPlayer::Options());
   Kept left;

@@ -3,7 +3,8 @@
 // the game reads them as it reads a person's.
 //
 // QELT_PLAY_THROUGH_DIR: the folder for the pictures (without it the test is skipped);
-// QELT_PLAY_THROUGH_CHAPTERS: the chapters to play (1); QELT_PLAY_THROUGH_SEED: the player's seed.
+// QELT_PLAY_THROUGH_CHAPTERS: the chapters to play (1); QELT_PLAY_THROUGH_SEED: the seed of the
+// player and of the game's random numbers (1).
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -21,6 +22,7 @@
 #include "platform/sdl_gl/hge_impl.h"
 #include "platform/sdl_gl/input_map.h"
 #include "qelt_engine/core/qelt_core.h"
+#include "qelt_engine/core/qelt_utils.h"
 #include "tests/support/chapter_player.h"
 #include "tests/support/frame_watchdog.h"
 #include "tests/support/game_harness.h"
@@ -155,6 +157,8 @@ TEST(PlayThrough, TheChapterRoadOnTheRealBackEndWithAPictureOfEachScreen) {
     g_run = nullptr;
     GTEST_SKIP() << "no OpenGL context on this machine";
   }
+  // The seed is the game's too, in place of the clock's.
+  qelt_engine::SeedRandom(options.seed);
   RunGame();
   g_run = nullptr;
   EXPECT_EQ(run.player->failure(), "");
