@@ -159,6 +159,8 @@ TEST(PlayThrough, TheChapterRoadOnTheRealBackEndWithAPictureOfEachScreen) {
   }
   // The seed is the game's too, in place of the clock's.
   qelt_engine::SeedRandom(options.seed);
+  // The log goes to engine.log only; its error lines are checked at the end.
+  platform::sdl_gl::Current()->SetLogEcho(false);
   RunGame();
   g_run = nullptr;
   EXPECT_EQ(run.player->failure(), "");
