@@ -3,8 +3,9 @@
 // frames of a fixed 1/60 s.
 //
 // Prints: bench map_people us_per_frame=<mean> p50=<median> allocs_per_frame=<heap allocations
-// of the roster's update, queueing and flush a frame> people=<present> frames=<counted>
-// Goal: no allocation per frame.
+// of the roster's update, queueing and flush a frame> steady_allocs_per_frame=<the same over the
+// frames in which no speech window opened or closed> people=<present> frames=<counted>
+// Goal: no allocation per steady frame (a speech window builds its nodes when it opens).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -67,19 +68,36 @@ int main(int argc, char** argv) {
 
   std::vector<double> us;
   us.reserve(static_cast<std::size_t>(frames));
+  // Every opening and closing puts a fresh root in a window's slot, made before the old one goes.
+  std::vector<const void*> roots(static_cast<std::size_t>(_M_MAN_LIST::Count()) * 2);
+  const auto rootOf = [](std::size_t k) {
+    return static_cast<const void*>(
+        _M_MAN_LIST::At(static_cast<int>(k / 2)).speech.roots[k % 2].get());
+  };
   std::uint64_t allocs = 0;
+  std::uint64_t steadyAllocs = 0;
+  int steadyFrames = 0;
   for (int i = 0; i < frames; ++i) {
     hge->StepFrame();
+    for (std::size_t k = 0; k < roots.size(); ++k) roots[k] = rootOf(k);
     const std::uint64_t before = qelt_bench::AllocationCount();
     const qelt_bench::Clock::time_point t0 = qelt_bench::Clock::now();
     frame();
     us.push_back(qelt_bench::Microseconds(t0, qelt_bench::Clock::now()));
-    allocs += qelt_bench::AllocationCount() - before;
+    const std::uint64_t made = qelt_bench::AllocationCount() - before;
+    allocs += made;
+    bool steady = true;
+    for (std::size_t k = 0; k < roots.size(); ++k) steady = steady && roots[k] == rootOf(k);
+    if (steady) {
+      steadyAllocs += made;
+      ++steadyFrames;
+    }
   }
   ShutdownGame();
   std::printf(
-      "bench map_people us_per_frame=%.2f p50=%.2f allocs_per_frame=%.2f people=%d frames=%d\n",
-      qelt_bench::Mean(us), qelt_bench::Median(us), static_cast<double>(allocs) / frames, people,
-      frames);
+      "bench map_people us_per_frame=%.2f p50=%.2f allocs_per_frame=%.2f "
+      "steady_allocs_per_frame=%.2f people=%d frames=%d\n",
+      qelt_bench::Mean(us), qelt_bench::Median(us), static_cast<double>(allocs) / frames,
+      steadyFrames > 0 ? static_cast<double>(steadyAllocs) / steadyFrames : 0.0, people, frames);
   return 0;
 }

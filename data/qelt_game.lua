@@ -114,8 +114,10 @@ m_common = {
 }
 
 -- The speech windows: swin_<kind>_s<n> for the quest lines ("full", with the speaker's name) and
--- the click remarks ("dtext"), sizes holding 1, 3 and 5 lines. The positions are relative to the
--- tail's tip of the panel (engine/m_man.lua): face, title and text inside its top-left corner.
+-- the click remarks ("dtext"). They are tried from s3 down to s1, and s1 stays for a text none
+-- holds, so s3 is the small panel of 1 line, s2 holds 3 and s1, the large one, 5. The positions
+-- are relative to the tail's tip of the panel (engine/m_man.lua, panels 1 to 3 by growing size):
+-- face, title and text inside its top-left corner.
 m_man_swin = {
   swin_max_sizes = 3,
 }
@@ -132,17 +134,18 @@ do
     }
   end
   for n = 1, 3 do
-    local at = corners(n, 28, 28)
+    local p = 4 - n
+    local at = corners(p, 28, 28)
     local face = { "std", at.ul, at.ur, at.dr, at.dl }
     m_man_swin["swin_full_s" .. n] = {
-      text_node = "nt_m_man_swin_text_s" .. n, max_lines = 2 * n - 1,
-      title_node = "nt_m_man_swin_title", face = face, back_node = "m_man_swin_s" .. n,
-      text_dpos = corners(n, 56, 32), title_dpos = corners(n, 56, 8),
+      text_node = "nt_m_man_swin_text_s" .. p, max_lines = 2 * p - 1,
+      title_node = "nt_m_man_swin_title", face = face, back_node = "m_man_swin_s" .. p,
+      text_dpos = corners(p, 56, 32), title_dpos = corners(p, 56, 8),
     }
     m_man_swin["swin_dtext_s" .. n] = {
-      text_node = "nt_m_man_swin_text_s" .. n, max_lines = 2 * n - 1,
-      title_node = "", face = face, back_node = "m_man_swin_s" .. n,
-      text_dpos = corners(n, 56, 10),
+      text_node = "nt_m_man_swin_text_s" .. p, max_lines = 2 * p - 1,
+      title_node = "", face = face, back_node = "m_man_swin_s" .. p,
+      text_dpos = corners(p, 56, 10),
     }
   end
 end

@@ -603,7 +603,7 @@ void _M_MAN::QueueNodes() {
         Push(shadow, e.row);
         break;
       case QueuedPart::kSpeech:
-        // Moved with its FX restarted, as the window's own fades run from where it stands.
+        // The window follows its figure; an FX the data gives the container restarts there.
         if (speech.container) speech.container->SetPosition(e.x, e.y, true);
         Push(speech.container, e.row);
         break;

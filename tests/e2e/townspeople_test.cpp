@@ -224,6 +224,49 @@ TEST(Townspeople, AClickedTownspersonSaysItsRemarkInAWindowThatAnothersClickClos
   EXPECT_EQ(second.speech.displayTime, 3000) << "a remark stays for man_click_mode_time";
 }
 
+TEST(Townspeople, OnTheMapAFewTownspeopleShowTheTownsMoodOverTheirHeads) {
+  GameHarness game;
+  game.SkipTutorialReel();
+  StartToTheOpenMenu(game);
+  ToTheMap(game);
+  int most = 0;
+  for (int frame = 0; frame < 1500; ++frame) {
+    game.Frames(1);
+    most = std::max(most, _M_MAN_LIST::CountIconsShown());
+    ASSERT_LE(_M_MAN_LIST::CountIconsShown(), 3) << "icons.maxi of the default status";
+  }
+  EXPECT_GT(most, 0) << "in 25 seconds on the map";
+}
+
+TEST(Townspeople, AQuestsLinesShowOneAfterTheOtherEachForItsDisplayTime) {
+  GameHarness game;
+  game.SkipTutorialReel();
+  StartToTheOpenMenu(game);
+  ToTheMap(game);
+  const int elder = IndexOfMan("man_elder_1");
+  ASSERT_GE(elder, 0);
+  const _M_MAN& man = _M_MAN_LIST::At(elder);
+  ASSERT_TRUE(man.exists);
+  // The greeting again: a priority quest starts at once.
+  _M_MAN_LIST::AddQuest("man_elder_1", "q_greet", 101);
+  _M_MAN_LIST::RestartQuest("man_elder_1");
+  ASSERT_TRUE(man.speech.open);
+  EXPECT_EQ(man.speech.kind, "full");
+  EXPECT_EQ(man.speech.text, "Welcome, builder!");
+  EXPECT_EQ(man.speech.displayTime, 2500) << "a short line: def_edip_dtext_time_min";
+  EXPECT_EQ(man.speech.titleNode, "nt_m_man_swin_title") << "a quest line names its speaker";
+
+  int ms = 0;
+  for (; man.speech.text == "Welcome, builder!" && ms < 5000; ms += 16) game.Frames(1);
+  EXPECT_EQ(man.speech.text, "The city waits for you.");
+  EXPECT_TRUE(man.speech.open);
+  EXPECT_GT(ms, 2500);
+  EXPECT_LE(ms, 2500 + 32);
+  for (ms = 0; man.speech.open && ms < 5000; ms += 16) game.Frames(1);
+  EXPECT_FALSE(man.speech.open) << "the last line closes the window";
+  EXPECT_GT(ms, 2500);
+}
+
 TEST(Townspeople, AStandingHouseBringsItsNewcomers) {
   GameHarness game;
   StartToTheOpenMenu(game);

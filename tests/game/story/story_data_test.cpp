@@ -1,5 +1,6 @@
 // The default story data: every save point the game forms on the default chapters is a table of
-// m_event_main.lua, and every townsperson and quest the data names exists.
+// m_event_main.lua, every townsperson and quest the data names exists, and the townspeople's
+// speech windows and remarks have their layouts, nodes and texts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -235,6 +236,109 @@ TEST_F(StoryDataTest, EveryIconIdTheTownspeopleCanShowHasANode) {
     const auto entry = icons.GetGlobal(id);
     ASSERT_EQ(entry.Type(), qelt_engine::Lua::kString) << id;
     EXPECT_TRUE(IsTable(nodes[entry.ToString()])) << id << ": " << entry.ToString();
+  }
+}
+
+// Every speech window the townspeople open on the default data has its layout for each size and
+// corner, and every node it names exists: text nodes, backgrounds, each speaker's faces.
+TEST_F(StoryDataTest, EverySpeechWindowHasItsLayoutAndNodes) {
+  qelt_engine::Lua::State men;
+  qelt_engine::Lua::State game;
+  qelt_engine::Lua::State engine;
+  Load(men, "gamedata/m_map/m_man.lua");
+  ASSERT_EQ(game.DoString("function dofile() end"), 0);
+  Load(game, "qelt_game.lua");
+  ASSERT_EQ(engine.DoString("TEXTURES, IMAGES, NODES, FX, COUNTER = {}, {}, {}, {}, {}"), 0);
+  for (const char* file : {"engine/scenery.lua", "engine/m_man.lua"}) Load(engine, file);
+  const auto nodes = engine.GetGlobal("NODES");
+  const auto images = engine.GetGlobal("IMAGES");
+  const auto textures = engine.GetGlobal("TEXTURES");
+  auto expectNode = [&](const std::string& name, int type) {
+    const auto node = nodes[name];
+    ASSERT_TRUE(IsTable(node)) << name;
+    EXPECT_EQ(node["type"].ToInt(), type) << name;
+    if (type != 1) return;
+    const auto image = images[node["image"].ToString()];
+    ASSERT_TRUE(IsTable(image)) << name;
+    std::string file = textures[image["tex"].ToString()]["file"].ToString();
+    std::replace(file.begin(), file.end(), '\\', '/');
+    EXPECT_TRUE(std::filesystem::exists(std::string(QELT_SOURCE_DIR) + "/data/" + file))
+        << name << ": " << file;
+  };
+  std::vector<std::string> faces = {"face_edip"};
+  const auto cast = men.GetGlobal("different_man");
+  for (int i = 1; i <= cast.Length(); ++i)
+    faces.push_back(men.GetGlobal(cast[i].ToString())["face_node"].ToString());
+
+  const auto swin = game.GetGlobal("m_man_swin");
+  const int sizes = swin["swin_max_sizes"].ToInt();
+  ASSERT_GE(sizes, 1);
+  const std::string click = game.GetGlobal("m_common")["man_click_mode_dtext_wtype"].ToString();
+  expectNode("nt_empty", 4);
+  for (const std::string& kind : {std::string("full"), click}) {
+    for (int n = 1; n <= sizes; ++n) {
+      const std::string name = "swin_" + kind + "_s" + std::to_string(n);
+      SCOPED_TRACE(name);
+      const auto variant = swin[name];
+      ASSERT_TRUE(IsTable(variant));
+      EXPECT_GE(variant["max_lines"].ToInt(), 1);
+      expectNode(variant["text_node"].ToString(), 4);
+      const std::string title = variant["title_node"].ToString();
+      if (!title.empty()) expectNode(title, 4);
+      const auto face = variant["face"];
+      for (const char* corner : {"ul", "ur", "dr", "dl"}) {
+        expectNode(variant["back_node"].ToString() + "_" + corner, 1);
+        EXPECT_EQ(variant["text_dpos"][corner].Length(), 2) << corner;
+        if (!title.empty()) EXPECT_EQ(variant["title_dpos"][corner].Length(), 2) << corner;
+      }
+      if (face.Length() == 0) continue;
+      for (int c = 2; c <= 5; ++c) EXPECT_EQ(face[c].Length(), 2) << c;
+      for (const std::string& f : faces)
+        for (const char* mood : {"_good_", "_bad_"})
+          expectNode("m_man_face_" + f + mood + face[1].ToString(), 1);
+    }
+  }
+  const auto fx = engine.GetGlobal("FX");
+  for (const char* name : {"m_man_dtext_app", "m_man_dtext_dis", "m_man_dtext_app_fast"})
+    EXPECT_TRUE(IsTable(fx[name])) << name;
+}
+
+// Every remark id the map's general status forms from the cast's kinds and the buildings names
+// a text of texts.man_status.
+TEST_F(StoryDataTest, EveryGeneralRemarkTheMapFormsHasItsText) {
+  qelt_engine::Lua::State men;
+  qelt_engine::Lua::State game;
+  qelt_engine::Lua::State engine;
+  Load(men, "gamedata/m_map/m_man.lua");
+  ASSERT_EQ(game.DoString("function dofile() end"), 0);
+  Load(game, "qelt_game.lua");
+  ASSERT_EQ(engine.DoString("TEXTURES, IMAGES, NODES, FX, COUNTER = {}, {}, {}, {}, {}"), 0);
+  for (const char* file : {"engine/m_build.lua", "engine/m_man.lua"}) Load(engine, file);
+  const auto common = game.GetGlobal("m_common");
+  const auto status = engine.GetGlobal("texts")["man_status"];
+  std::vector<std::string> ids;
+  const auto cast = men.GetGlobal("different_man");
+  for (int i = 1; i <= cast.Length(); ++i) {
+    const std::string stype = men.GetGlobal(cast[i].ToString())["stype"].ToString();
+    for (int n = 1; n <= common["general_stext_good_num"].ToInt(); ++n)
+      ids.push_back("general_" + stype + "_good_" + std::to_string(n));
+    for (int n = 1; n <= common["general_stext_bad_num"].ToInt(); ++n)
+      ids.push_back("general_" + stype + "_bad_" + std::to_string(n));
+  }
+  for (const char* b :
+       {"tower",   "stable",   "parfenon", "szeus",   "lighthouse", "mill",      "theatre",
+        "ztemple", "sathene",  "sheep",    "bridge",  "forum",      "philosofy", "port",
+        "garden",  "wind",     "academy",  "pottery", "yard",       "house2",    "house1",
+        "house3",  "hospital", "road",     "well",    "paladium",   "stadium",   "wall"}) {
+    for (int n = 1; n <= common["general_stext_build_good_num"].ToInt(); ++n)
+      ids.push_back(std::string("general_build_") + b + "_good_" + std::to_string(n));
+    for (int n = 1; n <= common["general_stext_build_bad_num"].ToInt(); ++n)
+      ids.push_back(std::string("general_build_") + b + "_bad_" + std::to_string(n));
+  }
+  ASSERT_GT(ids.size(), 100u);
+  for (const std::string& id : ids) {
+    EXPECT_EQ(status[id].Type(), qelt_engine::Lua::kString) << id;
+    EXPECT_FALSE(status[id].ToString().empty()) << id;
   }
 }
 
