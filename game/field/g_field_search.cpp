@@ -92,6 +92,8 @@ void _G_GAMEFIELD::EmptyGroup(MoveGroup& group) {
 void _G_GAMEFIELD::SearchMoves(bool countOnly) {
   hintTimer = 0;
   moveCount = 0;
+  foundMoveCount = 0;
+  ++searchRuns;
   const bool bonus = hud_->LevelMode() == "bonus";
   if (bonus)
     for (MoveGroup& g : moveGroups) EmptyGroup(g);
@@ -150,6 +152,10 @@ void _G_GAMEFIELD::SearchMoves(bool countOnly) {
         EmptyGroup(*group);
         continue;
       }
+      FoundMove& found = foundMoves[static_cast<std::size_t>(foundMoveCount++)];
+      found.kind = matchKind;
+      found.count = count;
+      for (int i = 0; i < count; ++i) found.cells[i] = CellPos{entries[i].column, entries[i].row};
       ++moveCount;
     }
   }

@@ -288,6 +288,13 @@ class _G_GAMEFIELD {
   struct MoveGroup {
     std::array<CellEntry, kGroupEntries> entries{};
   };
+  // A move as the last search found it. The search empties its own groups as it ends, so a
+  // reader outside the field (a scripted player) reads these copies instead.
+  struct FoundMove {
+    int kind = 0;
+    int count = 0;
+    std::array<CellPos, kGroupEntries> cells{};
+  };
 
   _G_GAMEFIELD();
 
@@ -553,6 +560,10 @@ class _G_GAMEFIELD {
   bool gravityRan = false;
   bool chestPrizeDrop = false;  // set by RecolourChips for GiveChestPrize
   int moveCount = 0;
+  // The moves of the last search (moveCount may count one that is not there), and how many
+  // searches have run, so that a reader can tell a fresh result from an old one.
+  int foundMoveCount = 0;
+  int searchRuns = 0;
   int hintGroup = -1;
   bool hintShown = false;
   int hintTimer = 0;
@@ -569,6 +580,7 @@ class _G_GAMEFIELD {
   std::array<ChainEntry, kFieldCells> chain{};
   std::array<ChestPrizeView, kFieldCells> chestPrizes{};
   std::array<MoveGroup, kMoveGroups> moveGroups{};
+  std::array<FoundMove, kMoveGroups> foundMoves{};
   std::array<CellPos, kFieldCells + 1> strikeCandidates{};
   std::array<NodeSlot, kFieldCells> nodeSlots{};
   std::array<std::array<BlastSlot, kBlastColumns>, kFieldCells> blastSlots{};

@@ -3,6 +3,7 @@
 // 'K' a key, 'T' a trigger).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,45 @@ TEST(FieldSearch, GroupsOfThreeConnectedCellsOfOneColourAreMoves) {
     EXPECT_EQ(field->moveCount, c.moves);
     EXPECT_EQ(field.view.Count("sound g_hint"), 1);
     for (const auto& v : field->cellViews) EXPECT_FALSE(v.searchMark);
+  }
+}
+
+// The search empties its own groups as it ends; what it found stays readable, a fresh result told
+// from the last one by the count of searches.
+TEST(FieldSearch, TheMovesFoundStayReadableAfterTheSearchEmptiesItsGroups) {
+  struct Case {
+    const char* what;
+    std::vector<std::string> picture;
+    // Per move found: its kind and cells, in the search's order.
+    std::vector<std::pair<int, std::vector<std::pair<int, int>>>> moves;
+  };
+  const Case cases[] = {
+      {"no move", {"ab", "ba"}, {}},
+      {"one bent line", {"aa", ".a"}, {{0, {{0, 0}, {1, 0}, {1, 1}}}}},
+      {"a group of each colour",
+       {"aab", "abb"},
+       {{0, {{0, 0}, {1, 0}, {0, 1}}}, {1, {{2, 0}, {2, 1}, {1, 1}}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    FieldRig field;
+    Start(field, Picture(c.picture));
+    const int runs = field->searchRuns;
+    field->SearchMoves(true);
+    EXPECT_EQ(field->searchRuns, runs + 1);
+    ASSERT_EQ(field->foundMoveCount, static_cast<int>(c.moves.size()));
+    for (std::size_t m = 0; m < c.moves.size(); ++m) {
+      const _G_GAMEFIELD::FoundMove& found = field->foundMoves[m];
+      EXPECT_EQ(found.kind, c.moves[m].first);
+      std::vector<std::pair<int, int>> cells;
+      for (int i = 0; i < found.count; ++i)
+        cells.push_back({found.cells[i].column, found.cells[i].row});
+      std::sort(cells.begin(), cells.end());
+      std::vector<std::pair<int, int>> expected = c.moves[m].second;
+      std::sort(expected.begin(), expected.end());
+      EXPECT_EQ(cells, expected) << "move " << m;
+    }
+    for (const auto& g : field->moveGroups) EXPECT_FALSE(g.entries[0].used);
   }
 }
 
