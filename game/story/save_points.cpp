@@ -92,6 +92,8 @@ void RunCommand(const DataReader& command) {
                       mode == "set_live_no";
   if (byName) {
     for (const std::string& name : names) {
+      // The list's unused places read empty.
+      if (name.empty()) continue;
       if (!_M_MAN_LIST::Has(name)) {
         LogDataWarning(command.file(), command.path() + ".name",
                        "no townsperson named [" + name + "]");

@@ -250,6 +250,7 @@ TEST_F(SavePointTest, ANameNoTownspersonCarriesDoesNothingWithOneLine) {
   ASSERT_EQ(MapLua(kMapEventMain).DoString("step = { events = { man = 'cmd' } }"), 0);
   ApplySavePointSteps("step");
   EXPECT_EQ(CountLogLines("no townsperson named [nobody]"), 1);
+  EXPECT_EQ(CountLogLines("no townsperson named"), 1) << "the list's unused places say nothing";
   EXPECT_FALSE(_M_MAN_LIST::At(0).exists);
 }
 
