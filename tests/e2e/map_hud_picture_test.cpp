@@ -9,8 +9,6 @@
 #include <string>
 
 #include "game/citymap/a3_map.h"
-#include "game/screens/a13_intro.h"
-#include "game/screens/a2_mainmenu.h"
 #include "game/shell/screens.h"
 #include "game/shell/transitions.h"
 #include "platform/hge.h"
@@ -27,10 +25,7 @@ using qelt_test::GameHarness;
 using qelt_test::RealFramesOf;
 
 struct Script {
-  bool left_loading = false;
-  bool asked_for_map = false;
-  bool on_map = false;
-  int map_since = 0;
+  qelt_test::RoadToMap road;
   bool shot = false;
   std::string path;
   int frames = 0;
@@ -41,21 +36,9 @@ bool ScriptedFrame() {
   GameFrame();
   Script& s = g_script;
   ++s.frames;
-  if (!s.left_loading && _A13_INTRO::IsReady() && !IsTransitionRunning()) {
-    _A13_INTRO::Leave();
-    s.left_loading = true;
-  }
-  if (s.left_loading && !s.asked_for_map && IsScreenOpen(ScreenId::MainMenu) &&
-      !IsTransitionRunning()) {
-    _A2_MAINMENU::OnPlay();
-    s.asked_for_map = true;
-  }
-  if (s.asked_for_map && !s.on_map && IsScreenOpen(ScreenId::MapHud) && !IsTransitionRunning()) {
-    s.on_map = true;
-    s.map_since = s.frames;
-  }
+  s.road.Step(s.frames);
   // The panels take about a second to settle.
-  if (s.on_map && !s.shot && s.frames - s.map_since > RealFramesOf(1500)) {
+  if (s.road.on_map && !s.shot && s.frames - s.road.map_since > RealFramesOf(1500)) {
     s.shot = qelt_engine::Core::GetHge()->System_Snapshot(s.path.c_str());
     qelt_engine::Core::Quit();
   }

@@ -8,8 +8,6 @@
 #include <cstdint>
 #include <string>
 
-#include "game/screens/a13_intro.h"
-#include "game/screens/a2_mainmenu.h"
 #include "game/shell/screens.h"
 #include "game/shell/transitions.h"
 #include "game/story/m_man_list.h"
@@ -26,10 +24,7 @@ using qelt_test::GameHarness;
 using qelt_test::RealFramesOf;
 
 struct Script {
-  bool left_loading = false;
-  bool asked_for_map = false;
-  bool on_map = false;
-  int map_since = 0;
+  qelt_test::RoadToMap road;
   int speaker = -1;
   int clicked_at = 0;
   bool shot = false;
@@ -51,22 +46,10 @@ bool ScriptedFrame() {
   GameFrame();
   Script& s = g_script;
   ++s.frames;
-  if (!s.left_loading && _A13_INTRO::IsReady() && !IsTransitionRunning()) {
-    _A13_INTRO::Leave();
-    s.left_loading = true;
-  }
-  if (s.left_loading && !s.asked_for_map && IsScreenOpen(ScreenId::MainMenu) &&
-      !IsTransitionRunning()) {
-    _A2_MAINMENU::OnPlay();
-    s.asked_for_map = true;
-  }
-  if (s.asked_for_map && !s.on_map && IsScreenOpen(ScreenId::MapHud) && !IsTransitionRunning()) {
-    s.on_map = true;
-    s.map_since = s.frames;
-  }
+  s.road.Step(s.frames);
   // The HUD settles; then, while nobody else talks, a townsperson in the middle of the map (its
   // window above it, clear of the HUD) is clicked and its window fades in.
-  if (s.on_map && s.speaker < 0 && s.frames - s.map_since > RealFramesOf(1500)) {
+  if (s.road.on_map && s.speaker < 0 && s.frames - s.road.map_since > RealFramesOf(1500)) {
     bool quiet = true;
     for (int i = 0; i < _M_MAN_LIST::Count(); ++i)
       quiet = quiet && !(_M_MAN_LIST::At(i).exists && _M_MAN_LIST::At(i).speech.open);

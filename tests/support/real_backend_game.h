@@ -9,7 +9,11 @@
 #include <filesystem>
 #include <string>
 
+#include "game/screens/a13_intro.h"
+#include "game/screens/a2_mainmenu.h"
 #include "game/shell/game_start.h"
+#include "game/shell/screens.h"
+#include "game/shell/transitions.h"
 #include "platform/hge.h"
 #include "platform/sdl_gl/hge_impl.h"
 #include "qelt_engine/core/qelt_core.h"
@@ -55,6 +59,33 @@ inline bool StartOnRealBackend(GameHarness& game, bool (*frame)()) {
 }
 
 // The picture copied to $QELT_SNAPSHOT_DIR under its own file name, when that is set, for a person
+// The road a scripted frame takes to the map: out of the loading, Play on the main menu, the map
+// under its HUD. Step follows the game's frame each frame; on_map holds from the frame the HUD is
+// open and no transition runs, map_since is that frame.
+struct RoadToMap {
+  bool left_loading = false;
+  bool asked_for_map = false;
+  bool on_map = false;
+  int map_since = 0;
+
+  void Step(int frame) {
+    using namespace tolvarin;
+    if (!left_loading && _A13_INTRO::IsReady() && !IsTransitionRunning()) {
+      _A13_INTRO::Leave();
+      left_loading = true;
+    }
+    if (left_loading && !asked_for_map && IsScreenOpen(ScreenId::MainMenu) &&
+        !IsTransitionRunning()) {
+      _A2_MAINMENU::OnPlay();
+      asked_for_map = true;
+    }
+    if (asked_for_map && !on_map && IsScreenOpen(ScreenId::MapHud) && !IsTransitionRunning()) {
+      on_map = true;
+      map_since = frame;
+    }
+  }
+};
+
 // to look at.
 inline void CopyToSnapshotDir(const std::string& path) {
   namespace fs = std::filesystem;
