@@ -410,6 +410,7 @@ HTEXTURE GlRenderer::CreateTexture(int width, int height, std::vector<std::uint3
     glDeleteTextures(1, &t.id);
     return 0;
   }
+  std::vector<std::uint32_t>().swap(t.pixels);
   const HTEXTURE id = next_texture_++;
   textures_.emplace(id, std::move(t));
   return id;
@@ -438,6 +439,13 @@ std::uint32_t* GlRenderer::LockTexture(HTEXTURE tex, bool read_only, int left, i
   if (it == textures_.end()) return nullptr;
   Texture& t = it->second;
   if (!ResolveLockRect(t.width, t.height, left, top, &width, &height)) return nullptr;
+  if (t.pixels.empty()) {
+    t.pixels.resize(static_cast<std::size_t>(t.width) * static_cast<std::size_t>(t.height));
+    glBindTexture(GL_TEXTURE_2D, t.id);
+    glPixelStorei(GL_PACK_ALIGNMENT, 4);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    glGetTexImage(GL_TEXTURE_2D, 0, GL_BGRA, GL_UNSIGNED_INT_8_8_8_8_REV, t.pixels.data());
+  }
   if (!read_only) {
     // A second lock before the unlock widens what the unlock sends to the GPU.
     if (t.locked && t.lock_writable) {

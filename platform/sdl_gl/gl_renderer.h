@@ -74,6 +74,8 @@ class GlRenderer {
   struct Texture {
     GLuint id = 0;
     int width = 0, height = 0;
+    // A copy for locking, read back from the GPU at the first lock: most textures (every
+    // picture from a file) are never locked, and the driver holds their pixels already.
     std::vector<std::uint32_t> pixels;
     bool locked = false, lock_writable = false;
     int lock_left = 0, lock_top = 0, lock_width = 0, lock_height = 0;

@@ -1,6 +1,7 @@
 #include "platform/sdl_gl/hge_impl.h"
 
 #include <epoxy/gl.h>
+#include <malloc.h>
 #include <sys/stat.h>
 #include <time.h>
 
@@ -117,6 +118,11 @@ bool HgeImpl::Initiate() {
     error_ = "the screen size must be positive";
     return false;
   }
+  // Pictures decode into buffers of megabytes that live as long as a level. glibc's threshold
+  // for giving a block its own mapping rises with each such buffer freed, after which they come
+  // from the heap, whose holes kept the resident size growing from level to level. A fixed
+  // threshold gives each its own mapping, returned to the system when it is freed.
+  mallopt(M_MMAP_THRESHOLD, 256 * 1024);
   // SIGINT and SIGTERM are ours: they become a close request that the exit function decides.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {

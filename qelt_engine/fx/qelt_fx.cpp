@@ -4,6 +4,8 @@
 #include <cctype>
 #include <cmath>
 #include <cstdint>
+#include <lua.hpp>
+#include <unordered_map>
 #include <utility>
 
 #include "qelt_engine/core/qelt_log.h"
@@ -40,28 +42,75 @@ int TruncToInt(float v) {
   return static_cast<int>(v);
 }
 
+// A track as FXValueModule::Load reads it, without drawing its keys. Not a table: disabled.
+void ReadTrack(const Lua::StackValue& value, FXValueModule* m) {
+  if (!value.IsTable()) {
+    m->enabled = false;
+    return;
+  }
+  std::vector<float> triples = ReadFloatArray(value["data"]);
+  for (std::size_t k = 3; k + 2 < triples.size(); k += 3)
+    if (triples[k] < triples[k - 3]) throw Lua::Error();  // key times must not decrease
+  m->data.swap(triples);
+  m->type = value["type"].ToInt();
+  m->param = value["param"].ToInt();
+  m->period = value["period"].ToFloat();
+  m->enabled = true;
+}
+
+// What a load does to one track: a disabled one changes nothing else; an enabled one takes the
+// read values and draws its keys.
+void AssignTrack(const FXValueModule& read, FXValueModule* m) {
+  if (!read.enabled) {
+    m->enabled = false;
+    return;
+  }
+  m->data = read.data;
+  m->type = read.type;
+  m->param = read.param;
+  m->period = read.period;
+  m->enabled = true;
+  m->Generate();
+}
+
+}  // namespace
+
+struct FX::Definition {
+  int stopflags = 0;
+  int restarts = 0;
+  float lifetime = 0.0f;
+  std::array<float, 4> pos{};
+  bool motion_table = false;
+  FXMotionHandle motion;  // as loaded, never started; empty for an unknown type
+  std::array<FXValueModule, kFxModuleCount> tracks;
+  std::vector<std::pair<std::string, FXValueModule>> additional;  // in the descriptor's order
+};
+
+namespace {
+
+// Named descriptors read once: every FX started by name afterwards copies what was read instead
+// of walking the Lua table again. An entry holds a reference to its table, so the table cannot be
+// collected and its address taken by a new one; a name given a new table is read again.
+struct CachedDefinition {
+  lua_State* L = nullptr;
+  const void* table = nullptr;
+  int ref = LUA_NOREF;
+  std::shared_ptr<const FX::Definition> definition;
+};
+
+std::unordered_map<std::string, CachedDefinition>& Definitions() {
+  static std::unordered_map<std::string, CachedDefinition> definitions;
+  return definitions;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------
 // FXValueModule
 
 void FXValueModule::Load(const Lua::StackValue& value) {
-  if (!value.IsTable()) {
-    enabled = false;
-    return;
-  }
-  std::vector<float> triples = ReadFloatArray(value["data"]);
-  for (std::size_t k = 3; k + 2 < triples.size(); k += 3)
-    if (triples[k] < triples[k - 3]) throw Lua::Error();  // key times must not decrease
-  const int new_type = value["type"].ToInt();
-  const int new_param = value["param"].ToInt();
-  const float new_period = value["period"].ToFloat();
-  data.swap(triples);
-  type = new_type;
-  param = new_param;
-  period = new_period;
-  enabled = true;
-  Generate();
+  ReadTrack(value, this);
+  if (enabled) Generate();
 }
 
 void FXValueModule::Generate() {
@@ -165,16 +214,38 @@ void FX::LoadByName(const std::string& name, float x0, float y0, float x1, float
       const Lua::StackValue descriptor = table[name];
       if (descriptor.IsTable()) {
         found = true;
-        switch (TryLoad(descriptor)) {
-          case LoadOutcome::kLoaded: break;
-          case LoadOutcome::kNoPos:
-            LogF(LogLevel::Error, kModule, __LINE__,
-                 boost::format("fx descriptor [%1%] has no pos") % name);
-            break;
-          case LoadOutcome::kMalformed:
-            LogF(LogLevel::Error, kModule, __LINE__,
-                 boost::format("fx descriptor [%1%] is malformed") % name);
-            break;
+        lua_State* L = descriptor.state();
+        const void* address = lua_topointer(L, descriptor.index());
+        auto cached = Definitions().find(name);
+        if (cached != Definitions().end() && cached->second.L == L &&
+            cached->second.table == address) {
+          Apply(*cached->second.definition, false);
+        } else {
+          std::shared_ptr<const Definition> read;
+          switch (TryLoad(descriptor, &read)) {
+            case LoadOutcome::kLoaded: break;
+            case LoadOutcome::kNoPos:
+              LogF(LogLevel::Error, kModule, __LINE__,
+                   boost::format("fx descriptor [%1%] has no pos") % name);
+              break;
+            case LoadOutcome::kMalformed:
+              LogF(LogLevel::Error, kModule, __LINE__,
+                   boost::format("fx descriptor [%1%] is malformed") % name);
+              break;
+          }
+          if (cached != Definitions().end() && cached->second.L == L)
+            luaL_unref(L, LUA_REGISTRYINDEX, cached->second.ref);
+          if (cached != Definitions().end()) Definitions().erase(cached);
+          // A bad descriptor is read again each time, so that each start says what is wrong.
+          if (read && lua_checkstack(L, 1)) {
+            lua_pushvalue(L, descriptor.index());
+            CachedDefinition entry;
+            entry.L = L;
+            entry.table = address;
+            entry.ref = luaL_ref(L, LUA_REGISTRYINDEX);
+            entry.definition = std::move(read);
+            Definitions().emplace(name, std::move(entry));
+          }
         }
       }
     }
@@ -199,13 +270,43 @@ void FX::Load(const Lua::StackValue& descriptor) {
   }
 }
 
-FX::LoadOutcome FX::TryLoad(const Lua::StackValue& descriptor) {
+FX::LoadOutcome FX::TryLoad(const Lua::StackValue& descriptor,
+                            std::shared_ptr<const Definition>* read) {
   try {
     if (!descriptor["pos"].IsTable()) {
       *this = FX();
       return LoadOutcome::kNoPos;
     }
-    LoadUnchecked(descriptor);
+    auto definition = std::make_shared<Definition>();
+    Definition& d = *definition;
+    d.stopflags = descriptor["stopflags"].ToInt();
+    d.restarts = descriptor["restarts"].ToInt();
+    d.lifetime = descriptor["lifetime"].ToFloat() * 0.001f;
+    {
+      const Lua::StackValue pos = descriptor["pos"];
+      for (int i = 0; i < 4; ++i) d.pos[static_cast<std::size_t>(i)] = pos[i + 1].ToFloat();
+    }
+    {
+      const Lua::StackValue motion = descriptor["motion"];
+      d.motion_table = motion.IsTable();
+      if (d.motion_table) d.motion = FXMotionFactory::Instance().LoadMotion(motion);
+    }
+    for (int i = 0; i < kFxModuleCount; ++i)
+      ReadTrack(descriptor[kTrackKeys[i]], &d.tracks[static_cast<std::size_t>(i)]);
+    {
+      const Lua::StackValue extra = descriptor["additional_modules"];
+      if (extra.IsTable()) {
+        const int n = extra.Length();
+        for (int i = 1; i <= n; ++i) {
+          const Lua::StackValue entry = extra[i];
+          if (!entry.IsTable()) continue;
+          d.additional.emplace_back(entry["name"].ToString(), FXValueModule());
+          ReadTrack(entry["func"], &d.additional.back().second);
+        }
+      }
+    }
+    Apply(d, true);
+    if (read != nullptr) *read = std::move(definition);
     return LoadOutcome::kLoaded;
   } catch (const Lua::Error&) {
     // Half a descriptor would animate something nobody described.
@@ -214,35 +315,19 @@ FX::LoadOutcome FX::TryLoad(const Lua::StackValue& descriptor) {
   }
 }
 
-void FX::LoadUnchecked(const Lua::StackValue& descriptor) {
-  stopflags_ = descriptor["stopflags"].ToInt();
-  restarts_ = descriptor["restarts"].ToInt();
-  lifetime_ = descriptor["lifetime"].ToFloat() * 0.001f;
-  {
-    const Lua::StackValue pos = descriptor["pos"];
-    for (int i = 0; i < 4; ++i) pos_[static_cast<std::size_t>(i)] = pos[i + 1].ToFloat();
+void FX::Apply(const Definition& d, bool fresh) {
+  stopflags_ = d.stopflags;
+  restarts_ = d.restarts;
+  lifetime_ = d.lifetime;
+  pos_ = d.pos;
+  if (d.motion_table) {
+    motion_ = d.motion ? d.motion->Clone() : nullptr;
+    if (motion_ && !fresh) motion_->RedrawLoaded();
+    StartMotion();
   }
-  {
-    const Lua::StackValue motion = descriptor["motion"];
-    if (motion.IsTable()) {
-      motion_ = FXMotionFactory::Instance().LoadMotion(motion);
-      StartMotion();
-    }
-  }
-  for (int i = 0; i < kFxModuleCount; ++i)
-    modules_[static_cast<std::size_t>(i)].Load(descriptor[kTrackKeys[i]]);
-  {
-    const Lua::StackValue extra = descriptor["additional_modules"];
-    if (extra.IsTable()) {
-      const int n = extra.Length();
-      for (int i = 1; i <= n; ++i) {
-        const Lua::StackValue entry = extra[i];
-        if (!entry.IsTable()) continue;
-        // A repeated name loads into the same module.
-        additional_[entry["name"].ToString()].Load(entry["func"]);
-      }
-    }
-  }
+  for (std::size_t i = 0; i < modules_.size(); ++i) AssignTrack(d.tracks[i], &modules_[i]);
+  // A repeated name loads into the same module.
+  for (const auto& entry : d.additional) AssignTrack(entry.second, &additional_[entry.first]);
   restarts_left_ = restarts_;
   elapsed_ = 0.0f;
   pause_clock_ = 0.0f;

@@ -138,11 +138,17 @@ class FX {
   const std::map<std::string, FXValueModule>& GetAdditionalModules() const { return additional_; }
   const std::shared_ptr<CFXMotionModule>& GetMotion() const { return motion_; }
 
+  // A descriptor as read from Lua, before any random key is drawn (kept for each name loaded).
+  struct Definition;
+
  private:
   enum class LoadOutcome { kLoaded, kNoPos, kMalformed };
-  // Loads, or on a bad descriptor empties the FX; never throws.
-  LoadOutcome TryLoad(const Lua::StackValue& descriptor);
-  void LoadUnchecked(const Lua::StackValue& descriptor);
+  // Loads, or on a bad descriptor empties the FX; never throws. What was read is kept in *read
+  // when the load succeeds and read is given.
+  LoadOutcome TryLoad(const Lua::StackValue& descriptor,
+                      std::shared_ptr<const Definition>* read = nullptr);
+  // fresh: the definition's motion has just been loaded, so its random values are not drawn again.
+  void Apply(const Definition& definition, bool fresh);
   void StartMotion();
   float Progress() const;
   int Channel(FXModuleIndex i) const;

@@ -58,12 +58,18 @@ std::string CFXMotionTrack::Save() const { return "{ type = 2; data = " + headin
 
 void CFXMotionTrack::Load(const Lua::StackValue& data) {
   heading_.Load(data);
+  load_draws_ = data.IsTable() ? 1 : 0;
   // The heading runs on the module's own time, whatever the table says; keys drawn on another
   // scale are drawn again.
   if (heading_.param != 0) {
     heading_.param = 0;
     heading_.Generate();
+    ++load_draws_;
   }
+}
+
+void CFXMotionTrack::RedrawLoaded() {
+  for (int i = 0; i < load_draws_; ++i) heading_.Generate();
 }
 
 void CFXMotionTrack::Start(float x0, float y0, float, float) {

@@ -46,6 +46,9 @@ class CFXMotionModule : public FieldParametrized {
   virtual std::string Save() const = 0;
   // The motion table's data value; may throw Lua::Error when it is not the shape the type needs.
   virtual void Load(const Lua::StackValue& data) = 0;
+  // The random values Load draws, drawn again in the same order: a clone of a loaded module then
+  // goes on as a module loaded anew would, random sequence included.
+  virtual void RedrawLoaded() {}
   virtual void Start(float x0, float y0, float x1, float y1) = 0;
   // dt in seconds, velocity in pixels per second.
   virtual void Update(float dt, float velocity) = 0;
@@ -88,6 +91,7 @@ class CFXMotionTrack final : public CFXMotionModule {
   int GetType() const override { return kFxMotionTrack; }
   std::string Save() const override;
   void Load(const Lua::StackValue& data) override;
+  void RedrawLoaded() override;
   void Start(float x0, float y0, float x1, float y1) override;
   void Update(float dt, float velocity) override;
   bool IsMoving() const override { return false; }
@@ -102,6 +106,7 @@ class CFXMotionTrack final : public CFXMotionModule {
   hgeVector position_;
   float time_ = 0.0f;
   FXValueModule heading_;
+  int load_draws_ = 0;  // how often Load drew the heading's keys
 };
 
 // Motion along a polyline traversed as a Catmull-Rom curve, segment by segment.
@@ -153,6 +158,7 @@ class CFXMotionRing final : public CFXMotionPathBase {
   int GetType() const override { return kFxMotionRing; }
   std::string Save() const override;
   void Load(const Lua::StackValue& data) override;
+  void RedrawLoaded() override { Draw(); }
   void Start(float x0, float y0, float x1, float y1) override;
 
  private:

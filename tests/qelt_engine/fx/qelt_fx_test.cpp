@@ -425,6 +425,74 @@ TEST_F(FxTest, SaveWritesTheDescriptorAndItsTextLoadsBack) {
             "{ \nstopflags = 0;\nrestarts = 0;\nlifetime = 0.000;\npos = { 0, 0, 0, 0 };\n };");
 }
 
+// What an FX started by name shows over a second, and the random value drawn after its start: a
+// start that drew more or fewer values than another would shift that value.
+std::vector<float> Trace(const std::string& name) {
+  SeedRandom(11);
+  FX fx(name, 10, 20, 300, 120);
+  const float after_start = RandomFloat(0.0f, 1.0f);
+  std::vector<float> out{after_start};
+  for (int i = 0; i < 20; ++i) {
+    fx.Update(0.05f);
+    for (const float v : {fx.GetX(), fx.GetY(), fx.GetAngle(), fx.GetHScale(), fx.GetVScale(),
+                          fx.GetDirection(), static_cast<float>(fx.GetAlpha())})
+      out.push_back(v);
+    for (const auto& extra : fx.GetAdditionalModules())
+      out.push_back(extra.second.GetValue(fx.GetElapsed(), 0.0f));
+  }
+  return out;
+}
+
+TEST_F(FxTest, AnFxStartedByNameAgainRunsAsTheFirstOneDid) {
+  // Every motion type, random key ranges, a heading drawn twice at load (param 1) and extras.
+  Lua(R"(FX.line = { stopflags = 2, pos = { 0, 0, 0, 0 }, motion = { type = 1 },
+                     velocity = { type = 1, data = { 0, 100, 400 } },
+                     hscale = { type = 1, data = { 0, 0.5, 2, 1000, 1, 3 } } }
+         FX.track = { stopflags = 1, lifetime = 900, pos = { 0, 0, 0, 0 },
+                      motion = { type = 2, data = { param = 1, data = { 0, 0, 90, 50, 90, 180 } } },
+                      velocity = { type = 1, data = { 0, 50, 150 } } }
+         FX.path = { stopflags = 2, pos = { 0, 0, 0, 0 },
+                     motion = { type = 3, data = { start_path = { 20, 30, 60, 10 } } },
+                     velocity = { type = 1, data = { 0, 200, 300 } },
+                     color_a = { type = 1, data = { 0, 0, 255, 800, 100, 255 } } }
+         FX.ring = { stopflags = 2, restarts = 2, pos = { 0, 0, 0, 0 },
+                     motion = { type = 4, data = { rmin = 0.1, rmax = 0.6, angle_dir = 90,
+                                                   angle_spread = 120 } },
+                     velocity = { type = 1, data = { 0, 300, 900 } },
+                     angle = { type = 2, data = { 0, -90, 90 } },
+                     additional_modules = { { name = "b", func = { data = { 0, 1, 5 } } },
+                                            { name = "a", func = { data = { 0, 2, 9 } } } } })");
+  for (const char* name : {"line", "track", "path", "ring"}) {
+    const std::vector<float> first = Trace(name);
+    EXPECT_EQ(Trace(name), first) << name;
+    // A copy of the same text under another name is read anew and runs the same.
+    Lua(std::string("FX.twin = {} for k, v in pairs(FX.") + name + ") do FX.twin[k] = v end");
+    EXPECT_EQ(Trace("twin"), first) << name;
+    Lua("FX.twin = nil");
+  }
+  EXPECT_EQ(hge_->log_lines().size(), 0u);
+}
+
+TEST_F(FxTest, ANameGivenANewTableOrNoneIsLookedUpAgain) {
+  Lua(R"(FX.grow = { pos = { 0, 0, 0, 0 }, hscale = { type = 1, data = { 0, 2, 2 } } })");
+  EXPECT_EQ(FX("grow", 0, 0, 0, 0).GetHScale(), 2.0f);
+  Lua(R"(FX.grow = { pos = { 0, 0, 0, 0 }, hscale = { type = 1, data = { 0, 3, 3 } } })");
+  FX fx("grow", 0, 0, 0, 0);
+  EXPECT_EQ(fx.GetHScale(), 3.0f);
+
+  // Gone from the table: said each time, and the FX keeps what it held.
+  Lua("FX.grow = nil");
+  fx.LoadByName("grow", 1, 2, 3, 4);
+  fx.LoadByName("grow", 1, 2, 3, 4);
+  EXPECT_EQ(CountLogLines("fx descriptor [grow] not found"), 2);
+  EXPECT_EQ(fx.GetHScale(), 3.0f);
+
+  // A bad descriptor is said at each start too, even where a good one stood before.
+  Lua(R"(FX.grow = { pos = { 0, 0, 0, 0 }, hscale = { data = { 500, 2, 2, 100, 3, 3 } } })");
+  for (int i = 0; i < 2; ++i) EXPECT_EQ(FX("grow", 0, 0, 0, 0).GetHScale(), 1.0f);
+  EXPECT_EQ(CountLogLines("fx descriptor [grow] is malformed"), 2);
+}
+
 TEST_F(FxTest, TheDefaultDataOffersAFadeInAndASlide) {
   qelt_test::ScopedCurrentDir data(QELT_SOURCE_DIR "/data");
   ASSERT_EQ(Lua::State::Instance().DoFile("qelt_engine.lua"), 0);
