@@ -58,7 +58,7 @@ bool ScriptedFrame() {
       s.frames - s.since > 60) {
     hge->Input_SetMousePos(940, 700);  // over the sea
     if (!s.shot_still && s.frames - s.since > 90) {
-      s.shot_still = hge->System_Snapshot(s.still.c_str());
+      s.shot_still = qelt_test::TakePicture(s.still);
       for (int i = 0; i < _M_BUILD_LIST::Count(); ++i)
         s.name_in_still = s.name_in_still || _M_BUILD_LIST::At(i).hover.textVisible;
       hge->Input_SetMousePos(kAcademyX, kAcademyY);
@@ -66,7 +66,7 @@ bool ScriptedFrame() {
       s.since = s.frames;
     }
   } else if (s.stage == 3 && s.frames - s.since > 45) {  // 750 ms on the ruin
-    s.shot_named = hge->System_Snapshot(s.named.c_str());
+    s.shot_named = qelt_test::TakePicture(s.named);
     qelt_engine::Core::Quit();
   }
   if (s.frames > 20000) qelt_engine::Core::Quit();

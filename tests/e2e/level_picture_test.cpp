@@ -101,7 +101,7 @@ bool ScriptedFrame() {
     case Script::kSettling:
       // The start caption has faded and every cell's appearance has ended.
       if (s.frames - s.since > RealFramesOf(1500)) {
-        s.shot = qelt_engine::Core::GetHge()->System_Snapshot(s.path.c_str());
+        s.shot = qelt_test::TakePicture(s.path);
         s.step = Script::kShot;
         qelt_engine::Core::Quit();
       }

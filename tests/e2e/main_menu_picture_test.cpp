@@ -49,7 +49,7 @@ bool ScriptedFrame() {
   }
   // The panels take about 0.7 s to settle.
   if (s.in_menu && !s.shot && s.frames - s.menu_since > RealFramesOf(1300)) {
-    s.shot = qelt_engine::Core::GetHge()->System_Snapshot(s.path.c_str());
+    s.shot = qelt_test::TakePicture(s.path);
     qelt_engine::Core::Quit();
   }
   if (s.frames > 20000) qelt_engine::Core::Quit();

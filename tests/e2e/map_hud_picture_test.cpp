@@ -39,7 +39,7 @@ bool ScriptedFrame() {
   s.road.Step(s.frames);
   // The panels take about a second to settle.
   if (s.road.on_map && !s.shot && s.frames - s.road.map_since > RealFramesOf(1500)) {
-    s.shot = qelt_engine::Core::GetHge()->System_Snapshot(s.path.c_str());
+    s.shot = qelt_test::TakePicture(s.path);
     qelt_engine::Core::Quit();
   }
   if (s.frames > 20000) qelt_engine::Core::Quit();

@@ -69,7 +69,7 @@ bool ScriptedFrame() {
     _A9_PLAYERS::OnRename();
   const int wait = s.shot == Shot::kRename ? 1800 : 1200;
   if (s.opened_at >= 0 && !s.taken && s.frames - s.opened_at > RealFramesOf(wait)) {
-    s.taken = qelt_engine::Core::GetHge()->System_Snapshot(s.path.c_str());
+    s.taken = qelt_test::TakePicture(s.path);
     qelt_engine::Core::Quit();
   }
   if (s.frames > 20000) qelt_engine::Core::Quit();

@@ -58,7 +58,7 @@ bool ScriptedFrame() {
     s.since = s.frames;
   }
   if (s.shown && !s.shot && s.frames - s.since > RealFramesOf(700)) {
-    s.shot = qelt_engine::Core::GetHge()->System_Snapshot(s.path.c_str());
+    s.shot = qelt_test::TakePicture(s.path);
     qelt_engine::Core::Quit();
   }
   if (s.frames > 20000) qelt_engine::Core::Quit();

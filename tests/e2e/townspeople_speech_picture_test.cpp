@@ -64,11 +64,12 @@ bool ScriptedFrame() {
   }
   if (s.speaker >= 0 && !s.shot && s.frames - s.clicked_at > RealFramesOf(600)) {
     const _M_MAN& man = _M_MAN_LIST::At(s.speaker);
+    // The window follows its speaker as it is drawn: its place is read from the drawn frame.
+    s.shot = man.speech.open && qelt_test::TakePicture(s.path);
     s.x = man.speech.container->GetLocalData().x;
     s.y = man.speech.container->GetLocalData().y;
     s.corner = man.speech.backNode.substr(man.speech.backNode.size() - 2);
     s.panel = man.speech.backNode[man.speech.backNode.size() - 4] - '0';
-    s.shot = man.speech.open && qelt_engine::Core::GetHge()->System_Snapshot(s.path.c_str());
     qelt_engine::Core::Quit();
   }
   if (s.frames > 20000) qelt_engine::Core::Quit();

@@ -34,6 +34,9 @@ constexpr int RealFramesOf(int ms) {
 inline void PrepareRealBackendGame(GameHarness& game) {
   setenv("SDL_VIDEODRIVER", "offscreen", 1);
   setenv("SDL_AUDIODRIVER", "dummy", 1);
+  // No shader cache on disk: its writer thread, busy when the process ends, can take the leak
+  // checker down with it.
+  setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
   platform::SelectBackend(platform::Backend::Sdl);
   // No logos: the loading starts at once.
   game.WriteData("engine/a13_intro.lua",
@@ -48,17 +51,37 @@ inline void PrepareRealBackendGame(GameHarness& game) {
   game.WriteUser("profile_0.lua", "name = \"Anna\"\nuin = 0\nis_play = true\n");
 }
 
+// The frames on the road to a picture are rendered by the game, as every frame must be (the loading
+// advances there, the map sorts what it draws), but outside a scene, so that the back end draws
+// none of their quads: the software GL driver spends nearly all of a picture test's time
+// rasterising, and only the frame in the picture needs it.
+inline bool RenderUndrawn() {
+  tolvarin::GameRender();
+  return false;
+}
+
 // Starts the prepared game with frame as its frame function; false when this machine gives no
-// OpenGL context. RunGame then plays it until frame quits.
+// OpenGL context. RunGame then plays it until frame quits; its frames are drawn only by
+// TakePicture.
 inline bool StartOnRealBackend(GameHarness& game, bool (*frame)()) {
   if (!game.Start()) return false;
   platform::sdl_gl::Current()->SetFixedFrameDelta(kRealFrameDelta);
   platform::sdl_gl::Current()->SetFramePacing(false);
   qelt_engine::Core::SetFrameFunc(frame);
+  qelt_engine::Core::GetHge()->System_SetStateFunc(platform::HGE_RENDERFUNC, RenderUndrawn);
   return true;
 }
 
-// The picture copied to $QELT_SNAPSHOT_DIR under its own file name, when that is set, for a person
+// Draws the frame the game has just run, as its render at the end of it would, and saves its
+// picture at path.
+inline bool TakePicture(const std::string& path) {
+  platform::HGE* hge = qelt_engine::Core::GetHge();
+  if (!hge->Gfx_BeginScene(0)) return false;
+  tolvarin::GameRender();
+  hge->Gfx_EndScene();
+  return hge->System_Snapshot(path.c_str());
+}
+
 // The road a scripted frame takes to the map: out of the loading, Play on the main menu, the map
 // under its HUD. Step follows the game's frame each frame; on_map holds from the frame the HUD is
 // open and no transition runs, map_since is that frame.
@@ -86,6 +109,7 @@ struct RoadToMap {
   }
 };
 
+// The picture copied to $QELT_SNAPSHOT_DIR under its own file name, when that is set, for a person
 // to look at.
 inline void CopyToSnapshotDir(const std::string& path) {
   namespace fs = std::filesystem;
