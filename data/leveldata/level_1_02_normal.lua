@@ -14,5 +14,5 @@ tiles = {
 }
 predefined_element = {
   { element = 18, pos = { 6, 0 }, nom = 0 },
-  { element = 18, pos = { 8, 2 }, nom = 1 },
+  { element = 18, pos = { 5, 2 }, nom = 1 },
 }

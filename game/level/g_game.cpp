@@ -440,8 +440,12 @@ void Go() {
 }
 
 void Tick() {
-  if (!won && win_requested && IsIdle()) Win();
-  if (!failed && fail_requested && !win_requested) {
+  // The start sequence runs to its end before the level's end is taken: Win and Fail restart
+  // `phase`, and the start's steps would then wait for a step that never comes, with the level
+  // never running and its input shut. A task reached before the click (say, its prize paid while
+  // the start window shows) asks early; the request waits for the level to run.
+  if (!won && !starting && win_requested && IsIdle()) Win();
+  if (!failed && !starting && fail_requested && !win_requested) {
     Fail();
     return;
   }

@@ -4,7 +4,8 @@
 //
 // Rules easy to break:
 // - A win request waits until the field and the HUD are idle and beats a failure request; a failure
-//   does not wait. The requests are only cleared by the next Init.
+//   does not wait. Both wait for the start sequence to end. The requests are only cleared by the
+//   next Init.
 // - A sequence step ends in the frame in which its timer reports done; only the start tests its
 //   second step in the frame in which its first ends.
 // - The transition that ends a won level is asked for again each frame until it has started (a

@@ -101,23 +101,31 @@ bool Stopped() { return !CurrentLevel.screen_active || IsTransitionRunning() || 
 
 FieldView& View() { return GameField().view(); }
 
+// A tip waiting to show, or showing, holds the match-3 level's input.
+bool TipHolds() { return _A8_TIPS::HasPending(0) || _A8_TIPS::IsWindowOpen(); }
+
 }  // namespace
 
 void LevelScreenInput() {
   if (Stopped() || !LevelDataLoaded()) return;
+  if (IsMatch3() && !TipHolds() && DebugFlags.is_cheats && DevKeyRRight.Fired()) {
+    StartTransition(TransitionId::RestartLevel);
+    return;
+  }
+  if (!LevelTakesInput()) return;
   if (IsMatch3()) {
-    if (_A8_TIPS::HasPending(0) || _A8_TIPS::IsWindowOpen()) return;
-    if (DebugFlags.is_cheats && DevKeyRRight.Fired()) {
-      StartTransition(TransitionId::RestartLevel);
-      return;
-    }
-    if (!CurrentLevel.running) return;
     _G_BACK::Input();
     _G_GAME::Input();
     GameField().OnMouse();
-  } else if (IsMed() && CurrentLevel.running) {
+  } else {
     _G_GAME_ISPY::Input();
   }
+}
+
+bool LevelTakesInput() {
+  if (Stopped() || !LevelDataLoaded() || !CurrentLevel.running) return false;
+  if (IsMatch3()) return !TipHolds();
+  return IsMed();
 }
 
 void LevelScreenUpdate() {

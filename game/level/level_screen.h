@@ -18,6 +18,10 @@ namespace tolvarin {
 void LevelScreenInput();
 void LevelScreenUpdate();
 void LevelScreenRender();
+// The level takes the player's input this frame: its HUD's buttons and keys and its field's chains
+// (or the hidden-object level's clicks). Closed while the screen waits or is paused, while the
+// level does not run (its start and end sequences) and while a tip is due or shown.
+bool LevelTakesInput();
 
 // Opens screen 1 inactive, ends any pause, clears the Scene and starts the level.
 void OpenLevelScreen();

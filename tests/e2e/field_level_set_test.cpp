@@ -16,36 +16,14 @@
 #include "game/shell/player_profile.h"
 #include "tests/game/field/field_test_support.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/level_set.h"
 #include "tests/support/main_menu_start.h"
 
 namespace tolvarin {
 namespace {
 
 using qelt_test::GameHarness;
-
-struct LevelRef {
-  std::string file;
-  int chapter = 0;
-  std::string list;
-  int num = 0;
-  bool castle = false;
-};
-
-std::vector<LevelRef> LevelSet() {
-  std::vector<LevelRef> levels;
-  const DataReader chapters = DataReader::Global(GameLua(), "levels_levels", "levels.lua");
-  for (int chapter = 0; chapter < kChapters; ++chapter) {
-    const DataReader set = chapters.Sub("chapter_" + std::to_string(chapter + 1));
-    for (const char* list : {"level_basic", "level_reserve", "level_extra", "level_final"}) {
-      const DataReader rows = set.Sub(list);
-      for (int n = 0; n < rows.Length(); ++n)
-        levels.push_back({rows.Sub(n + 1).Text(1), chapter, list, n, false});
-    }
-  }
-  for (const std::string& file : DataReader::Global(GameLua(), "levels_mode", "levels.lua").Keys())
-    if (file.rfind("level_castle", 0) == 0) levels.push_back({file, 0, "", 0, true});
-  return levels;
-}
+using qelt_test::LevelRef;
 
 int ProblemLines(const GameHarness& game, std::size_t from) {
   const std::vector<std::string> lines = game.LogLines();
@@ -130,7 +108,7 @@ TEST(FieldLevelSet, EveryLevelOfTheDefaultSetStartsWithAMoveToMake) {
   qelt_test::StartToTheMenu(game);
   tolvarin_test::SeededRandom seeded(12345);
   GameField().SetPorts(nullptr, nullptr, &seeded);
-  const std::vector<LevelRef> levels = LevelSet();
+  const std::vector<LevelRef> levels = qelt_test::DefaultLevelSet();
   const int files = static_cast<int>(
       std::distance(std::filesystem::directory_iterator(QELT_SOURCE_DIR "/data/leveldata"),
                     std::filesystem::directory_iterator()));
@@ -139,11 +117,7 @@ TEST(FieldLevelSet, EveryLevelOfTheDefaultSetStartsWithAMoveToMake) {
   int puzzles = 0;
   for (const LevelRef& level : levels) {
     SCOPED_TRACE(level.file);
-    CurrentLevel.castle = level.castle;
-    CurrentLevel.castle_file = level.castle ? level.file : "";
-    CurrentProfile.chapter = level.chapter;
-    CurrentProfile.level_type = level.list;
-    CurrentProfile.level_num = level.num;
+    qelt_test::PointTheProfileAt(level);
     const std::size_t from = game.LogLines().size();
     StartLevel();
     ASSERT_TRUE(LevelDataLoaded());

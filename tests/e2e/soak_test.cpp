@@ -3,7 +3,8 @@
 // on the same per-user folder). Over the random hand, a player who knows the game now and then
 // takes the ways a real one does: into levels, chains over the field (from its hint, and ones the
 // rules refuse), the in-game menu with restart and abort, the shop, every window, another player.
-// It passes when nothing crashes, no frame stalls, no error line appears that the default data
+// It passes when nothing crashes, no frame stalls, no level leaves the player without input for
+// more than a few seconds unless it is ending, no error line appears that the default data
 // should not give, the files the game saved load back through the game's own loaders, and a later
 // start on that folder still reaches the main menu.
 //
@@ -60,6 +61,7 @@
 #include "qelt_engine/nodes/qelt_node.h"
 #include "tests/support/frame_watchdog.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/level_stall_watch.h"
 #include "tests/support/random_player.h"
 
 namespace tolvarin {
@@ -131,6 +133,7 @@ struct SoakTally {
   int closes_refused = 0;
   int quits = 0;  // the game ended its loop by itself (the exit dialog's Yes)
   int bad_quads = 0;
+  int stalls = 0;  // levels that took no input for longer than the stall limit
   long first_rss_kb = 0, last_rss_kb = 0;        // after the first and the last session
   std::map<int, long> screen_frames;             // screen id -> frames it was open
   std::map<std::string, int> unexpected_errors;  // line text (without its time) -> count
@@ -640,10 +643,17 @@ TEST(Soak, ARandomPlayerPlaysForLongWithoutAFault) {
     const int first_frame = hge->frames_run();
     const long frames_before = tally.frames;
     bool close_pending = false, budget_spent = false;
+    qelt_test::LevelStallWatch stall;
     game.RunLoop(
         [&](int frames_run) {
           tally.frames = frames_before + (frames_run - first_frame);
           watchdog.Beat(session, tally.frames);
+          // The frame just run, as long as the game counted it.
+          if (frames_run > first_frame) {
+            const std::string report = stall.Check(tally.frames, qelt_engine::GetFrameDeltaMs());
+            if (!report.empty() && tally.stalls++ < 5)
+              ADD_FAILURE() << "seed " << seed << ", session " << session << ": " << report;
+          }
           if (close_pending) ++tally.closes_refused;
           close_pending = false;
           // Resident memory once the first session has warmed everything up.

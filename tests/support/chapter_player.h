@@ -83,6 +83,8 @@ class ChapterPlayer {
     // The building that opens the final level is bought only once the basic levels are played
     // (the gold of the first levels buys all four, and the final would come after the second).
     bool basic_levels_first = true;
+    // Frames the player reads a level's start window, once its prompt shows, before the click.
+    int start_window_frames = 20;
   };
 
   // What happened on the road, for the caller's checks and pictures.
@@ -422,7 +424,7 @@ class ChapterPlayer {
     map_calm_ = 0;
     if (!tolvarin::_A35_LEVELSTART::prompt_shown) return;
     Settle("level_start");
-    Wait(20);
+    Wait(options_.start_window_frames);
     ClickAt(512, 400);
     Wait(10);
   }

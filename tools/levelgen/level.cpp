@@ -118,8 +118,8 @@ bool FillPuzzle(Level& level, Rng& rng, int task_skin, int runs) {
 
 bool IsPuzzle(const PlanRow& row) { return std::string(row.mode) == "puzzle"; }
 
-// Element codes of blockers and pickups.
-constexpr int kCodeGem = 18, kCodeStone = 19, kCodeChest = 40, kCodeKey = 43, kCodeDoor = 44;
+// Element codes of blockers.
+constexpr int kCodeDoor = 44;
 constexpr int kCodeMonolith2 = 82, kCodeLock1 = 91;
 constexpr int kCodeCrossBonus = 29, kCodeBomb = 31;
 
@@ -138,21 +138,31 @@ void PlaceSpecials(Level& level) {
         taken = taken || (e.cell.column == column && e.cell.row == row);
       if (!taken) by_row[row].push_back({column, row});
     }
-  auto take = [&rng, &by_row](int first_row, int last_row, Cell* out) {
+  // A pickup that falls on the bottom of its column, where it would leave the field before the
+  // first move, is drawn again among the other cells; a level whose pickups never fell there
+  // keeps its layout.
+  auto take = [&rng, &by_row, &level](int first_row, int last_row, Cell* out, bool pickup = false) {
     std::vector<Cell*> free;
     for (int row = first_row; row <= last_row && row < kRows; ++row)
       for (Cell& c : by_row[row])
         if (c.column >= 0) free.push_back(&c);
-    if (free.empty()) return false;
-    Cell* c = free[rng.Below(static_cast<int>(free.size()))];
-    *out = *c;
-    c->column = -1;  // taken
-    return true;
+    while (!free.empty()) {
+      const int at = rng.Below(static_cast<int>(free.size()));
+      Cell* c = free[at];
+      if (pickup && AtTheBottom(level.grid, *c)) {
+        free.erase(free.begin() + at);
+        continue;
+      }
+      *out = *c;
+      c->column = -1;  // taken
+      return true;
+    }
+    return false;
   };
   Cell c;
   for (int i = 0; i < want.tiles && take(2, kRows - 1, &c); ++i)
     level.tile_layers[c.row][c.column] = 1 + i % 3;
-  for (int i = 0; i < want.gems && take(0, 2, &c); ++i)
+  for (int i = 0; i < want.gems && take(0, 2, &c, true); ++i)
     level.elements.push_back({kCodeGem, c, 0, i % 10});
   // Blockers hold up the cells below them, so they stand on the lowest cell of a column.
   auto take_bottom = [&rng, &by_row, &level](Cell* out) {
@@ -185,7 +195,7 @@ void PlaceSpecials(Level& level) {
     level.elements.push_back({0, c});
     level.elements.push_back({kCodeLock1, c});
   }
-  for (int i = 0; i < want.chests && take(0, 1, &c); ++i) {
+  for (int i = 0; i < want.chests && take(0, 1, &c, true); ++i) {
     Element e{kCodeChest, c};
     e.prize = true;
     level.elements.push_back(e);
@@ -199,7 +209,7 @@ void PlaceSpecials(Level& level) {
       level.elements.push_back(door);
       door_columns.push_back(c.column);
     }
-    for (int tries = 0; tries < 20 && take(0, 1, &c); ++tries) {
+    for (int tries = 0; tries < 20 && take(0, 1, &c, true); ++tries) {
       if (std::find(door_columns.begin(), door_columns.end(), c.column) != door_columns.end())
         continue;
       Element key{kCodeKey, c};
@@ -208,7 +218,8 @@ void PlaceSpecials(Level& level) {
       break;
     }
   }
-  for (int i = 0; i < want.stones && take(0, 2, &c); ++i) level.elements.push_back({kCodeStone, c});
+  for (int i = 0; i < want.stones && take(0, 2, &c, true); ++i)
+    level.elements.push_back({kCodeStone, c});
   // A bomb with a free neighbour for its line bonus; a cell without one is left as it was.
   for (int i = 0; i < want.bomb_pairs; ++i) {
     for (int tries = 0; tries < 20 && take(2, kRows - 3, &c); ++tries) {
@@ -277,6 +288,26 @@ Level BuildLevel(const PlanRow& row) {
   }
   level.ttime = IsPuzzle(row) ? row.runs + 2 : row.ttime;
   return level;
+}
+
+bool AtTheBottom(const Grid& grid, const Cell& cell) {
+  return cell.row >= kRows - 1 || !Exists(grid, cell.column, cell.row + 1);
+}
+
+std::string LayoutFault(const Level& level) {
+  for (const Element& e : level.elements) {
+    const char* name = e.code == kCodeGem     ? "gem"
+                       : e.code == kCodeStone ? "stone"
+                       : e.code == kCodeChest ? "chest"
+                       : e.code == kCodeKey   ? "key"
+                                              : nullptr;
+    if (name == nullptr || !AtTheBottom(level.grid, e.cell)) continue;
+    std::ostringstream out;
+    out << "the " << name << " at (" << e.cell.column << ", " << e.cell.row
+        << ") stands at the bottom of its column and leaves the field before the first move";
+    return out.str();
+  }
+  return "";
 }
 
 std::string FormatLevelFile(const Level& level) {
@@ -448,9 +479,15 @@ std::string FormatLevelTables(const std::vector<Level>& levels) {
   return out.str();
 }
 
-std::map<std::string, std::string> GenerateAll() {
+std::map<std::string, std::string> GenerateAll(std::string* fault) {
   std::vector<Level> levels;
-  for (const PlanRow& row : Plan()) levels.push_back(BuildLevel(row));
+  for (const PlanRow& row : Plan()) {
+    levels.push_back(BuildLevel(row));
+    const std::string why = LayoutFault(levels.back());
+    if (why.empty()) continue;
+    if (fault != nullptr) *fault = std::string(row.file) + ": " + why;
+    return {};
+  }
   std::map<std::string, std::string> files;
   for (const Level& l : levels)
     files["leveldata/" + std::string(l.row->file) + ".lua"] = FormatLevelFile(l);

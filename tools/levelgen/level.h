@@ -17,6 +17,9 @@ namespace levelgen {
 // Element codes of a level file.
 constexpr int kCodeTeleportEntrance = 96;
 constexpr int kCodeTeleportExit = 97;
+// The pickups: they cannot be matched, fall with the field and leave it at the bottom of their
+// column, where a gem pays gold, a chest its prize, a key opens doors and a stone counts.
+constexpr int kCodeGem = 18, kCodeStone = 19, kCodeChest = 40, kCodeKey = 43;
 
 struct Element {
   int code = 0;
@@ -50,12 +53,20 @@ struct Level {
 
 Level BuildLevel(const PlanRow& row);
 
+// The bottom of a column: the last row, or a cell above one that does not exist.
+bool AtTheBottom(const Grid& grid, const Cell& cell);
+// Why the level cannot be played as laid out, "" when it can: a pickup placed at the bottom of
+// its column leaves the field, and pays, as soon as the field has come to rest, before the
+// player has made a move.
+std::string LayoutFault(const Level& level);
+
 // leveldata/<file>.lua
 std::string FormatLevelFile(const Level& level);
 // gamedata/levels.lua: levels_levels and every levels_* table of the plan's levels.
 std::string FormatLevelTables(const std::vector<Level>& levels);
 
-// Every file the generator writes, by its path below the data folder ('/' separators).
-std::map<std::string, std::string> GenerateAll();
+// Every file the generator writes, by its path below the data folder ('/' separators). None
+// when a level's layout is refused (LayoutFault); *fault then names the level and why.
+std::map<std::string, std::string> GenerateAll(std::string* fault = nullptr);
 
 }  // namespace levelgen

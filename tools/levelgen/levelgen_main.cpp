@@ -4,6 +4,8 @@
 //
 // Writes DIR/leveldata/<file>.lua for every level of the plan and DIR/gamedata/levels.lua, and
 // removes level files the plan no longer has. The same build writes the same bytes on every run.
+// A level whose layout cannot be played as drawn (a pickup that would leave the field before the
+// first move) is refused: nothing is written and the exit status is 1.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -29,7 +31,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path root(argv[2]);
-  const auto files = levelgen::GenerateAll();
+  std::string fault;
+  const auto files = levelgen::GenerateAll(&fault);
+  if (files.empty()) {
+    std::fprintf(stderr, "levelgen: layout refused, nothing written: %s\n", fault.c_str());
+    return 1;
+  }
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(root / "leveldata", ec)) {
     const std::string name = "leveldata/" + entry.path().filename().string();

@@ -448,6 +448,25 @@ TEST_F(LevelSceneSequences, AWonPuzzleOutsideTheCastlesLeavesForTheMapByTheCastl
   EXPECT_EQ(Count(win, "LevelStats::AddPuzzleCompleted"), 1);
 }
 
+TEST_F(LevelSceneSequences, AWinAskedForWhileTheLevelStartsIsTakenOnceTheLevelRuns) {
+  // A task reached before the click (its prize paid while the start window shows) asks for the
+  // win; the field comes to rest while the start sequence still runs.
+  OpenLevel();
+  ClickTheStartWindow();
+  _G_GAME::win_requested = true;
+  const Trace trace = Run(600);
+  const auto at = [&trace](const std::string& call) {
+    for (const auto& e : trace)
+      if (e.call == call) return e.ms;
+    return -1;
+  };
+  ASSERT_GT(at("running"), 0) << "the start sequence ran to its end";
+  EXPECT_GT(at("_G_GAME::Win"), at("running"));
+  EXPECT_GT(at("_A7_RESULT::Open"), at("_G_GAME::Win")) << "the win sequence goes on";
+  EXPECT_TRUE(_G_GAME::won);
+  EXPECT_FALSE(_G_GAME::starting);
+}
+
 TEST_F(LevelSceneSequences, WinAndFailureInOneFrameWaitForRestAndTheWinIsTaken) {
   Running();
   const Trace trace = Run(60, [](int k) {

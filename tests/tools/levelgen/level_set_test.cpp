@@ -140,6 +140,55 @@ TEST(LevelGenerator, TheCommittedDataIsWhatTheToolWrites) {
         << entry.path() << " is not in the plan";
 }
 
+TEST(LevelGenerator, RefusesALayoutWhosePickupsLeaveTheFieldBeforeTheFirstMove) {
+  // Column 3 has cells in rows 0 to 2 and 4 to 10; column 5 only in row 0.
+  Level level;
+  for (int row = 0; row < kRows; ++row) level.grid[row][3] = row != 3;
+  level.grid[0][5] = true;
+  const struct {
+    int code;
+    Cell cell;
+    bool refused;
+  } cases[] = {
+      {kCodeGem, {3, 2}, true},     // above the missing cell
+      {kCodeGem, {3, 1}, false},    // a cell below it to fall into
+      {kCodeStone, {3, 10}, true},  // the last row
+      {kCodeStone, {3, 9}, false},
+      {kCodeChest, {5, 0}, true},  // a column of one cell
+      {kCodeKey, {3, 2}, true},
+      {kCodeKey, {3, 4}, false},
+      {0, {3, 2}, false},    // a chip stays where it is
+      {82, {3, 10}, false},  // a monolith holds what it hides until it breaks
+      {kCodeTeleportExit, {5, 0}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.code) + " at " + std::to_string(c.cell.column) + "," +
+                 std::to_string(c.cell.row));
+    level.elements = {Element{c.code, c.cell}};
+    const std::string fault = LayoutFault(level);
+    EXPECT_EQ(!fault.empty(), c.refused) << fault;
+    if (c.refused) EXPECT_NE(fault.find("before the first move"), std::string::npos) << fault;
+  }
+  // The plan itself is laid out so that nothing is refused.
+  std::string fault;
+  EXPECT_FALSE(GenerateAll(&fault).empty());
+  EXPECT_EQ(fault, "");
+}
+
+TEST_F(LevelSetTest, NoPickupStartsAtTheBottomOfItsColumn) {
+  for (const PlanRow& row : Plan()) {
+    const Loaded level = LoadLevelFile(row.file);
+    ASSERT_TRUE(level.ran) << row.file;
+    for (const Element& e : level.elements) {
+      if (e.code != kCodeGem && e.code != kCodeStone && e.code != kCodeChest && e.code != kCodeKey)
+        continue;
+      EXPECT_FALSE(AtTheBottom(level.grid, e.cell))
+          << row.file << ": element " << e.code << " at (" << e.cell.column << ", " << e.cell.row
+          << ") leaves the field before the first move";
+    }
+  }
+}
+
 TEST_F(LevelSetTest, EveryLevelHasItsFileAndEveryTableEntry) {
   ASSERT_TRUE(ran_);
   EXPECT_GT(lua_->GetGlobal("levels_fieldappear")["time_do_poyavlenie_tile"].ToInt(), 0);
