@@ -39,10 +39,13 @@ NODES["empty"] = {
   node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = white },
 }
 
--- The logos: the studio, the engine, the game.
+-- The logos: the studio, the engine, the sound card, the motto and the game. All five places are
+-- filled, so that the count ends at the fifth without asking for a sixth.
 local logos = {
   "images\\logos\\logo_quendry_games.png",
   "images\\logos\\logo_qelt_engine.png",
+  "images\\logos\\logo_sound.png",
+  "images\\logos\\logo_motto.png",
   "images\\logos\\logo_tolvarin.png",
 }
 picture("a13_backdrop", "images\\effects\\fx_white.png", "13", 0.5, 0.5)
@@ -58,7 +61,7 @@ for n, file in ipairs(logos) do
     blend_mode = 2,
   }
 end
-for n = 1, 5 do
+for n = 1, #logos do
   NODES["a13_logo_" .. n] = {
     type = 0,
     node_data = { x = 512, y = 384, hscale = 1, vscale = 1, color = white },

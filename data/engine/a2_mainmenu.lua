@@ -297,7 +297,8 @@ FX["a43_block_dis"] = FX["a43_block_dis"] or {
 ------------------------------------------------------------------------------------------------
 -- Texts
 
+-- The card greets every player alike, a new one too.
 texts.a2_mainmenu = {
-  player_change = "Welcome back, %1%!",
+  player_change = "Welcome, %1%!",
   player_create = "Create a player to begin.",
 }

@@ -24,32 +24,44 @@ IMAGES["a31_panel"] = {
   blend_mode = 2,
 }
 
+-- The panel is the button: its hit area is the panel's picture (240 x 84), and its looks are the
+-- round back icon at the left and the word "Back" beside it, on the plaque the panel draws.
 NODES["a31_main"] = {
   type = 0,
   node_data = at(0, 0),
   children = {
     { type = 1, image = "a31_panel", node_data = at(0, 0) },
-    {
-      type = 4, font = "font_small_dark", h_al = 1, v_al = 1, text = "Back",
-      node_data = { x = 30, y = -2, hscale = 1, vscale = 1, color = { 255, 74, 52, 30 } },
-    },
   },
 }
+
+for _, look in ipairs({ "normal", "cover", "pressed" }) do
+  NODES["a31_back_" .. look] = { type = 1, image = "a3_button_back_" .. look, node_data = at(-64, -2) }
+end
+-- The word moves down with the pressed icon.
+local function caption(y)
+  return {
+    type = 4, font = "font_small_dark", h_al = 1, v_al = 1, text = "",
+    node_data = { x = 30, y = y, hscale = 1, vscale = 1, color = { 255, 74, 52, 30 } },
+  }
+end
+NODES["a31_back_text"] = caption(-2)
+NODES["a31_back_text_cover"] = caption(-2)
+NODES["a31_back_text_pressed"] = caption(0)
 
 GUI["a31_back"] = {
   type = 1,
   name = "a31_back",
-  node_data = at(-64, -2),
-  width = 48,
-  height = 48,
+  node_data = at(0, 0),
+  width = 240,
+  height = 84,
   cover_sound = "menu_cover",
   up_sound = "menu_up",
-  normal_visual = "a3_button_back_normal",
-  cover_visual = "a3_button_back_cover",
-  pressed_visual = "a3_button_back_pressed",
-  normal_text = "a3_no_text",
-  cover_text = "a3_no_text",
-  pressed_text = "a3_no_text",
+  normal_visual = "a31_back_normal",
+  cover_visual = "a31_back_cover",
+  pressed_visual = "a31_back_pressed",
+  normal_text = "a31_back_text",
+  cover_text = "a31_back_text_cover",
+  pressed_text = "a31_back_text_pressed",
   fx_normal_cover = "button_still",
   fx_txt_normal_cover = "button_still",
   fx_cover_cover = "button_cover_in",
@@ -58,7 +70,7 @@ GUI["a31_back"] = {
   fx_txt_normal_uncover = "button_still",
   fx_cover_uncover = "button_cover_out",
   fx_txt_cover_uncover = "button_cover_out",
-  text = "",
+  text = "Back",
 }
 
 -- In fast and settling; out slowly at first; the last slide-out quicker still.

@@ -27,6 +27,12 @@ e.mon_menu = {
   { "Ready for the next level?" },
   { "Press Play when you are ready." },
 }
+-- Behind the main menu, to a player who has not won a level yet.
+e.mon_menu_newcomer = {
+  { "Welcome to Tolvarin!", "The city waits for its builder." },
+  { "Ready for your first level?" },
+  { "Press Play when you are ready." },
+}
 e.mon_idle = {
   { "Yawn... I will rest a little." },
   { "Wake me when there is work to do." },

@@ -68,8 +68,13 @@ texts.man_names = {
   "Townsperson 63",
 }
 texts.man_status = {
+  -- A chat says its first two texts, one after the other; the houses' one only once the first
+  -- house stands (q_chat_houses).
   chat = {
     { "Fine weather for the harbour.", "The boats are out early." },
+    { "They say a builder has come", "to raise our city again." },
+  },
+  chat_houses = {
     { "Have you seen the new houses?" },
     { "Our city grows every day!" },
   },

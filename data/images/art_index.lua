@@ -57,6 +57,10 @@ ART_INDEX = {
   ["images\\logos\\logo_qelt_engine.png"] = { w = 480, h = 160 },
   -- studio logo "Quendry Games"
   ["images\\logos\\logo_quendry_games.png"] = { w = 480, h = 160 },
+  -- the sound card: a lyre, "Best played with the sound on"
+  ["images\\logos\\logo_sound.png"] = { w = 480, h = 160 },
+  -- the game's motto over an olive branch
+  ["images\\logos\\logo_motto.png"] = { w = 560, h = 160 },
   -- arrow pointer; hot spot at the tip
   ["images\\cursors\\cursor_arrow.png"] = { w = 32, h = 32, hot_spot = {2, 2} },
   -- pointing hand (over buttons); hot spot at the fingertip

@@ -34,6 +34,7 @@ using qelt_engine::Gui::Slider;
 
 struct Window : DialogWindow {
   qelt_engine::NodeHandle content;
+  std::shared_ptr<qelt_engine::Gui::CheckBox> fullscreen;
   bool suppressNextTimerNotice = false;
   // Between Open and Finish.
   bool open = false;
@@ -92,6 +93,7 @@ void Open() {
   const std::shared_ptr<CheckBox> tips = CheckBoxOf("a5_tips");
   const std::shared_ptr<CheckBox> fullscreen =
       windowed_menu ? CheckBoxOf("a5_fullscreen") : nullptr;
+  g.fullscreen = fullscreen;
   const std::shared_ptr<CheckBox> timer = CheckBoxOf(timer_box);
   BindSlider(music, OnMusicVolume);
   BindSlider(sound, OnSoundVolume);
@@ -128,6 +130,10 @@ void Input() {
 }
 
 void Update() {
+  // The mode may change under the window (the platform's own switch, or one it refused): the box
+  // shows the mode the game runs in. Its callback then finds nothing to change.
+  const bool fullscreen = qelt_engine::EngineSettings.fullscreen;
+  if (g.fullscreen && g.fullscreen->IsChecked() != fullscreen) g.fullscreen->SetChecked(fullscreen);
   if (g.Update()) Finish();
 }
 
@@ -188,7 +194,6 @@ void OnFullscreen(bool ticked) {
   const bool fullscreen = qelt_engine::EngineSettings.fullscreen;
   if (ticked == fullscreen) return;
   qelt_engine::Core::SetFullscreen(ticked);
-  Hide();
 }
 
 void OnQuality(bool ticked) {

@@ -7,9 +7,9 @@
 // - Setting the controls at Open runs every callback once (a check box calls back even without a
 //   change): each callback acts only on a change, and the first timer-mode call never shows the
 //   notice (suppressNextTimerNotice).
-// - A full-screen switch closes the window at once without the OPTIONS log line; OK and Esc write
-//   it. The shell's window-mode callback may close it in the same frame: a second Hide does
-//   nothing.
+// - A full-screen switch keeps the window open, so that the player sees what it did and can
+//   switch back; OK and Esc write the OPTIONS line. The full-screen box follows the mode the
+//   platform runs in, whoever switched it (the box, the platform itself, or a switch it refused).
 // - The window holds the main menu and the in-game menu (both, whichever opened it); the main
 //   menu's panels come back only when the main menu is open.
 // - A missing menu or control: the window still opens and closes, and the setting stays.

@@ -9,7 +9,6 @@
 #include "game/level/level_booking.h"
 #include "game/level/level_stats.h"
 #include "game/screens/a22_exit.h"
-#include "game/screens/a5_options.h"
 #include "game/shell/call_log.h"
 #include "game/shell/game_start.h"
 #include "game/shell/key_bindings.h"
@@ -209,11 +208,10 @@ bool OnExitRequest() {
 
 bool OnWindowModeRequest() {
   // The platform asks for every switch, the game's own too: only the way into a window needs a
-  // desktop that holds it, so the start-up's forced full screen is never refused.
+  // desktop that holds it, so the start-up's forced full screen is never refused. An open options
+  // window stays: its full-screen box follows the mode from the next frame on.
   const bool to_window = !qelt_engine::Core::IsWindowed();
-  if (to_window && !WindowedAllowed) return false;
-  if (IsScreenOpen(ScreenId::Options)) _A5_OPTIONS::Hide();
-  return true;
+  return !to_window || WindowedAllowed;
 }
 
 }  // namespace tolvarin

@@ -93,9 +93,7 @@ TEST(GameStart, TheDefaultDataStartsAndLoadsWithoutErrors) {
   FramesToLoad(game);
   game.CloseWindow();
   game.Stop();
-  // The logo screen counts its logos up to the first one the data lacks, which the lookup reports.
-  EXPECT_EQ(game.ErrorLines().size(), 1u);
-  EXPECT_EQ(game.CountLogLines("can't find resouce : logo_4"), 1);
+  EXPECT_TRUE(game.ErrorLines().empty()) << game.ErrorLines().front();
   // The default data keeps the gameplay log off.
   EXPECT_FALSE(game.UserExists("gameplay.log"));
 }

@@ -1,17 +1,20 @@
-// The guide on the default data: behind the main menu he is drawn and busy; on a new player's map
-// after the tutorial he walks about his house, and a click on him is logged and answered in his
-// speech window.
+// The guide on the default data: behind the main menu he is drawn and busy, and to a new player
+// who has won no level he says no welcome back; on a new player's map after the tutorial he walks
+// about his house, and a click on him is logged and answered in his speech window.
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "game/citymap/m_main.h"
+#include "game/screens/a2_mainmenu.h"
 #include "game/shell/screens.h"
 #include "game/shell/transitions.h"
 #include "game/story/m_edip.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/main_menu_start.h"
+#include "tests/support/new_player_road.h"
 
 namespace tolvarin {
 namespace {
@@ -53,6 +56,30 @@ TEST(GuideEndToEnd, BehindTheMainMenuHeIsDrawnAndRunsHisQuests) {
   EXPECT_GT(drawnFrames, 0) << "his figure is drawn behind the menu";
   EXPECT_TRUE(g.mainMenuOpen);
   EXPECT_TRUE(qelt_test::OtherErrors(game).empty()) << qelt_test::OtherErrors(game).front();
+}
+
+TEST(GuideEndToEnd, ANewPlayerBehindTheMainMenuIsWelcomedButNotWelcomedBack) {
+  GameHarness game;
+  ASSERT_NO_FATAL_FAILURE(qelt_test::NewPlayerToTheMap(game, "Nike"));
+  qelt_test::Press(game, platform::HGEK_ESCAPE);
+  ASSERT_TRUE(qelt_test::FramesUntil(
+      game, [] { return IsScreenOpen(ScreenId::MainMenu) && !IsTransitionRunning(); }));
+  const std::wstring card = _A2_MAINMENU::NodesForTests().playerText->GetText();
+  EXPECT_NE(card.find(L"Nike"), std::wstring::npos);
+  EXPECT_EQ(card.find(L"Welcome back"), std::wstring::npos)
+      << "the card: " << std::string(card.begin(), card.end());
+
+  // Two minutes behind the menu: he speaks several times, and never of coming back.
+  const EdipRecord& g = _M_EDIP::Record();
+  std::vector<std::string> said;
+  for (int i = 0; i < 7300; ++i) {
+    game.Frames(1);
+    if (g.speech.open && (said.empty() || said.back() != g.speech.text))
+      said.push_back(g.speech.text);
+  }
+  EXPECT_GE(said.size(), 3u);
+  for (const std::string& text : said)
+    EXPECT_EQ(text.find("Welcome back"), std::string::npos) << text;
 }
 
 TEST(GuideEndToEnd, OnTheMapHeWalksAndAClickOnHimIsLoggedAndAnswered) {

@@ -41,7 +41,7 @@ TEST(LogoAndLoading, TheGameShowsItsLogosLoadsAndAKeyLeavesForTheIntroComic) {
   game.RunLoop(
       [&](int frame) {
         if (frame == 0) return;
-        for (const char* logo : {"logo_1", "logo_2", "logo_3"})
+        for (const char* logo : {"logo_1", "logo_2", "logo_3", "logo_4", "logo_5"})
           if (!QuadsOf(game, logo).empty()) logos_seen.insert(logo);
         const std::vector<platform::hgeQuad> fill = QuadsOf(game, "a13_loading");
         if (_A13_INTRO::loadingPhase && fill.size() == 1)
@@ -58,7 +58,7 @@ TEST(LogoAndLoading, TheGameShowsItsLogosLoadsAndAKeyLeavesForTheIntroComic) {
       },
       2000);
 
-  EXPECT_EQ(logos_seen, (std::set<std::string>{"logo_1", "logo_2", "logo_3"}));
+  EXPECT_EQ(logos_seen, (std::set<std::string>{"logo_1", "logo_2", "logo_3", "logo_4", "logo_5"}));
   ASSERT_FALSE(fills.empty());
   EXPECT_EQ(fills.front(), 25) << "the first step, 5 of 100";
   for (std::size_t i = 1; i < fills.size(); ++i) EXPECT_GE(fills[i], fills[i - 1]);
@@ -107,12 +107,29 @@ TEST(LogoAndLoading, ANamedPlayerReachesTheMainMenuAndItsExitDialogEndsTheGame) 
   EXPECT_EQ(step, 3);
   EXPECT_LT(game.hge()->frames_run(), 3000) << "the game ended by itself";
   EXPECT_TRUE(IsScreenOpen(ScreenId::Exit));
-  // Every name the screens and the dialog ask for is in the data; the logo count ends at the
-  // first logo the data lacks, which the lookup reports.
-  EXPECT_EQ(game.ErrorLines().size(), 1u);
-  EXPECT_EQ(game.CountLogLines("can't find resouce : logo_4"), 1);
+  // Every name the screens and the dialog ask for is in the data.
+  EXPECT_TRUE(game.ErrorLines().empty()) << game.ErrorLines().front();
   game.Stop();
   EXPECT_NE(game.ReadUser("profile_list.lua").find("Anna"), std::string::npos);
+}
+
+// The default data fills the five places of the logo count, so that the count never asks for a
+// logo the data lacks: a start logs no missing resource.
+TEST(LogoAndLoading, TheDefaultDataHasAllFiveLogosAndTheStartMissesNone) {
+  GameHarness game;
+  ASSERT_TRUE(game.Start());
+  EXPECT_EQ(_A13_INTRO::LogoCount(), 5);
+  for (int i = 0; i < 3000 && !_A13_INTRO::IsReady(); ++i) {
+    game.hge()->KeyDown(platform::HGEK_ESCAPE);
+    game.Frames(1);
+    game.hge()->KeyUp(platform::HGEK_ESCAPE);
+    game.Frames(1);
+  }
+  ASSERT_TRUE(_A13_INTRO::IsReady());
+  game.CloseWindow();
+  game.Stop();
+  EXPECT_EQ(game.CountLogLines("can't find resouce"), 0);
+  EXPECT_TRUE(game.ErrorLines().empty()) << game.ErrorLines().front();
 }
 
 TEST(LogoAndLoading, ClosingTheWindowDuringTheLoadingEndsTheGame) {

@@ -127,7 +127,7 @@ TEST(MainMenuEndToEnd, AReturningPlayerReachesTheMenuOverTheMapAndLeavesThroughE
   EXPECT_LT(hge->frames_run(), 3000) << "the game ended by itself";
   EXPECT_TRUE(over_map);
   EXPECT_TRUE(map_enabled);
-  EXPECT_EQ(card, L"Welcome back, Anna!");
+  EXPECT_EQ(card, L"Welcome, Anna!");
   EXPECT_EQ(CurrentProfile.gold, 420);
 
   game.Stop();

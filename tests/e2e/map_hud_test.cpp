@@ -2,7 +2,8 @@
 // the menu brings the map under its HUD, whose panels slide in with the profile's gold; the help
 // opens and a click closes it; the view button hides the HUD until Esc; resting the mouse opens the
 // view by itself and a move ends it; the menu button goes back to the menu, whose own view button
-// and idle switch open the same view mode; and Play on the HUD reaches the level.
+// and idle switch open the same view mode, whose whole back panel takes the click; and Play on the
+// HUD reaches the level.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -61,6 +62,45 @@ class MapHudEndToEnd : public ::testing::Test {
 
   GameHarness game_;
 };
+
+// The view mode's panel is its back button as a whole: a click on its round icon, on the word
+// "Back" or at the panel's far end leaves the view, over the menu and over the map's HUD.
+TEST_F(MapHudEndToEnd, TheViewModesWholePanelTakesTheBackClick) {
+  game_.SkipTutorialReel();
+  qelt_test::StartToTheMenu(game_);
+  struct Case {
+    const char* what;
+    Place at;
+  };
+  const Case cases[] = {
+      {"the round icon", {448, 714}}, {"the word Back", {542, 714}}, {"the far end", {620, 700}}};
+  for (const bool over_the_map : {false, true}) {
+    SCOPED_TRACE(over_the_map ? "over the map's HUD" : "over the main menu");
+    if (over_the_map) {
+      Click(kMenuPlay);
+      WaitForTheTransition();
+      WaitForTheHud();
+    }
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      Click(over_the_map ? kView : kMenuView);
+      ASSERT_TRUE(IsScreenOpen(ScreenId::View));
+      Move(c.at);
+      Wait(1000);  // the panel slides in under the pointer and stays
+      Click(c.at);
+      Wait(1500);
+      EXPECT_FALSE(IsScreenOpen(ScreenId::View));
+      if (IsScreenOpen(ScreenId::View)) {
+        qelt_test::Press(game_, platform::HGEK_ESCAPE);
+        Wait(1500);
+      }
+      if (over_the_map)
+        WaitForTheHud();
+      else
+        qelt_test::WaitForTheMenu(game_);
+    }
+  }
+}
 
 TEST_F(MapHudEndToEnd, PlayLeadsToTheMapUnderItsHudAndOnIntoALevel) {
   game_.SkipTutorialReel();

@@ -1,6 +1,7 @@
 // A first start on an empty per-user folder, in the game's own loop: the logos and the loading, a
-// key to go on, the intro comic (Esc closes it once its close button shows), the living city map
-// with its HUD, and Esc back to the main menu over the map.
+// key to go on, the intro comic (Esc closes it once its close button shows; a click on the picture
+// brings its next step only), the living city map with its HUD, and Esc back to the main menu
+// over the map.
 #include <gtest/gtest.h>
 
 #include "game/screens/a13_intro.h"
@@ -9,6 +10,8 @@
 #include "game/shell/transitions.h"
 #include "platform/hge.h"
 #include "tests/support/game_harness.h"
+#include "tests/support/new_player_road.h"
+#include "tests/support/player_input.h"
 
 namespace tolvarin {
 namespace {
@@ -74,6 +77,36 @@ TEST(NewPlayerEndToEnd, PassesTheIntroToTheLivingMapAndGoesBackToTheMenu) {
   EXPECT_EQ(step, Step::kDone);
   EXPECT_TRUE(IsScreenOpen(ScreenId::CityMap));
   EXPECT_FALSE(IsScreenOpen(ScreenId::MapHud));
+}
+
+// Clicked through on the picture, the intro comic goes one step a click, in order, and ends by its
+// own last step, never at the first click.
+TEST(NewPlayerEndToEnd, EachClickOnTheIntroComicBringsItsNextStepOnly) {
+  GameHarness game;
+  ASSERT_TRUE(game.Start());
+  ASSERT_NO_FATAL_FAILURE(qelt_test::ToTheIntroComic(game));
+  const comics::Timeline& t = _A23_COMICS::TimelineForTests();
+  const int steps = static_cast<int>(t.script().steps.size());
+  ASSERT_GE(steps, 8);
+  int clicks = 0;
+  while (!t.finished() && clicks < steps) {
+    // A click counts once clicks go on and the last caption has been up for a while.
+    ASSERT_TRUE(qelt_test::FramesUntil(
+        game, [&t] { return t.finished() || (t.clickAdvance() && !t.clickBlocked()); }, 600));
+    if (t.finished()) break;
+    const int before = t.stepIndex();
+    qelt_test::ClickAt(game, 512, 400);
+    ++clicks;
+    game.Frames(1);
+    EXPECT_EQ(t.stepIndex(), before + 1) << "click " << clicks;
+    EXPECT_TRUE(IsScreenOpen(ScreenId::Comics));
+    EXPECT_FALSE(t.finished() && t.stepIndex() < steps) << "click " << clicks;
+  }
+  ASSERT_TRUE(qelt_test::FramesUntil(game, [&t] { return t.finished(); }, 600));
+  EXPECT_GE(clicks, steps - 3) << "the last steps forbid clicks and end by their own time";
+  EXPECT_EQ(t.stepIndex(), steps) << "every step fired";
+  ASSERT_TRUE(qelt_test::FramesUntil(
+      game, [] { return IsScreenOpen(ScreenId::MapHud) && !IsTransitionRunning(); }));
 }
 
 }  // namespace

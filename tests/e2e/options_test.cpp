@@ -20,6 +20,7 @@
 #include "game/shell/screens.h"
 #include "platform/hge.h"
 #include "qelt_engine/core/qelt_core.h"
+#include "qelt_engine/gui/qelt_gui_check_box.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/main_menu_start.h"
 #include "tests/support/real_backend_game.h"
@@ -38,6 +39,7 @@ constexpr float kHidden[3][2] = {{42, 86}, {386, 86}, {214, 118}};
 constexpr float kMusicY = 308, kTrackLeft = 432;
 constexpr float kTipsX = 546, kTipsY = 384;
 constexpr float kQualityX = 306, kQualityY = 420;
+constexpr float kFullscreenX = 306, kFullscreenY = 456;
 constexpr float kCreditsX = 402, kOkX = 622, kButtonsY = 498;
 
 void WaitWhile(GameHarness& game, bool (*busy)()) {
@@ -124,6 +126,35 @@ TEST(OptionsWindow, APlayerChangesTheOptionsReadsTheCreditsAndFindsTheBuildInfor
   EXPECT_NE(profile.find("is_show_tips = 0"), std::string::npos) << profile;
   EXPECT_NE(profile.find("options_music_volume = " + std::to_string(music + 30)),
             std::string::npos);
+}
+
+// The full-screen box switches the mode both ways and the window stays open over the menu, its box
+// showing the mode, until OK closes it with its line.
+TEST(OptionsWindow, TheFullScreenBoxSwitchesTheModeAndTheWindowStaysOpen) {
+  GameHarness game;
+  game.SetDebugFlag("is_gamelog", true);
+  ASSERT_NO_FATAL_FAILURE(qelt_test::StartToTheMenu(game));
+  ASSERT_TRUE(qelt_engine::EngineSettings.fullscreen) << "the default start is full screen";
+  ClickAt(game, kOptionsX, kOptionsY);
+  WaitWhile(game, OptionsBusy);
+  const auto box = std::dynamic_pointer_cast<qelt_engine::Gui::CheckBox>(
+      _A5_OPTIONS::GetControl("a5_fullscreen"));
+  ASSERT_TRUE(box);
+  for (const bool to_fullscreen : {false, true}) {
+    SCOPED_TRACE(to_fullscreen ? "back to full screen" : "into a window");
+    ClickAt(game, kFullscreenX, kFullscreenY);
+    game.Frames(120);
+    EXPECT_EQ(qelt_engine::EngineSettings.fullscreen, to_fullscreen);
+    EXPECT_EQ(qelt_engine::Core::IsWindowed(), !to_fullscreen);
+    ASSERT_TRUE(OptionsOpen());
+    EXPECT_FALSE(OptionsBusy()) << "not closing";
+    EXPECT_EQ(box->IsChecked(), to_fullscreen);
+    EXPECT_TRUE(_A2_MAINMENU::blocked);
+  }
+  EXPECT_EQ(game.ReadUser("gameplay.log").find("OPTIONS:"), std::string::npos);
+  ClickAt(game, kOkX, kButtonsY);
+  WaitWhile(game, OptionsOpen);
+  EXPECT_NE(game.ReadUser("gameplay.log").find("fullscreen = 1,"), std::string::npos);
 }
 
 int g_real_frames = 0;

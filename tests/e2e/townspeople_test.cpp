@@ -22,6 +22,7 @@
 #include "qelt_engine/nodes/qelt_text_node.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/main_menu_start.h"
+#include "tests/support/new_player_road.h"
 
 namespace tolvarin {
 namespace {
@@ -283,6 +284,27 @@ TEST(Townspeople, AStandingHouseBringsItsNewcomers) {
   ApplySavePoint("build_house1");
   EXPECT_TRUE(_M_MAN_LIST::At(child).exists);
   EXPECT_FALSE(_M_MAN_LIST::At(builder).exists);
+}
+
+// A new player's map has no house yet: the townspeople chat, but never of new houses.
+TEST(Townspeople, ANewPlayersTownspeopleSpeakOfNoHouseBeforeOneStands) {
+  GameHarness game;
+  ASSERT_NO_FATAL_FAILURE(qelt_test::NewPlayerToTheMap(game, "Nike"));
+  ASSERT_FALSE(_M_BUILD_LIST::IsBuilt("build_house1"));
+  std::vector<std::string> said;
+  for (int i = 0; i < 7300; ++i) {
+    // The pointer stirs, so that the HUD takes no rest for a wish to view the city.
+    game.hge()->MoveMouse(600.0f + static_cast<float>(i % 2), 300.0f);
+    game.Frames(1);
+    for (int m = 0; m < _M_MAN_LIST::Count(); ++m) {
+      const SpeechWindow& w = _M_MAN_LIST::At(m).speech;
+      if (w.open && std::find(said.begin(), said.end(), w.text) == said.end())
+        said.push_back(w.text);
+    }
+  }
+  EXPECT_GE(said.size(), 2u) << "they chat";
+  for (const std::string& text : said)
+    EXPECT_EQ(text.find("new houses"), std::string::npos) << text;
 }
 
 TEST(Townspeople, ALongRunOnTheMapLogsNoErrorLine) {

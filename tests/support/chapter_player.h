@@ -48,6 +48,7 @@
 #include "game/screens/a20_dif.h"
 #include "game/screens/a23_comics.h"
 #include "game/screens/a2_mainmenu.h"
+#include "game/shell/game_start.h"
 #include "game/shell/player_list.h"
 #include "game/shell/player_profile.h"
 #include "game/shell/screens.h"
@@ -171,6 +172,11 @@ class ChapterPlayer {
     };
     for (int id = 0; id < kScreenCount; ++id) mix(IsScreenOpen(static_cast<ScreenId>(id)));
     mix(IsTransitionRunning());
+    // The logos follow one another, and the loading bar grows.
+    if (IsScreenOpen(ScreenId::Logo)) {
+      mix(_A13_INTRO::LogoIndex());
+      mix(LoadingProgress);
+    }
     mix(_A30_REEL::IsRunning() ? _A30_REEL::RunnerForTests().index() : -1);
     mix(CurrentProfile.gold);
     mix(CurrentProfile.gold_draw);

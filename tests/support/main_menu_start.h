@@ -1,6 +1,6 @@
 // Ways for end-to-end tests to reach the main menu of the real game on the default data, and to
 // act on it as a player does: the logos skipped, the loading done, the prompt clicked away, and
-// the menu's panels settled; the number of quads drawn with a texture; the error lines but the
+// the menu's panels settled; the number of quads drawn with a texture; the error lines but a
 // logo count's end. Clicks and key presses are player_input.h's.
 #pragma once
 
@@ -72,7 +72,7 @@ inline int QuadsOf(const GameHarness& game, const char* texture) {
   return static_cast<int>(TexturedQuads(game, texture).size());
 }
 
-// The error lines but the one of the logo count's end (the data has three logos).
+// The error lines but the one of a logo count's end before a fifth logo (data with fewer logos).
 inline std::vector<std::string> OtherErrors(const GameHarness& game) {
   std::vector<std::string> out;
   for (const std::string& line : game.ErrorLines())

@@ -1,5 +1,6 @@
 // Logos: the game's title (gold serif lettering, a "3" medallion and laurel branches), the
-// engine's (flat and geometric, cool colours) and the studio's (an amphora emblem). All on a
+// engine's (flat and geometric, cool colours), the studio's (an amphora emblem), and two cards
+// between them: the sound card (a lyre) and the game's motto over an olive branch. All on a
 // transparent ground, so any screen colour shows around them.
 #include <cmath>
 
@@ -146,6 +147,62 @@ Image StudioLogo(const ArtFonts& fonts) {
   return img;
 }
 
+// A lyre standing on its sound box: two horns curving out and in again, a yoke across their
+// tips and five strings.
+Shape Lyre(float cx, float top, float h) {
+  const float w = h * 0.62f;
+  std::vector<Point> left, right;
+  for (int i = 0; i <= 20; ++i) {
+    const float t = i / 20.0f;
+    const float y = top + h * 0.78f * (1 - t);
+    const float bulge = std::sin(t * 3.14159f * 1.15f) * w * 0.32f;
+    left.push_back({cx - w * 0.18f - bulge - t * w * 0.12f, y});
+    right.push_back({cx + w * 0.18f + bulge + t * w * 0.12f, y});
+  }
+  const Shape horns = Union(Polyline(left, h * 0.045f), Polyline(right, h * 0.045f));
+  const Shape yoke =
+      RoundRect(cx - w * 0.42f, top + h * 0.06f, cx + w * 0.42f, top + h * 0.13f, h * 0.03f);
+  const Shape box = Ellipse(cx, top + h * 0.84f, w * 0.34f, h * 0.14f);
+  return Union({horns, yoke, box});
+}
+
+Image SoundCard(const ArtFonts& fonts) {
+  Image img(480, 160);
+  const float cx = 78, top = 24, h = 112;
+  const Shape lyre = Lyre(cx, top, h);
+  DropShadow(img, lyre, 2, 4, 3, WithAlpha(kBlack, 0.4f));
+  Fill(img, Grow(lyre, 1.8f), Solid(kInk));
+  Fill(img, lyre, GoldPaint(top, top + h));
+  Bevel(img, lyre, 2.0f, kWhite, kGoldDark, 0.45f);
+  std::vector<Shape> strings;
+  for (int i = 0; i < 5; ++i) {
+    const float x = cx - 16 + i * 8.0f;
+    strings.push_back(Capsule({x, top + h * 0.12f}, {x, top + h * 0.8f}, 0.9f));
+  }
+  Fill(img, Union(strings), Solid(WithAlpha(kCream, 0.95f)));
+
+  const Shape best = fonts.serif_bold.At("Best played", 46, 150, 74);
+  const Shape sound = fonts.sans_bold.At("WITH THE SOUND ON", 20, 154, 112, 4.0f);
+  Fill(img, Grow(best, 2.5f), Solid(kInkDeep));
+  Fill(img, best, Vertical(best.bounds.y0, best.bounds.y1, kCream, kSand));
+  Fill(img, Grow(sound, 2.0f), Solid(kInkDeep));
+  Fill(img, sound, Solid(kGoldLight));
+  return img;
+}
+
+Image MottoCard(const ArtFonts& fonts) {
+  Image img(560, 160);
+  // The olive branch runs under the words, from the left.
+  DrawLaurel(img, {70, 132}, {260, 150}, {490, 118}, 9, 13);
+  const Shape line1 = fonts.serif_bold.Centred("A city to raise again", 40, 280, 48, 0.5f);
+  const Shape line2 = fonts.sans_bold.Centred("ONE CHAIN AT A TIME", 18, 280, 92, 5.0f);
+  Fill(img, Grow(line1, 2.5f), Solid(kInkDeep));
+  Fill(img, line1, Vertical(line1.bounds.y0, line1.bounds.y1, kCream, kSand));
+  Fill(img, Grow(line2, 2.0f), Solid(kInkDeep));
+  Fill(img, line2, Solid(kGoldLight));
+  return img;
+}
+
 }  // namespace
 
 void AddLogoAssets(const ArtFonts& fonts, std::vector<Asset>* out) {
@@ -157,6 +214,10 @@ void AddLogoAssets(const ArtFonts& fonts, std::vector<Asset>* out) {
   add("logo_qelt_engine", 480, 160, "engine logo \"qelt_engine\"", [f] { return EngineLogo(*f); });
   add("logo_quendry_games", 480, 160, "studio logo \"Quendry Games\"",
       [f] { return StudioLogo(*f); });
+  add("logo_sound", 480, 160, "the sound card: a lyre, \"Best played with the sound on\"",
+      [f] { return SoundCard(*f); });
+  add("logo_motto", 560, 160, "the game's motto over an olive branch",
+      [f] { return MottoCard(*f); });
 }
 
 }  // namespace artgen

@@ -38,6 +38,7 @@ edip_active_tutorial = { { "qe_walk", 30 }, { "qe_stand", 30 } }
 -- The text lists the behaviour sets name: keys of texts.man_edip.
 edip_texts_monolog = { "mon_walk", "mon_story" }
 edip_texts_menu = { "mon_menu" }
+edip_texts_menu_newcomer = { "mon_menu_newcomer" }
 edip_texts_idle = { "mon_idle" }
 edip_texts_click = { "mon_click" }
 

@@ -15,9 +15,12 @@ local function set(weights, active, point)
   }
 end
 
--- The tutorial: he walks and talks, but says nothing of buildings yet.
-local tutorial = set({ active = 40, monolog = 30, build = 0, idle = 20 }, { "edip_active_tutorial" })
-ch_01_level_01 = tutorial
+-- The tutorial: he walks and talks, but says nothing of buildings yet. The first save point is a
+-- brand-new player's, who has won no level: behind the main menu he welcomes, never welcomes back.
+local tutorial_weights = { active = 40, monolog = 30, build = 0, idle = 20 }
+local tutorial = set(tutorial_weights, { "edip_active_tutorial" })
+ch_01_level_01 = set(tutorial_weights, { "edip_active_tutorial" })
+ch_01_level_01.menu = "edip_texts_menu_newcomer"
 ch_01_level_01_2 = tutorial
 build_house1 = tutorial
 build_house1_2 = tutorial

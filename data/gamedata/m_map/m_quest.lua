@@ -47,6 +47,18 @@ q_chat = {
   term = { "", false },
 }
 
+-- The same chat about the new houses, only once the first of them stands.
+q_chat_houses = {
+  dtext = "chat_houses",
+  stextall = "status_chat",
+  actions = {
+    { type = "qa_goto", dest_rect = { 500, 460, 560, 500 }, fx = "m_man_walk", node = "walk" },
+    { type = "qa_dtext", node = "stand" },
+    { type = "qa_dtext", node = "stand" },
+  },
+  term = { "build_house1", true },
+}
+
 q_visit = {
   actions = {
     { type = "qa_move", fx = "m_man_visit", node = "walk" },

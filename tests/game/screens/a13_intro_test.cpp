@@ -93,7 +93,7 @@ TEST(IntroLogos, TheCountStopsAtTheFirstMissingLogoAndAtFive) {
   const Case cases[] = {
       {"no logo", kNoLogos, 0},
       {"one logo", "TEXTURES['logo_2'] = nil", 1},
-      {"the default three", "", 3},
+      {"the default five", "", 5},
       {"six logos", MoreLogos(), 5},
   };
   for (const Case& c : cases) {
@@ -138,8 +138,15 @@ TEST(IntroLogos, TheCountStopsAtTheFirstMissingLogoAndAtFive) {
       EXPECT_GE(frames, runs * 6);
       EXPECT_LE(frames, runs * 7 + 2);
     }
-    if (c.count == 5) {
-      EXPECT_FALSE(qelt_engine::ResourceManager::Find("logo_6")->IsLoaded());
+    // Five are found without asking for a sixth: the default data has none, and a sixth that
+    // exists stays unloaded.
+    const qelt_engine::ResourceHandle sixth = qelt_engine::ResourceManager::Find("logo_6");
+    if (c.count == 5 && !c.lua.empty()) {
+      ASSERT_TRUE(sixth);
+      EXPECT_FALSE(sixth->IsLoaded());
+    }
+    if (c.lua.empty()) {
+      EXPECT_FALSE(sixth);
     }
   }
 }

@@ -1,8 +1,8 @@
 // The options window in the running game on the default data: opening it runs every control's
 // callback yet changes nothing; the timer box's notice by where the window is opened; full screen
-// switching at once and closing without the log line; the colour depth and its notice; the
-// variant without a window mode; the window over the in-game menu; the exact OPTIONS line; and
-// data that lacks the menu, the controls or the content.
+// switching at once with the window left open, its box following the mode; the colour depth and
+// its notice; the variant without a window mode; the window over the in-game menu; the exact
+// OPTIONS line; and data that lacks the menu, the controls or the content.
 #include "game/screens/a5_options.h"
 
 #include <gtest/gtest.h>
@@ -206,7 +206,7 @@ TEST_F(OptionsWindowTest, TheTimerBoxShowsItsNoticeOnlyDuringAMatchThreeLevel) {
   }
 }
 
-TEST_F(OptionsWindowTest, FullScreenSwitchesAtOnceAndClosesTheWindowWithoutTheLine) {
+TEST_F(OptionsWindowTest, FullScreenSwitchesAtOnceAndTheWindowStaysOpenUntilOk) {
   for (const bool fullscreen : {true, false}) {
     SCOPED_TRACE(fullscreen ? "to a window" : "to full screen");
     Reset();
@@ -214,18 +214,51 @@ TEST_F(OptionsWindowTest, FullScreenSwitchesAtOnceAndClosesTheWindowWithoutTheLi
     OpenOverTheMenu();
     Settle();
     const int sounds_before = Plays("whoosh.wav");
+    const int lines_before = OptionsLines();
     Click(kFullscreen);
     EXPECT_EQ(qelt_engine::EngineSettings.fullscreen, !fullscreen);
     EXPECT_EQ(qelt_engine::Core::IsWindowed(), fullscreen);
-    EXPECT_TRUE(_A5_OPTIONS::IsBusyForTests()) << "closing";
-    // The shell's window-mode callback closes it as well: one close, one sound.
-    EXPECT_EQ(Plays("whoosh.wav") - sounds_before, 1);
+    Frames(60);
+    EXPECT_TRUE(IsScreenOpen(ScreenId::Options));
+    EXPECT_FALSE(_A5_OPTIONS::IsBusyForTests()) << "not closing";
+    EXPECT_EQ(Plays("whoosh.wav") - sounds_before, 0) << "no close sound";
+    EXPECT_EQ(OptionsLines(), lines_before);
+    EXPECT_TRUE(_A2_MAINMENU::blocked);
+    Click(kOk);
     WaitClosed();
-    EXPECT_EQ(OptionsLines(), 0);
+    EXPECT_EQ(OptionsLines(), lines_before + 1);
     EXPECT_FALSE(_A2_MAINMENU::blocked);
     EXPECT_TRUE(_M_MAIN.IsEnabled());
     EXPECT_FALSE(ModalFlag);
   }
+}
+
+// A switch the window did not make (the platform's own, or a refusal of the box's) shows in the
+// box from the next frame on, and the window stays.
+TEST_F(OptionsWindowTest, TheFullScreenBoxFollowsTheModeThePlatformRunsIn) {
+  Reset();
+  Apply({50, 50, true, false, 32, true, true});
+  OpenOverTheMenu();
+  Settle();
+  const auto box = std::dynamic_pointer_cast<qelt_engine::Gui::CheckBox>(
+      _A5_OPTIONS::GetControl("a5_fullscreen"));
+  ASSERT_TRUE(box);
+  ASSERT_FALSE(box->IsChecked());
+  hge_->System_SetStateBool(platform::HGE_WINDOWED, false);
+  Frames(2);
+  EXPECT_TRUE(qelt_engine::EngineSettings.fullscreen);
+  EXPECT_TRUE(box->IsChecked());
+  EXPECT_TRUE(IsScreenOpen(ScreenId::Options));
+  EXPECT_FALSE(_A5_OPTIONS::IsBusyForTests());
+
+  // Into a window on a desktop too small for one: the switch is refused, the box goes back.
+  WindowedAllowed = false;
+  Click(kFullscreen);
+  Frames(2);
+  EXPECT_TRUE(qelt_engine::EngineSettings.fullscreen);
+  EXPECT_FALSE(qelt_engine::Core::IsWindowed());
+  EXPECT_TRUE(box->IsChecked());
+  EXPECT_TRUE(IsScreenOpen(ScreenId::Options));
 }
 
 TEST_F(OptionsWindowTest, TheQualityBoxMovesTheDepthOnlyOnAChangeAndAsksForARestart) {

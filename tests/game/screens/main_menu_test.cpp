@@ -88,7 +88,7 @@ TEST_F(MainMenuTest, ItOpensOverTheMapWithThePlayersNameAndItsPanelsSlideIn) {
   EXPECT_TRUE(_M_MAIN.IsEnabled());
   EXPECT_FALSE(CurrentLevel.castle);
   EXPECT_FALSE(_A2_MAINMENU::blocked);
-  EXPECT_EQ(n.playerText->GetText(), L"Welcome back, Anna!");
+  EXPECT_EQ(n.playerText->GetText(), L"Welcome, Anna!");
   Frames(1);
   EXPECT_LT(MainPanelX(), 0.0f) << "still sliding in from the left";
   Settle();

@@ -253,13 +253,14 @@ TEST_F(ScreensTest, InALevelOverTheLogoScreenTheGameQuitsAtOnce) {
   EXPECT_TRUE(hge_->StepFrame()) << "the engine's quit flag ends the loop";
 }
 
-TEST_F(ScreensTest, TheWindowModeSwitchClosesTheOptionsAndNeedsARoomyDesktopForAWindow) {
+TEST_F(ScreensTest, TheWindowModeSwitchLeavesTheOptionsOpenAndNeedsARoomyDesktopForAWindow) {
   WindowedAllowed = true;
   _A5_OPTIONS::Open();
+  for (int i = 0; i < 100 && _A5_OPTIONS::IsBusyForTests(); ++i) hge_->StepFrame();
   EXPECT_TRUE(OnWindowModeRequest());
-  EXPECT_TRUE(_A5_OPTIONS::IsBusyForTests()) << "the window closes";
-  for (int i = 0; i < 100 && IsScreenOpen(ScreenId::Options); ++i) hge_->StepFrame();
-  EXPECT_FALSE(IsScreenOpen(ScreenId::Options));
+  hge_->StepFrame();
+  EXPECT_TRUE(IsScreenOpen(ScreenId::Options));
+  EXPECT_FALSE(_A5_OPTIONS::IsBusyForTests()) << "the window stays";
 
   WindowedAllowed = false;
   ASSERT_TRUE(hge_->windowed());
