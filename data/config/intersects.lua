@@ -124,15 +124,16 @@ map = {
   man = { nr = 1, rect = { { -12, -38, 24, 38 } } },
 }
 
--- The level's tasks panel: each slot closed at the screen's right edge, and opened (slid left).
--- Keep in step with g_interface's pos_task_slot_* (qelt_game.lua).
+-- The level's tasks panel: each slot closed at the screen's left edge (its plaque's part on the
+-- screen), and opened (slid right, the whole plaque). Keep in step with g_interface's
+-- pos_task_slot_* (qelt_game.lua) and the plaque (engine/g_int_task.lua).
 g_int = {
-  task_slot_1 = { nr = 1, rect = { { 0, 122, 145, 56 } } },
-  task_full_1 = { nr = 1, rect = { { 2, 120, 240, 60 } } },
-  task_slot_2 = { nr = 1, rect = { { 0, 202, 145, 56 } } },
-  task_full_2 = { nr = 1, rect = { { 2, 200, 240, 60 } } },
-  task_slot_3 = { nr = 1, rect = { { 0, 282, 145, 56 } } },
-  task_full_3 = { nr = 1, rect = { { 2, 280, 240, 60 } } },
-  task_slot_4 = { nr = 1, rect = { { 0, 362, 145, 56 } } },
-  task_full_4 = { nr = 1, rect = { { 2, 360, 240, 60 } } },
+  task_slot_1 = { nr = 1, rect = { { 0, 108, 142, 91 } } },
+  task_full_1 = { nr = 1, rect = { { 0, 108, 237, 91 } } },
+  task_slot_2 = { nr = 1, rect = { { 0, 214, 142, 91 } } },
+  task_full_2 = { nr = 1, rect = { { 0, 214, 237, 91 } } },
+  task_slot_3 = { nr = 1, rect = { { 0, 320, 142, 91 } } },
+  task_full_3 = { nr = 1, rect = { { 0, 320, 237, 91 } } },
+  task_slot_4 = { nr = 1, rect = { { 0, 426, 142, 91 } } },
+  task_full_4 = { nr = 1, rect = { { 0, 426, 237, 91 } } },
 }

@@ -1,8 +1,11 @@
 -- The level's tasks panel: a slot per task on the left of the field (resource group "100", loaded
--- with the level). A closed slot shows its badge and the end of its bar at the screen's edge; an
--- opened one slides right to show its text and prize. Keep the places in step with g_interface's
--- pos_task_slot_* (qelt_game.lua) and the hit areas g_int.task_slot_* and task_full_* of
--- config/intersects.lua. Node places are relative to the slot's centre.
+-- with the level). A closed slot shows the plaque's right part at the screen's edge: the task's
+-- text, wrapped to two lines, over its bar and the badge by the field; an opened one slides right
+-- by the prize's part (95 px) to show the prize too. The text stays within the part a closed slot
+-- shows, and the prize wholly behind the edge until the slot opens. Keep the places in step with
+-- the plaque (tools/artgen/assets_tasks.cpp), g_interface's pos_task_slot_* and the hit areas
+-- g_int.task_slot_* and task_full_* of config/intersects.lua. Node places are relative to the
+-- slot's centre.
 TEXTURES = TEXTURES or {}
 IMAGES = IMAGES or {}
 NODES = NODES or {}
@@ -42,45 +45,47 @@ picture("g_int_task_progress", "progress", 0)
 image_node("g_int_task_main", "g_int_task_slot")
 image_node("g_int_task_cover", "g_int_task_slot_cover")
 image_node("g_int_task_back_completed", "g_int_task_slot_completed")
-image_node("g_int_task_icon_completed", "g_int_task_tick", -98, 0, "g_int_task_tick_app")
-image_node("g_int_task_progress", "g_int_task_progress", -80, 15)
+-- The tick lies on the badge.
+image_node("g_int_task_icon_completed", "g_int_task_tick", 93, 20, "g_int_task_tick_app")
+image_node("g_int_task_progress", "g_int_task_progress", -19, 20)
 
--- The badges, at the slot's right end, by the field.
+-- The badges, at the slot's right end under the text, by the field.
 for _, kind in ipairs({ "score", "gold", "coin", "phoenix", "tile", "gem" }) do
   picture("g_int_task_badge_" .. kind, "icon_" .. kind)
-  image_node("g_int_task_icon_" .. kind, "g_int_task_badge_" .. kind, 95, 0)
+  image_node("g_int_task_icon_" .. kind, "g_int_task_badge_" .. kind, 93, 20)
 end
 -- Monoliths, chests, stones, bombs and combos have no picture of their own yet: they borrow one.
 for kind, badge in pairs({ monolith = "tile", chest = "gold", stone = "tile", bomb = "score",
                            combo = "score", crash = "gem", star = "score" }) do
-  image_node("g_int_task_icon_" .. kind, "g_int_task_badge_" .. badge, 95, 0)
+  image_node("g_int_task_icon_" .. kind, "g_int_task_badge_" .. badge, 93, 20)
 end
 for i = 1, 8 do
   picture("g_int_task_badge_chip_" .. i, "icon_chip_" .. i)
-  image_node("g_int_task_icon_chip_" .. i, "g_int_task_badge_chip_" .. i, 95, 0)
+  image_node("g_int_task_icon_chip_" .. i, "g_int_task_badge_chip_" .. i, 93, 20)
   picture("g_int_task_badge_hero_" .. i, "icon_hero_" .. i)
-  image_node("g_int_task_icon_hero_" .. i, "g_int_task_badge_hero_" .. i, 95, 0)
+  image_node("g_int_task_icon_hero_" .. i, "g_int_task_badge_hero_" .. i, 93, 20)
 end
 
--- The prize, at the left end above its number.
+-- The prize, in the plaque's left part above its number.
 for _, kind in ipairs({ "score", "gold", "phoenix", "time", "coin", "man" }) do
   picture("g_int_task_prize_" .. kind, "prize_" .. kind)
-  image_node("g_int_task_prize_icon_" .. kind, "g_int_task_prize_" .. kind, -98, -10)
+  image_node("g_int_task_prize_icon_" .. kind, "g_int_task_prize_" .. kind, -73, -17)
 end
 
-local function text_node(name, font, h_al, x, y, words, colour)
+local function text_node(name, font, h_al, x, y, words, colour, max_width)
   NODES[name] = {
-    type = 4, font = font, h_al = h_al, v_al = 1, text = words or "",
+    type = 4, font = font, h_al = h_al, v_al = 1, max_width = max_width, text = words or "",
     node_data = { x = x, y = y, hscale = 1, vscale = 1, color = colour or white },
   }
 end
-text_node("nt_g_int_task_desc", "font_small_dark", 0, -78, -10, "", ink)
-text_node("nt_g_int_task_prize_num", "font_small_dark", 1, -98, 15, "", ink)
+-- The text from 6 px off the screen's edge to 9 px short of the closed slot's end.
+text_node("nt_g_int_task_desc", "font_small_dark", 0, -19, -22, "", ink, 130)
+text_node("nt_g_int_task_prize_num", "font_small_dark", 1, -73, 17, "", ink)
 text_node("nt_notext", "font_small_dark", 0, 0, 0, "")
 
 -- A reached task: a ring on the badge in the panel, and a burst over it in the level's effects.
 NODES["g_int_task_complete_effect"] = {
-  type = 1, image = "g_field_ring", fx = "g_int_task_complete_ring", node_data = at(95, 0),
+  type = 1, image = "g_field_ring", fx = "g_int_task_complete_ring", node_data = at(93, 20),
 }
 NODES["g_task_complete_effect"] = {
   type = 1, image = "g_field_glow", fx = "g_task_complete_burst", node_data = at(0, 0),

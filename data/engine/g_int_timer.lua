@@ -105,6 +105,17 @@ bare("g_int_timer_failed_2")
 bare("g_int_timer_time_add", 60, 60)
 image_node("g_int_timer_time_add2", "g_int_timer_time_add")
 
+-- A tree is drawn child by child, each child's own children after all of them, then by z: the
+-- fill, a child of its holder, would come last, over the glass, the bubbles, the warning's red
+-- fill and the counters. The plaque, the inside of the tube and the warning's glow go first, the
+-- fill next, and the rest of the panel in its order above them.
+for _, name in ipairs({ "g_int_timer_back", "g_int_timer_back_notime", "g_int_timer_fill_back",
+                        "g_int_timer_warning_light" }) do
+  NODES[name].node_data.z = -0.2
+end
+NODES["g_int_timer_fill_active"].node_data.z = -0.1
+NODES["g_int_timer_fill_active_notime"].node_data.z = -0.1
+
 text("nt_g_int_score", "font_small_light", 76, 446, "0")
 text("nt_g_int_gold", "font_small_light", 76, 502, "0")
 text("nt_g_int_coins", "font_small_light", 76, 470, "0")

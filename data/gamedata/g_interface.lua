@@ -113,21 +113,22 @@ g_interface = {
   -- A button that cannot be pressed: {a, r, g, b}.
   color_set_no_active = { 255, 140, 140, 140 },
   -- The tasks panel's slots by their centres, at the screen's left edge (the timer panel holds
-  -- the right): off the screen, closed (the badge and the end of the bar show), opened; the hit areas g_int.task_slot_* and
+  -- the right): off the screen, closed (the plaque's right part shows: the text, the bar and the
+  -- badge), opened (slid right by the prize's part). The hit areas g_int.task_slot_* and
   -- task_full_* of config/intersects.lua follow them. Coins of a prize fly from the badge, and
   -- the completion burst plays over it.
-  pos_task_slot_hide_1 = { -200, 150 },
-  pos_task_slot_show_1 = { 25, 150 },
-  pos_task_slot_open_1 = { 122, 150 },
-  pos_task_slot_hide_2 = { -200, 230 },
-  pos_task_slot_show_2 = { 25, 230 },
-  pos_task_slot_open_2 = { 122, 230 },
-  pos_task_slot_hide_3 = { -200, 310 },
-  pos_task_slot_show_3 = { 25, 310 },
-  pos_task_slot_open_3 = { 122, 310 },
-  pos_task_slot_hide_4 = { -200, 390 },
-  pos_task_slot_show_4 = { 25, 390 },
-  pos_task_slot_open_4 = { 122, 390 },
-  dpos_task_slot_coins = { 95, 0 },
-  dpos_task_complete_effect = { 95, 0 },
+  pos_task_slot_hide_1 = { -200, 156 },
+  pos_task_slot_show_1 = { 25, 156 },
+  pos_task_slot_open_1 = { 120, 156 },
+  pos_task_slot_hide_2 = { -200, 262 },
+  pos_task_slot_show_2 = { 25, 262 },
+  pos_task_slot_open_2 = { 120, 262 },
+  pos_task_slot_hide_3 = { -200, 368 },
+  pos_task_slot_show_3 = { 25, 368 },
+  pos_task_slot_open_3 = { 120, 368 },
+  pos_task_slot_hide_4 = { -200, 474 },
+  pos_task_slot_show_4 = { 25, 474 },
+  pos_task_slot_open_4 = { 120, 474 },
+  dpos_task_slot_coins = { 93, 20 },
+  dpos_task_complete_effect = { 93, 20 },
 }

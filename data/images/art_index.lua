@@ -716,16 +716,16 @@ ART_INDEX = {
   ["images\\map\\people\\edip_zzz.png"] = { w = 28, h = 24 },
   -- the sign over the guide's door: resting
   ["images\\map\\people\\edip_rest.png"] = { w = 24, h = 24 },
-  -- task slot plaque (icon at the right, bar groove 40..196)
-  ["images\\hud\\tasks\\slot.png"] = { w = 240, h = 64 },
+  -- task slot plaque (prize part to x 95, text above the bar groove 101..185, badge at the right)
+  ["images\\hud\\tasks\\slot.png"] = { w = 240, h = 100 },
   -- task slot's hover rim
-  ["images\\hud\\tasks\\slot_cover.png"] = { w = 240, h = 64 },
+  ["images\\hud\\tasks\\slot_cover.png"] = { w = 240, h = 100 },
   -- green wash over a done task
-  ["images\\hud\\tasks\\slot_completed.png"] = { w = 240, h = 64 },
+  ["images\\hud\\tasks\\slot_completed.png"] = { w = 240, h = 100 },
   -- tick of a done task
   ["images\\hud\\tasks\\tick.png"] = { w = 32, h = 32 },
   -- task progress bar, cut from the left
-  ["images\\hud\\tasks\\progress.png"] = { w = 156, h = 10 },
+  ["images\\hud\\tasks\\progress.png"] = { w = 84, h = 10 },
   -- task badge: score
   ["images\\hud\\tasks\\icon_score.png"] = { w = 40, h = 40 },
   -- task badge: gold

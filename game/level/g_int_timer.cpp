@@ -22,6 +22,7 @@
 #include "qelt_engine/core/qelt_log.h"
 #include "qelt_engine/core/qelt_lookups.h"
 #include "qelt_engine/lua/qelt_lua.h"
+#include "qelt_engine/nodes/qelt_image_node.h"
 #include "qelt_engine/nodes/qelt_node_factory.h"
 #include "qelt_engine/nodes/qelt_particle_node.h"
 #include "qelt_engine/nodes/qelt_text_node.h"
@@ -195,6 +196,20 @@ void Visible(const NodeHandle& node, bool visible) {
   if (node) node->SetVisible(visible);
 }
 
+PictureRect WholePicture(const std::shared_ptr<qelt_engine::ImageNode>& image) {
+  if (!image) return {};
+  const qelt_engine::Sprite& sprite = image->GetSprite();
+  return {sprite.GetX(), sprite.GetY(), sprite.GetWidth(), sprite.GetHeight()};
+}
+
+// The fill's picture cut to the visible height, drawn from the fill's top.
+void CutFill(const std::shared_ptr<qelt_engine::ImageNode>& image, const PictureRect& whole,
+             float visible) {
+  if (!image) return;
+  const PictureRect cut = CutFillPicture(whole, visible);
+  image->GetSprite().SetTextureRect(cut.x, cut.y, cut.width, cut.height, true);
+}
+
 constexpr int kTimedLayout = 0;
 constexpr int kUntimedLayout = 1;
 
@@ -212,9 +227,13 @@ void LoadLayout(int layout) {
   for (int i = 0; i < 4; ++i) n.separators[i] = Load(t ? separators[i] : "empty");
   n.fill_back = Load(t ? "g_int_timer_fill_back" : "empty");
   fill_holder = Load("noimage");
-  fill_active = Image(t ? "g_int_timer_fill_active" : "g_int_timer_fill_active_notime");
+  n.fill_image = lookups::GetImageNode(t ? "g_int_timer_fill_active" : "g_int_timer_fill_active_notime");
+  n.fill_rect = WholePicture(n.fill_image);
+  fill_active = n.fill_image;
   fill_holder->AddChild(fill_active, false);
-  n.fill_warning = Image(t ? "g_int_timer_fill_warning" : "g_int_timer_fill_warning_notime");
+  n.warning_image = lookups::GetImageNode(t ? "g_int_timer_fill_warning" : "g_int_timer_fill_warning_notime");
+  n.warning_rect = WholePicture(n.warning_image);
+  n.fill_warning = n.warning_image;
   n.rank_empty = Load(t ? "g_int_timer_rank_empty" : "empty");
   n.rank_notime = Load(t ? "g_int_timer_rank_notime" : "empty");
   for (int i = 0; i < 3; ++i)
@@ -658,7 +677,10 @@ void PlaceFill() {
   fill_height = fill.fill_height;
   const float x = n.back_pos.x;
   const float y = n.back_pos.y + (static_cast<float>(timer_height) - fill.visible);
+  // The fill's top sinks with the time and its picture is cut to what stays in the tube: nothing
+  // of it is drawn below the tube, over the counters.
   fill_active->SetPosition(x, y, true);
+  CutFill(n.fill_image, n.fill_rect, fill.visible);
   if (in.puzzle) {
     fill_up->SetPosition(x, y, true);
     fill_up2->SetPosition(x + 16.0f, y + 2.0f, true);
@@ -667,6 +689,7 @@ void PlaceFill() {
   if (fill.darkened) fill_active->SetColor(fill.shade, fill.shade, fill.shade, 1.0f);
   if (warning_on) {
     n.fill_warning->SetPosition(x, y, true);
+    CutFill(n.warning_image, n.warning_rect, fill.visible);
     const qelt_engine::Color c = warning_fx.GetColor();
     n.warning_light->SetColor(c.r, c.g, c.b, c.a);
     n.fill_warning->SetColor(1.0f, 1.0f, 1.0f, c.a);

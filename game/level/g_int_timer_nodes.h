@@ -7,8 +7,10 @@
 #include <string>
 
 #include "game/level/g_int_timer.h"
+#include "game/level/timer_rules.h"
 
 namespace qelt_engine {
+class ImageNode;
 class TextNode;
 }
 
@@ -42,6 +44,10 @@ struct PanelNodes {
   Handle back, back2, glass_1, glass_2;
   std::array<Handle, 4> separators;  // master 1, expert 1, master 2, expert 2
   Handle fill_back, fill_warning, rank_empty, rank_notime, fill_shutter;
+  // The fill's and the warning fill's pictures (fill_active and fill_warning) and their whole
+  // texture rectangles: each frame draws the part the time leaves.
+  std::shared_ptr<qelt_engine::ImageNode> fill_image, warning_image;
+  PictureRect fill_rect, warning_rect;
   std::array<Handle, 3> rank_icon;
   std::array<Handle, kMaxBubbles> bubbles;
   TextHandle rank_puzzle_text, time_add_text;

@@ -26,6 +26,11 @@ TimerFill PlaceTimerFill(const TimerFillInput& in) {
   return out;
 }
 
+PictureRect CutFillPicture(const PictureRect& full, float visible) {
+  const float rows = std::max(std::min(visible, full.height), 0.0f);
+  return {full.x, full.y + full.height - rows, full.width, rows};
+}
+
 int LevelTimeFor(const std::string& mode, int ttime, bool supertime_on, float supertime) {
   int level_time = mode == "puzzle" ? ttime : ttime * 1000;
   if (supertime_on) level_time = static_cast<int>(static_cast<float>(level_time) * supertime);

@@ -37,6 +37,14 @@ struct TimerFill {
 
 TimerFill PlaceTimerFill(const TimerFillInput& in);
 
+// A rectangle of a picture's texture: its top-left corner and size, in pixels.
+struct PictureRect {
+  float x = 0.0f, y = 0.0f, width = 0.0f, height = 0.0f;
+};
+// The part of the fill's picture drawn for a fill `visible` pixels high: its bottom rows, so that
+// the picture is cut at the top and stays where it stands in the tube (never taller than itself).
+PictureRect CutFillPicture(const PictureRect& full, float visible);
+
 // levels_timer's ttime as the panel's level_time: ms (puzzles: turns), stretched by the supertime
 // factor while the profile's supertime is on.
 int LevelTimeFor(const std::string& mode, int ttime, bool supertime_on, float supertime);

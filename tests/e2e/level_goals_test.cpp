@@ -2,8 +2,11 @@
 // the start window lists the level's chip task, chains of that colour drawn with the mouse fill
 // the task's bar, the task completes and pays its gold, the win sequence runs, the results window
 // is clicked away, and the map shows the gold that the profile file holds with the next level.
+// And the task's slot as the player reads it, closed and opened with the mouse: its text wholly
+// on the screen, its prize too once opened.
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,8 +24,10 @@
 #include "game/shell/transitions.h"
 #include "platform/hge.h"
 #include "qelt_engine/core/qelt_utils.h"
+#include "qelt_engine/fx/qelt_fx.h"
 #include "qelt_engine/nodes/qelt_image_node.h"
 #include "qelt_engine/nodes/qelt_text_node.h"
+#include "tests/support/drawn_boxes.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/main_menu_start.h"
 
@@ -227,6 +232,128 @@ TEST(LevelGoalsEndToEnd, ANewPlayerCompletesTheFirstLevelsChipTaskAndWinsBackToT
   const auto& gold_text = _A3_MAP::GoldTextForTests();
   ASSERT_TRUE(gold_text);
   EXPECT_EQ(qelt_engine::ToNarrow(gold_text->GetText()), std::to_string(CurrentProfile.gold));
+  for (const std::string& line : qelt_test::OtherErrors(game)) ADD_FAILURE() << line;
+}
+
+// What is wrong with where the slot's texts were drawn in the frame; "" when nothing is. Its
+// text lies wholly on the screen, on its plaque and clear of its badge; its prize's text lies
+// wholly behind the screen's edge while the slot is closed, and wholly on the screen and the plaque
+// once it is opened: no text is cut by the edge.
+std::string WhereTheSlotsTextsLie(const _G_INT_TASK_SLOT& slot,
+                                  const std::vector<platform::hgeQuad>& frame, bool opened) {
+  using qelt_test::Box;
+  const Box screen{0, 0, 1024, 768};
+  const std::vector<Box> plaque = qelt_test::DrawnBoxes(
+      dynamic_cast<const qelt_engine::ImageNode*>(slot.main_node.get()), frame);
+  const std::vector<Box> badge =
+      qelt_test::DrawnBoxes(dynamic_cast<const qelt_engine::ImageNode*>(slot.icon.get()), frame);
+  const std::vector<Box> text = qelt_test::LetterBoxes(slot.desc_text.get(), frame);
+  const std::vector<Box> prize = qelt_test::LetterBoxes(slot.prize_text.get(), frame);
+  std::ostringstream out;
+  const char* state = opened ? "opened: " : "closed: ";
+  if (plaque.empty() || badge.empty()) return std::string(state) + "no plaque or badge drawn";
+  if (text.empty()) out << state << "no text drawn; ";
+  for (const Box& b : text) {
+    if (!qelt_test::Inside(b, screen)) out << state << "a letter off the screen at " << b << "; ";
+    if (!qelt_test::Inside(b, plaque[0])) out << state << "a letter off the plaque at " << b << "; ";
+    if (qelt_test::Overlap(b, badge[0])) out << state << "a letter on the badge at " << b << "; ";
+  }
+  if (opened && prize.empty()) out << state << "no prize drawn; ";
+  for (const Box& b : prize) {
+    if (!opened && b.x1 > screen.x0 + 0.5f)
+      out << state << "the prize shows at " << b << "; ";
+    if (opened && (!qelt_test::Inside(b, screen) || !qelt_test::Inside(b, plaque[0])))
+      out << state << "the prize off the screen or the plaque at " << b << "; ";
+  }
+  return out.str();
+}
+
+TEST(LevelGoalsEndToEnd, TheTaskSlotsTextLiesWhollyOnTheScreenClosedAndOpened) {
+  GameHarness game;
+  game.SkipTutorialReel();
+  ASSERT_TRUE(game.Start());
+  platform::headless::HgeImpl* hge = game.hge();
+  namespace T = _G_INT_TASK;
+
+  enum class Step { kLoading, kComic, kMap, kStartWindow, kClosed, kHover, kOpening, kDone };
+  Step step = Step::kLoading;
+  int wait = 0;
+  bool key_held = false;
+  auto tap = [&](int key) {
+    if (!key_held) {
+      hge->KeyDown(key);
+      key_held = true;
+      return false;
+    }
+    hge->KeyUp(key);
+    key_held = false;
+    return true;
+  };
+  auto settled = [](const _G_INT_TASK_SLOT& slot) {
+    return !slot.main_node || !slot.main_node->GetFx() || slot.main_node->GetFx()->IsFinished();
+  };
+  std::string closed, opened;
+  bool closed_seen = false, opened_seen = false;
+
+  game.RunLoop(
+      [&](int) {
+        if (IsTransitionRunning() && !key_held) return;
+        const _G_INT_TASK_SLOT& slot = T::slots[0];
+        switch (step) {
+          case Step::kLoading:
+            if (_A13_INTRO::IsReady() && tap(platform::HGEK_SPACE)) step = Step::kComic;
+            break;
+          case Step::kComic:
+            if (IsScreenOpen(ScreenId::Comics) && tap(platform::HGEK_SPACE)) step = Step::kMap;
+            break;
+          case Step::kMap:
+            if (!IsScreenOpen(ScreenId::MapHud)) break;
+            hge->MoveMouse(902, 712);
+            if (++wait < 90) break;
+            if (tap(platform::HGEK_LBUTTON)) {
+              step = Step::kStartWindow;
+              wait = 0;
+            }
+            break;
+          case Step::kStartWindow:
+            if (!IsScreenOpen(ScreenId::LevelStart) || !_A35_LEVELSTART::prompt_shown) break;
+            if (tap(platform::HGEK_LBUTTON)) {
+              hge->MoveMouse(600, 740);
+              step = Step::kClosed;
+            }
+            break;
+          case Step::kClosed:
+            if (!CurrentLevel.running || !GameField().fieldIdle || !T::present[0] ||
+                !settled(slot) || slot.main_node->GetPosition().x != slot.pos_show.x)
+              break;
+            closed = WhereTheSlotsTextsLie(slot, hge->last_frame_quads(), false);
+            closed_seen = true;
+            // The pointer rests on the slot's part on the screen.
+            hge->MoveMouse(60, slot.pos_show.y);
+            step = Step::kHover;
+            break;
+          case Step::kHover:
+            if (!slot.hovered && !key_held) break;
+            if (tap(platform::HGEK_LBUTTON)) step = Step::kOpening;
+            break;
+          case Step::kOpening:
+            if (!slot.open || !settled(slot) || ++wait < 3) break;
+            opened = WhereTheSlotsTextsLie(slot, hge->last_frame_quads(), true);
+            opened_seen = true;
+            step = Step::kDone;
+            hge->RequestClose();
+            break;
+          case Step::kDone: break;
+        }
+      },
+      6000);
+
+  ASSERT_EQ(step, Step::kDone) << "stopped at step " << static_cast<int>(step);
+  EXPECT_EQ(CurrentLevel.file, "level_1_01_normal");
+  ASSERT_TRUE(closed_seen && opened_seen);
+  EXPECT_FALSE(T::slots[0].description.empty());
+  EXPECT_EQ(closed, "") << T::slots[0].description;
+  EXPECT_EQ(opened, "") << T::slots[0].description;
   for (const std::string& line : qelt_test::OtherErrors(game)) ADD_FAILURE() << line;
 }
 

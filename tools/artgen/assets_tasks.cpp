@@ -1,6 +1,11 @@
 // The level's goals: the task slot's marble plaque with its hover rim, completed back and tick,
 // the gold progress bar, a round badge per task type (a chip badge per skin, a hero badge per
 // hero), the small prize icons, and the level-start scroll in its three variants with their logos.
+//
+// The plaque stands at the screen's left edge with its right part showing (x 95 on, the closed
+// slot): the task's text in two lines at the top, under it the bar's groove and the badge by the
+// field. Its left part (the prize's place, behind a divider) shows once the slot is opened. Keep
+// in step with engine/g_int_task.lua, which places the nodes on this plaque.
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -13,7 +18,10 @@ namespace {
 
 using namespace palette;
 
-constexpr int kSlotW = 240, kSlotH = 64;
+constexpr int kSlotW = 240, kSlotH = 100;
+// The closed slot's part (the prize's part lies left of it), and the bar's groove.
+constexpr float kShownX = 95;
+constexpr float kBarX0 = 101, kBarX1 = 185, kBarY0 = 65, kBarY1 = 75;
 constexpr int kBadge = 40;
 constexpr int kPrize = 26;
 constexpr int kScrollW = 560, kScrollH = 400;
@@ -32,18 +40,24 @@ constexpr HeroLook kHeroes[8] = {
 
 Image SlotPanel() {
   Image img(kSlotW, kSlotH);
-  const Shape outer = RoundRect(3, 2, kSlotW - 3.0f, kSlotH - 5.0f, 12);
+  const Shape outer = RoundRect(3, 2, kSlotW - 3.0f, kSlotH - 7.0f, 12);
   DropShadow(img, outer, 0, 2.5f, 3, WithAlpha(kBlack, 0.45f));
   DrawMarblePanel(img, outer, 4.0f, 41);
-  // The bar's groove under the text, ending by the badge at the right.
-  Fill(img, RoundRect(40, 42, 196, 52, 4), Solid(WithAlpha(kInk, 0.35f)));
+  // The prize's part, set off by an engraved line.
+  Fill(img, RoundRect(kShownX - 4, 14, kShownX - 2.5f, kSlotH - 19.0f, 0.75f),
+       Solid(WithAlpha(kInk, 0.3f)));
+  Fill(img, RoundRect(kShownX - 2.5f, 14, kShownX - 1, kSlotH - 19.0f, 0.75f),
+       Solid(WithAlpha(kWhite, 0.45f)));
+  // The bar's groove under the text, ending by the badge.
+  Fill(img, RoundRect(kBarX0 - 1, kBarY0 - 1, kBarX1 + 1, kBarY1 + 1, 4),
+       Solid(WithAlpha(kInk, 0.35f)));
   return img;
 }
 
 // A bright rim: laid over the plaque while the pointer rests on it.
 Image SlotCover() {
   Image img(kSlotW, kSlotH);
-  const Shape rim = Outline(RoundRect(4, 3, kSlotW - 4.0f, kSlotH - 6.0f, 12), 3.0f);
+  const Shape rim = Outline(RoundRect(4, 3, kSlotW - 4.0f, kSlotH - 8.0f, 12), 3.0f);
   Glow(img, rim, 4.0f, WithAlpha(kGoldLight, 0.8f));
   Fill(img, rim, Solid(kGoldLight));
   return img;
@@ -52,9 +66,9 @@ Image SlotCover() {
 // A green wash over a finished task's plaque.
 Image SlotCompleted() {
   Image img(kSlotW, kSlotH);
-  const Shape inner = RoundRect(8, 7, kSlotW - 8.0f, kSlotH - 10.0f, 9);
+  const Shape inner = RoundRect(8, 7, kSlotW - 8.0f, kSlotH - 12.0f, 9);
   Fill(img, inner,
-       Vertical(7, kSlotH - 10.0f, WithAlpha(kOliveLight, 0.55f), WithAlpha(kOlive, 0.55f)));
+       Vertical(7, kSlotH - 12.0f, WithAlpha(kOliveLight, 0.55f), WithAlpha(kOlive, 0.55f)));
   return img;
 }
 
@@ -68,10 +82,12 @@ Image CompletedTick() {
   return img;
 }
 
+constexpr int kBarW = static_cast<int>(kBarX1 - kBarX0), kBarH = static_cast<int>(kBarY1 - kBarY0);
+
 Image ProgressBar() {
-  Image img(156, 10);
-  const Shape bar = RoundRect(0, 0, 156, 10, 4);
-  Fill(img, bar, Vertical(0, 10, kGoldLight, kGoldDark));
+  Image img(kBarW, kBarH);
+  const Shape bar = RoundRect(0, 0, kBarW, kBarH, 4);
+  Fill(img, bar, Vertical(0, kBarH, kGoldLight, kGoldDark));
   Stroke(img, bar, 0.8f, Solid(WithAlpha(kInk, 0.6f)));
   return img;
 }
@@ -206,12 +222,14 @@ void AddTaskAssets(const ArtFonts& fonts, std::vector<Asset>* out) {
     AddAsset(out, std::move(file), w, h, std::move(note), std::move(draw));
   };
   const std::string dir = "images\\hud\\tasks\\";
-  add(dir + "slot.png", kSlotW, kSlotH, "task slot plaque (icon at the right, bar groove 40..196)",
+  add(dir + "slot.png", kSlotW, kSlotH,
+      "task slot plaque (prize part to x 95, text above the bar groove 101..185, badge at the "
+      "right)",
       SlotPanel);
   add(dir + "slot_cover.png", kSlotW, kSlotH, "task slot's hover rim", SlotCover);
   add(dir + "slot_completed.png", kSlotW, kSlotH, "green wash over a done task", SlotCompleted);
   add(dir + "tick.png", 32, 32, "tick of a done task", CompletedTick);
-  add(dir + "progress.png", 156, 10, "task progress bar, cut from the left", ProgressBar);
+  add(dir + "progress.png", kBarW, kBarH, "task progress bar, cut from the left", ProgressBar);
   for (const char* kind : {"score", "gold", "coin", "phoenix", "tile", "gem"})
     add(dir + "icon_" + kind + ".png", kBadge, kBadge, std::string("task badge: ") + kind,
         [k = std::string(kind)] { return TypeBadge(k); });

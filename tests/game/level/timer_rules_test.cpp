@@ -83,6 +83,31 @@ TEST(TimerFill, StandsForTheTimeShownWithinTheTube) {
   }
 }
 
+TEST(TimerFill, ThePictureIsCutAtItsTopToTheVisibleHeight) {
+  // A 40 x 300 picture at (8, 16) of its texture.
+  const PictureRect whole{8, 16, 40, 300};
+  struct Case {
+    const char* what;
+    float visible;
+    PictureRect cut;
+  };
+  const Case cases[] = {
+      {"full: the whole picture", 300, {8, 16, 40, 300}},
+      {"half: the bottom half, so the picture stays in place", 150, {8, 166, 40, 150}},
+      {"the 2-px sliver: the last two rows", 2, {8, 314, 40, 2}},
+      {"taller than the picture: never more than the picture", 420, {8, 16, 40, 300}},
+      {"nothing: no rows, at the picture's bottom", -5, {8, 316, 40, 0}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const PictureRect cut = CutFillPicture(whole, c.visible);
+    EXPECT_FLOAT_EQ(cut.x, c.cut.x);
+    EXPECT_FLOAT_EQ(cut.y, c.cut.y);
+    EXPECT_FLOAT_EQ(cut.width, c.cut.width);
+    EXPECT_FLOAT_EQ(cut.height, c.cut.height);
+  }
+}
+
 TEST(TimerFill, TheDeveloperClockReadsMinutesAndWholeSeconds) {
   const std::pair<int, const char*> cases[] = {
       {65000, "01:05"},  {605000, "10:05"}, {59999, "00:59"}, {0, "00:00"},
