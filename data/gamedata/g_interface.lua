@@ -63,11 +63,12 @@ g_interface = {
   timer_pos_gold = { 956, 542 },
   timer_pos_coins = { 956, 510 },
   timer_pos_time = { 940, 100 },
-  -- The count-ups: need_num_*_d every need_num_*_time ms.
+  -- The count-ups: need_num_*_d every need_num_*_time ms. Gold counts a pickup of 100 up in
+  -- 0.3 s, so that the counter has shown all of a level's gold by the time the results count it.
   need_num_score_time = 30,
   need_num_score_d = 5,
   need_num_gold_time = 30,
-  need_num_gold_d = 1,
+  need_num_gold_d = 10,
   -- What the pickups pay, and a field time bonus's ms.
   gold_tile = 100,
   gold_gem = 100,
@@ -80,10 +81,13 @@ g_interface = {
   tile_fly_pause_k = { 1.0, 1.8 },
   -- A chest's prize caption stands this far from the chest.
   dpos_chest_prize_text = { 0, -30 },
-  -- The gold of a won level: time left / bonus_time_score (by difficulty) x bonus_time_score_d;
-  -- the summary drains the time in about bonus_nominal_time ms.
-  bonus_time_score = { 1500, 1000, 800 },
-  bonus_time_score_d = 2,
+  -- The gold of a won level: time left / bonus_time_score (ms a step, by difficulty) x
+  -- bonus_time_score_d (gold a step); the summary drains the time in about bonus_nominal_time ms.
+  -- The first level pays 60 to 100 for its time through a whole number of gold a step, so its
+  -- steps must stay well under 100 (here at most 360 s of supertime over 8 s: 45), or a step
+  -- would round to no gold at all.
+  bonus_time_score = { 15000, 10000, 8000 },
+  bonus_time_score_d = 20,
   bonus_nominal_time = 2500,
   -- The score's gold by tiers {points, gold a point}, timed and relaxed; a bonus level's chests.
   score_prize_timed_k = {

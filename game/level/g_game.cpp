@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 
 #include "game/field/g_gamefield.h"
@@ -37,7 +38,17 @@ constexpr int kCaptionLayer = 100;
 const char* const kFirstLevel = "level_1_01_normal";
 const char* const kSecondLevel = "level_1_02_normal";
 
-int Trunc(float v) { return static_cast<int>(std::trunc(v)); }
+// Toward zero, held within an int: the first levels' rates divide by the time left, which may be a
+// sliver of a millisecond.
+int Trunc(float v) {
+  if (std::isnan(v)) return 0;
+  const double t = std::trunc(static_cast<double>(v));
+  if (t >= static_cast<double>(std::numeric_limits<int>::max()))
+    return std::numeric_limits<int>::max();
+  if (t <= static_cast<double>(std::numeric_limits<int>::min()))
+    return std::numeric_limits<int>::min();
+  return static_cast<int>(t);
+}
 
 }  // namespace
 
@@ -64,8 +75,8 @@ void BookWinGold(const GoldBookingLevel& level, GoldBookingTimer* timer, Profile
 
   // A level won with time to spare past its limit still has none left to pay.
   const float time_left = std::max(t.time_left, 0.0f);
-  const bool rated = t.bonus_time_score != 0 && time_left > 0.0f;
-  const float r = rated ? time_left / static_cast<float>(t.bonus_time_score) : 0.0f;
+  const bool rated = t.bonus_time_score != 0.0f && time_left > 0.0f;
+  const float r = rated ? time_left / t.bonus_time_score : 0.0f;
   int& d = t.bonus_time_score_d;
   if (level.file == kFirstLevel) {
     if (!level.timed) {
@@ -103,7 +114,7 @@ void BookWinGold(const GoldBookingLevel& level, GoldBookingTimer* timer, Profile
 
   int time_gold = 0;
   if (level.timed && rated)
-    time_gold = std::max(Trunc(time_left / static_cast<float>(t.bonus_time_score) * d), 0);
+    time_gold = std::max(Trunc(time_left / t.bonus_time_score * static_cast<float>(d)), 0);
   p.gold += time_gold;
   t.time_prize_gold = time_gold;
 
@@ -251,6 +262,7 @@ void BookGold() {
   T::time_prize_gold = t.time_prize_gold;
   T::chest_prize_gold = t.chest_prize_gold;
   T::total_prize_gold = t.total_prize_gold;
+  T::ShowCounters();
 }
 
 void StartSteps() {

@@ -55,7 +55,7 @@ struct GoldBookingTimer {
   int score_number = 0;
   int gold_number = 0;
   float time_left = 0.0f;
-  int bonus_time_score = 0;
+  float bonus_time_score = 0.0f;
   int bonus_time_score_d = 0;
   int summary_gold = 0;
   int score_prize_gold = 0;
@@ -71,8 +71,9 @@ struct ProfileMoney {
 
 // The booking of a normal or bonus win: the pending score and gold into the profile, then the
 // score gold by tiers (the first two levels of the game bounded), the time gold and the chest
-// gold. Time left below 0 counts as 0, a time rate with a zero divisor gives no time gold, and no
-// prize is below 0. A developer win books exactly the level's value.
+// gold. Time left below 0 counts as 0, a time rate with a zero divisor gives no time gold, a rate
+// that a sliver of time left makes larger than an int is held at the largest, and no prize is
+// below 0. A developer win books exactly the level's value.
 void BookWinGold(const GoldBookingLevel& level, GoldBookingTimer* timer, ProfileMoney* profile);
 
 namespace _G_GAME {

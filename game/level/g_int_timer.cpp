@@ -51,7 +51,7 @@ int time_prize_gold = 0;
 int total_prize_gold = 0;
 int chest_prize_gold = 0;
 int gold_number = 0;
-int bonus_time_score = 0;
+float bonus_time_score = 0.0f;
 int bonus_time_score_d = 0;
 int rank = 0;
 std::array<GoldFlight, kGoldFlights> gold_flights;
@@ -528,7 +528,7 @@ void Init() {
   need_num_gold_d = g.Int("need_num_gold_d");
   summary_fill_on = false;
   const DataReader by_difficulty = g.Sub("bonus_time_score");
-  const int entries[3] = {by_difficulty.Int(1), by_difficulty.Int(2), by_difficulty.Int(3)};
+  const float entries[3] = {by_difficulty.Float(1), by_difficulty.Float(2), by_difficulty.Float(3)};
   bonus_time_score = BonusTimeScoreFor(entries, CurrentProfile.dif);
   bonus_time_score_d = g.Int("bonus_time_score_d");
   bonus_nominal_time = g.Float("bonus_nominal_time");
@@ -743,7 +743,8 @@ void ResetForTests() {
   running = ready = untimed = false;
   score = gold = score_number = coins_number = 0;
   summary_gold = score_prize_gold = time_prize_gold = total_prize_gold = chest_prize_gold = 0;
-  gold_number = bonus_time_score = bonus_time_score_d = rank = 0;
+  gold_number = bonus_time_score_d = rank = 0;
+  bonus_time_score = 0.0f;
   gold_flights.fill(GoldFlight());
   time_flights.fill(TimeFlight());
   crash_flights.fill(CrashPartFlight());

@@ -99,8 +99,8 @@ extern int total_prize_gold;
 extern int chest_prize_gold;
 // Collected in this level so far (booked from score and gold).
 extern int gold_number;
-// Time gold: time_left / bonus_time_score x bonus_time_score_d.
-extern int bonus_time_score;
+// Time gold: time_left / bonus_time_score (ms a step) x bonus_time_score_d (gold a step).
+extern float bonus_time_score;
 extern int bonus_time_score_d;
 // 0 is the top time rank, -1 none.
 extern int rank;
@@ -202,6 +202,9 @@ void LandTimeFlights();
 void LandCrashPartFlights();
 void CountUpScore();
 void CountUpGold();
+// The score and gold counters show score_number and gold_number at once (the booking of a won
+// level adds what was still counting up).
+void ShowCounters();
 void Input();
 void Update();
 void Render();

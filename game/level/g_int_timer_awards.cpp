@@ -405,6 +405,11 @@ void CountUpGold() {
             CurrentProfile.gold, kTaskGold, gold_text);
 }
 
+void ShowCounters() {
+  SetCounter(score_text, score_number);
+  SetCounter(gold_text, gold_number);
+}
+
 void SpendPuzzleTurn() {
   CallLog::Scope log("_G_INT_TIMER::SpendPuzzleTurn");
   PlaySound("g_puzzle_turn");

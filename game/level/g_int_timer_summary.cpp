@@ -144,7 +144,7 @@ void DrainStep() {
   Place(summary_time_text, at);
   const float d = static_cast<float>(qelt_engine::GetFrameDeltaMs()) * summary_drain_speed;
   summary_time_drained += d;
-  const float step = static_cast<float>(bonus_time_score);
+  const float step = bonus_time_score;
   // A rate of 0 or less pays no time gold (the booking gives none), so nothing is counted.
   while (step > 0.0f && summary_time_drained - summary_time_counted > step) {
     summary_time_counted += step;

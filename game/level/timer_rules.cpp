@@ -37,7 +37,7 @@ int LevelTimeFor(const std::string& mode, int ttime, bool supertime_on, float su
   return level_time;
 }
 
-int BonusTimeScoreFor(const int (&by_difficulty)[3], int difficulty) {
+float BonusTimeScoreFor(const float (&by_difficulty)[3], int difficulty) {
   return difficulty >= 0 && difficulty <= 2 ? by_difficulty[difficulty] : by_difficulty[1];
 }
 

@@ -51,7 +51,7 @@ int LevelTimeFor(const std::string& mode, int ttime, bool supertime_on, float su
 
 // g_interface bonus_time_score by difficulty 0..2; any other difficulty takes the middle entry, the
 // data's own default.
-int BonusTimeScoreFor(const int (&by_difficulty)[3], int difficulty);
+float BonusTimeScoreFor(const float (&by_difficulty)[3], int difficulty);
 
 // Whether the clock counts down: timed normal and crash levels, and every bonus level.
 bool CountsDown(const std::string& mode, bool timed);

@@ -7,14 +7,17 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string>
 
 #include "game/level/a36_levelfailed.h"
+#include "game/level/a7_result.h"
 #include "game/level/a8_tips.h"
 #include "game/level/g_int_panels.h"
 #include "game/level/g_int_task.h"
 #include "game/level/g_int_timer.h"
 #include "game/level/level_stats.h"
+#include "qelt_engine/nodes/qelt_text_node.h"
 #include "tests/game/level/level_scene_test_support.h"
 
 namespace tolvarin {
@@ -52,7 +55,7 @@ GoldBookingLevel Level(const char* file, bool timed, const char* mode = "normal"
   l.tiers[1] = {2000, 0.05f};
   return l;
 }
-GoldBookingTimer Timer(int score_number, int gold_number, float time_left, int rate, int rate_d) {
+GoldBookingTimer Timer(int score_number, int gold_number, float time_left, float rate, int rate_d) {
   GoldBookingTimer t;
   t.score_number = score_number;
   t.gold_number = gold_number;
@@ -141,6 +144,51 @@ TEST(GoldBooking, TheTableOfScoreTimeAndChestGold) {
        3,
        105,
        105},
+      {"level_1_01 timed with more than 100 steps left: a whole gold a step rounds to none",
+       Level("level_1_01_normal", true),
+       Timer(150, 0, 150000, 1000, 2),
+       {0, 0},
+       15,
+       0,
+       0,
+       15,
+       15},
+      {"level_1_01 timed with a sliver of a ms left: its rate is held within an int",
+       Level("level_1_01_normal", true),
+       Timer(0, 0, 1e-6f, 1000, 5),
+       {0, 0},
+       15,
+       2,
+       std::numeric_limits<int>::max(),
+       17,
+       17},
+      {"level_1_02 timed with a sliver of a ms left: its rate is held within an int",
+       Level("level_1_02_normal", true),
+       Timer(0, 100, 1e-6f, 1000, 5),
+       {0, 100},
+       183,
+       2,
+       std::numeric_limits<int>::max(),
+       285,
+       285},
+      {"level_1_02 timed: up to 650 by score and time",
+       Level("level_1_02_normal", true),
+       Timer(0, 100, 30000, 1000, 5),
+       {0, 100},
+       183,
+       360,
+       12,
+       643,
+       643},
+      {"a rate of 2.5 ms a step is not cut to 2",
+       Level("level_3_05_normal", true),
+       Timer(0, 0, 1000, 2.5f, 1),
+       {0, 0},
+       0,
+       400,
+       1,
+       400,
+       400},
       {"level_1_01 relaxed: 200 bounded to 125",
        Level("level_1_01_normal", false),
        Timer(3000, 0, 0, 0, 0),
@@ -324,6 +372,33 @@ TEST_F(LevelSceneSequences, ANormalWinShowsTheResultsBooksTheGoldAndLeavesForThe
   EXPECT_EQ(CurrentProfile.gold, gold_before + 40) << "the collected gold, booked once";
   EXPECT_EQ(CurrentProfile.level_common, 1);
   EXPECT_FALSE(IsScreenOpen(ScreenId::Level)) << "the transition has closed the level";
+}
+
+TEST_F(LevelSceneSequences, TheBookingShowsOnTheCountersWhatWasStillCountingUp) {
+  Running();
+  namespace T = _G_INT_TIMER;
+  const auto shown = [](const qelt_engine::NodeHandle& node) {
+    const auto text = std::dynamic_pointer_cast<qelt_engine::TextNode>(node);
+    return text ? text->GetText() : std::wstring(L"?");
+  };
+  // More than the fanfare can count up.
+  T::gold = 100000;
+  T::score = 1000000;
+  _G_GAME::win_requested = true;
+  std::wstring gold_before, score_before;
+  for (int k = 0; k < 600 && !_A7_RESULT::booked; ++k) {
+    gold_before = shown(T::gold_text);
+    score_before = shown(T::score_text);
+    Step();
+  }
+  ASSERT_TRUE(_A7_RESULT::booked);
+  EXPECT_LT(std::stoi(gold_before), 100000) << "still counting up before the booking";
+  EXPECT_EQ(T::gold, 0);
+  EXPECT_EQ(T::summary_gold, T::gold_number);
+  EXPECT_EQ(shown(T::gold_text), std::to_wstring(T::gold_number));
+  EXPECT_GE(T::score_number, 1000000);
+  EXPECT_NE(score_before, shown(T::score_text));
+  EXPECT_EQ(shown(T::score_text), std::to_wstring(T::score_number));
 }
 
 TEST_F(LevelSceneSequences, AWinWhoseTransitionIsRefusedAsksAgainEachFrameAndBooksOnce) {

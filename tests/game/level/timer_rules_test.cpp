@@ -132,8 +132,9 @@ TEST(TimerRules, TheLevelTimeComesFromTtimeAndTheSupertime) {
 }
 
 TEST(TimerRules, TheTimeGoldRateFollowsTheDifficulty) {
-  const int table[3] = {1500, 1000, 800};
-  const std::pair<int, int> cases[] = {{0, 1500}, {1, 1000}, {2, 800}, {3, 1000}, {-1, 1000}};
+  const float table[3] = {1500.0f, 1000.0f, 812.5f};
+  const std::pair<int, float> cases[] = {
+      {0, 1500.0f}, {1, 1000.0f}, {2, 812.5f}, {3, 1000.0f}, {-1, 1000.0f}};
   for (const auto& [dif, score] : cases) EXPECT_EQ(BonusTimeScoreFor(table, dif), score) << dif;
 }
 
