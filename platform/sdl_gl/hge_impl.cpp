@@ -212,7 +212,8 @@ void HgeImpl::CloseWindow() {
   window_ = nullptr;
   window_handle_.Attach(nullptr);
   view_ = CanvasView();
-  told_width_ = told_height_ = 0;
+  reported_width_ = reported_height_ = told_width_ = told_height_ = 0;
+  granted_differs_ = false;
 }
 
 void HgeImpl::System_Shutdown() {
@@ -388,7 +389,10 @@ void HgeImpl::ReadView() {
   const float per_point_y =
       points_h > 0 && pixels_h > 0 ? static_cast<float>(pixels_h) / points_h : 1.0f;
   view_.Set(screen_width_, screen_height_, w, h, per_point_x, per_point_y);
-  if (w == pixels_w && h == pixels_h) {
+  reported_width_ = pixels_w;
+  reported_height_ = pixels_h;
+  granted_differs_ = w != pixels_w || h != pixels_h;
+  if (!granted_differs_) {
     told_width_ = told_height_ = 0;
     return;
   }
@@ -529,7 +533,12 @@ bool HgeImpl::Gfx_BeginScene(HTEXTURE target) {
 void HgeImpl::Gfx_EndScene() {
   if (!in_scene_) return;
   in_scene_ = false;
-  ReadView();
+  // Reading the system's figure can cost a round trip to the display server: it is read again
+  // when SDL's changes, and at every frame while the two differ (a window manager may still be
+  // carrying out a request that SDL took as done).
+  int w = 0, h = 0;
+  SDL_GL_GetDrawableSize(window_, &w, &h);
+  if (granted_differs_ || w != reported_width_ || h != reported_height_) ReadView();
   renderer_.Flush(view_.drawable_width(), view_.drawable_height());
   last_frame_cpu_seconds_ = ThreadCpuSeconds() - scene_cpu_start_;
   SDL_GL_SwapWindow(window_);

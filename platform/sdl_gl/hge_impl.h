@@ -7,10 +7,10 @@
 // The canvas keeps the size set before System_Initiate; mouse positions are in canvas pixels. The
 // size SDL reports is what it asked for, not always what the window got (a full-screen request no
 // window manager carries out): each frame is fitted into the drawable as the system holds it, read
-// again at every frame, size change and mode switch, and the mouse is mapped back through that
-// frame's fit. A press on a bar is no press (nothing is drawn there); the release of a press taken
-// comes wherever it happens. Where the swap does not wait for the GPU (the offscreen driver), at
-// most two frames stay queued.
+// again at each size change and mode switch and at every frame while the two differ, and the mouse
+// is mapped back through that fit. A press on a bar is no press (nothing is drawn there); the
+// release of a press taken comes wherever it happens. Where the swap does not wait for the GPU
+// (the offscreen driver), at most two frames stay queued.
 //
 // Key states are latched (key_latch.h): a click shorter than a frame still reaches the frame. With
 // no display, the window does not open, rather than falling back to a driver nobody can see; that
@@ -139,6 +139,9 @@ class HgeImpl final : public HgeStates {
   SdlWindow window_handle_;
   GlRenderer renderer_;
   CanvasView view_;
+  // SDL's figure for the drawable when the view was read, and whether the system's differed.
+  int reported_width_ = 0, reported_height_ = 0;
+  bool granted_differs_ = false;
   // The last granted size that differed from SDL's figure and was written to the log.
   int told_width_ = 0, told_height_ = 0;
   bool vsync_ = false;
