@@ -70,26 +70,6 @@ void ClearColor(std::uint32_t c) {
 
 }  // namespace
 
-Letterbox FitCanvas(int canvas_width, int canvas_height, int window_width, int window_height) {
-  Letterbox box;
-  if (canvas_width <= 0 || canvas_height <= 0 || window_width <= 0 || window_height <= 0)
-    return box;
-  // Compare the aspect ratios in integers so that an exact fit gives exact sizes.
-  if (static_cast<long long>(window_width) * canvas_height <=
-      static_cast<long long>(window_height) * canvas_width) {
-    box.width = window_width;
-    box.height =
-        static_cast<int>(static_cast<long long>(window_width) * canvas_height / canvas_width);
-  } else {
-    box.height = window_height;
-    box.width =
-        static_cast<int>(static_cast<long long>(window_height) * canvas_width / canvas_height);
-  }
-  box.x = (window_width - box.width) / 2;
-  box.y = (window_height - box.height) / 2;
-  return box;
-}
-
 GlRenderer::~GlRenderer() {
   // GL objects die with the context; Shutdown() must run while it is current.
 }

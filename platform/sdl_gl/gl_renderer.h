@@ -17,14 +17,9 @@
 #include <vector>
 
 #include "platform/hge.h"
+#include "platform/sdl_gl/canvas_view.h"
 
 namespace platform::sdl_gl {
-
-struct Letterbox {
-  int x = 0, y = 0, width = 0, height = 0;  // the canvas' place in the window
-};
-// The largest canvas-shaped rectangle centred in a window of the given size.
-Letterbox FitCanvas(int canvas_width, int canvas_height, int window_width, int window_height);
 
 class GlRenderer {
  public:

@@ -13,6 +13,7 @@
 #include "platform/close_signal.h"
 #include "platform/image_codec.h"
 #include "platform/os.h"
+#include "platform/sdl_gl/granted_size.h"
 #include "platform/sdl_gl/input_map.h"
 
 namespace platform::sdl_gl {
@@ -197,6 +198,7 @@ bool HgeImpl::OpenWindow() {
     return false;
   }
   window_handle_.Attach(window_);
+  ReadView();
   return true;
 }
 
@@ -209,6 +211,9 @@ void HgeImpl::CloseWindow() {
   if (window_ != nullptr) SDL_DestroyWindow(window_);
   window_ = nullptr;
   window_handle_.Attach(nullptr);
+  view_ = CanvasView();
+  reported_width_ = reported_height_ = told_width_ = told_height_ = 0;
+  granted_differs_ = false;
 }
 
 void HgeImpl::System_Shutdown() {
@@ -300,6 +305,7 @@ void HgeImpl::HandleEvent(const SDL_Event& event, bool* close) {
       if (event.window.event == SDL_WINDOWEVENT_CLOSE) *close = true;
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) Focus(true);
       if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) Focus(false);
+      if (event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) ReadView();
       break;
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
@@ -335,9 +341,12 @@ void HgeImpl::HandleEvent(const SDL_Event& event, bool* close) {
       const int key = MouseKey(event.button.button);
       if (key == 0) break;
       const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+      const bool on_canvas = SetMouseFromWindow(event.button.x, event.button.y);
+      // A press on a bar is no press, and its release no release; nor is a release whose press
+      // the lost focus already let go of.
+      if (down ? !on_canvas : holders_[key] == 0) break;
       holders_[key] = down ? 1 : 0;
       NoteKey(key);
-      SetMouseFromWindow(event.button.x, event.button.y);
       PushEvent(down ? INPUT_MBUTTONDOWN : INPUT_MBUTTONUP, key, 0, 0);
       break;
     }
@@ -362,18 +371,38 @@ void HgeImpl::PushEvent(int type, int key, int chr, int wheel) {
   events_.push_back(e);
 }
 
-void HgeImpl::SetMouseFromWindow(int x, int y) {
-  int w = 0, h = 0;
-  SDL_GetWindowSize(window_, &w, &h);
-  const Letterbox box = FitCanvas(screen_width_, screen_height_, w, h);
-  if (box.width <= 0 || box.height <= 0) return;
-  const float cx = static_cast<float>(x - box.x) * static_cast<float>(screen_width_) /
-                   static_cast<float>(box.width);
-  const float cy = static_cast<float>(y - box.y) * static_cast<float>(screen_height_) /
-                   static_cast<float>(box.height);
+bool HgeImpl::SetMouseFromWindow(int x, int y) {
   // The bars and a drag past the window's edge report the nearest canvas pixel.
-  mouse_x_ = std::clamp(cx, 0.0f, static_cast<float>(screen_width_ - 1));
-  mouse_y_ = std::clamp(cy, 0.0f, static_cast<float>(screen_height_ - 1));
+  return view_.ToCanvas(static_cast<float>(x), static_cast<float>(y), &mouse_x_, &mouse_y_);
+}
+
+void HgeImpl::ReadView() {
+  if (window_ == nullptr) return;
+  int points_w = 0, points_h = 0, pixels_w = 0, pixels_h = 0;
+  SDL_GetWindowSize(window_, &points_w, &points_h);
+  SDL_GL_GetDrawableSize(window_, &pixels_w, &pixels_h);
+  int w = pixels_w, h = pixels_h;
+  ReadGrantedSize(window_, &w, &h);
+  // SDL's two figures, right or wrong, give the display's scale between points and pixels.
+  const float per_point_x =
+      points_w > 0 && pixels_w > 0 ? static_cast<float>(pixels_w) / points_w : 1.0f;
+  const float per_point_y =
+      points_h > 0 && pixels_h > 0 ? static_cast<float>(pixels_h) / points_h : 1.0f;
+  view_.Set(screen_width_, screen_height_, w, h, per_point_x, per_point_y);
+  reported_width_ = pixels_w;
+  reported_height_ = pixels_h;
+  granted_differs_ = w != pixels_w || h != pixels_h;
+  if (!granted_differs_) {
+    told_width_ = told_height_ = 0;
+    return;
+  }
+  if (w == told_width_ && h == told_height_) return;
+  told_width_ = w;
+  told_height_ = h;
+  System_Log(("the window was granted " + std::to_string(w) + "x" + std::to_string(h) +
+              ", not the " + std::to_string(pixels_w) + "x" + std::to_string(pixels_h) +
+              " asked for: the canvas is fitted into what was granted")
+                 .c_str());
 }
 
 bool HgeImpl::WindowVisible() const {
@@ -433,6 +462,7 @@ bool HgeImpl::ApplyWindowMode(bool windowed) {
     SDL_SetWindowSize(window_, screen_width_, screen_height_);
     SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
   }
+  ReadView();
   return true;
 }
 
@@ -477,11 +507,9 @@ void HgeImpl::Input_SetMousePos(float x, float y) {
   mouse_x_ = std::clamp(x, 0.0f, static_cast<float>(screen_width_ - 1));
   mouse_y_ = std::clamp(y, 0.0f, static_cast<float>(screen_height_ - 1));
   if (window_ == nullptr) return;
-  int w = 0, h = 0;
-  SDL_GetWindowSize(window_, &w, &h);
-  const Letterbox box = FitCanvas(screen_width_, screen_height_, w, h);
-  SDL_WarpMouseInWindow(window_, box.x + static_cast<int>(mouse_x_ * box.width / screen_width_),
-                        box.y + static_cast<int>(mouse_y_ * box.height / screen_height_));
+  int window_x = 0, window_y = 0;
+  view_.ToWindow(mouse_x_, mouse_y_, &window_x, &window_y);
+  SDL_WarpMouseInWindow(window_, window_x, window_y);
 }
 
 bool HgeImpl::Input_GetKeyState(int key) { return keys_.Get(key); }
@@ -505,9 +533,13 @@ bool HgeImpl::Gfx_BeginScene(HTEXTURE target) {
 void HgeImpl::Gfx_EndScene() {
   if (!in_scene_) return;
   in_scene_ = false;
+  // Reading the system's figure can cost a round trip to the display server: it is read again
+  // when SDL's changes, and at every frame while the two differ (a window manager may still be
+  // carrying out a request that SDL took as done).
   int w = 0, h = 0;
   SDL_GL_GetDrawableSize(window_, &w, &h);
-  renderer_.Flush(w, h);
+  if (granted_differs_ || w != reported_width_ || h != reported_height_) ReadView();
+  renderer_.Flush(view_.drawable_width(), view_.drawable_height());
   last_frame_cpu_seconds_ = ThreadCpuSeconds() - scene_cpu_start_;
   SDL_GL_SwapWindow(window_);
   renderer_.AfterSwap(finish_each_frame_);

@@ -4,8 +4,13 @@
 // centred; the display mode is never changed. Input arrives as SDL events and is turned into HGE's
 // key codes and UTF-16 characters (input_map.h).
 //
-// The canvas keeps the size set before System_Initiate; mouse positions are in canvas pixels. Where
-// the swap does not wait for the GPU (the offscreen driver), at most two frames stay queued.
+// The canvas keeps the size set before System_Initiate; mouse positions are in canvas pixels. The
+// size SDL reports is what it asked for, not always what the window got (a full-screen request no
+// window manager carries out): each frame is fitted into the drawable as the system holds it, read
+// again at each size change and mode switch and at every frame while the two differ, and the mouse
+// is mapped back through that fit. A press on a bar is no press (nothing is drawn there); the
+// release of a press taken comes wherever it happens. Where the swap does not wait for the GPU
+// (the offscreen driver), at most two frames stay queued.
 //
 // Key states are latched (key_latch.h): a click shorter than a frame still reaches the frame. With
 // no display, the window does not open, rather than falling back to a driver nobody can see; that
@@ -24,6 +29,7 @@
 #include "platform/hge_states.h"
 #include "platform/key_latch.h"
 #include "platform/log_sink.h"
+#include "platform/sdl_gl/canvas_view.h"
 #include "platform/sdl_gl/gl_renderer.h"
 #include "platform/window.h"
 
@@ -81,8 +87,8 @@ class HgeImpl final : public HgeStates {
   // --- for tests and benchmarks ---
   // The canvas as last drawn: 0xAARRGGBB (always opaque), rows top to bottom.
   bool ReadCanvas(std::vector<std::uint32_t>* pixels) { return renderer_.ReadCanvas(pixels); }
-  // The whole window as the last frame left it, bars included (where the driver keeps the back
-  // buffer after the swap, as the offscreen one does).
+  // The whole window as the last frame left it, bars included, at the size it was granted (where
+  // the driver keeps the back buffer after the swap, as the offscreen one does).
   bool ReadWindow(std::vector<std::uint32_t>* pixels, int* width, int* height) {
     return renderer_.ReadWindow(pixels, width, height);
   }
@@ -114,7 +120,10 @@ class HgeImpl final : public HgeStates {
   bool PumpEvents();
   void HandleEvent(const SDL_Event& event, bool* close);
   void PushEvent(int type, int key, int chr, int wheel);
-  void SetMouseFromWindow(int x, int y);
+  // Reads the size the window's drawable was granted and fits the canvas into it.
+  void ReadView();
+  // True when the window point lies on the canvas.
+  bool SetMouseFromWindow(int x, int y);
   void Focus(bool gained);
   bool WindowVisible() const;
   // The physical state of a key code changed: the holders of the code decide.
@@ -129,6 +138,12 @@ class HgeImpl final : public HgeStates {
   SDL_GLContext context_ = nullptr;
   SdlWindow window_handle_;
   GlRenderer renderer_;
+  CanvasView view_;
+  // SDL's figure for the drawable when the view was read, and whether the system's differed.
+  int reported_width_ = 0, reported_height_ = 0;
+  bool granted_differs_ = false;
+  // The last granted size that differed from SDL's figure and was written to the log.
+  int told_width_ = 0, told_height_ = 0;
   bool vsync_ = false;
   bool pacing_ = true;
   float fixed_delta_ = 0.0f;

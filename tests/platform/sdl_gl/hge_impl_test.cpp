@@ -11,6 +11,7 @@
 
 #include "platform/image_codec.h"
 #include "platform/os.h"
+#include "platform/sdl_gl/granted_size.h"
 #include "platform/window.h"
 #include "tests/platform/sdl_gl/sdl_gl_fixture.h"
 
@@ -296,8 +297,9 @@ TEST_F(SdlLoopTest, WindowModeSwitchIsAskedFirstAndScalesTheCanvas) {
   hge_->System_SetStateBool(HGE_WINDOWED, false);
   EXPECT_EQ(g_seen.mode_asks, 2) << "no switch, no question";
 
-  // Full screen is the desktop's size; the canvas sits in it letterboxed, and the mouse is mapped
-  // back into canvas pixels.
+  // Full screen is the desktop's size as SDL has it; the canvas sits letterboxed in what the
+  // window was granted (the offscreen driver's surface keeps the size it was made with), and the
+  // mouse is mapped back into canvas pixels through the same fit.
   SDL_Window* window = hge_->sdl_window();
   ASSERT_NE(window, nullptr);
   SDL_DisplayMode desktop{};
@@ -306,7 +308,9 @@ TEST_F(SdlLoopTest, WindowModeSwitchIsAskedFirstAndScalesTheCanvas) {
   SDL_GetWindowSize(window, &w, &h);
   EXPECT_EQ(w, desktop.w);
   EXPECT_EQ(h, desktop.h);
-  const Letterbox box = FitCanvas(kWidth, kHeight, w, h);
+  int granted_w = 0, granted_h = 0;
+  ASSERT_TRUE(ReadGrantedSize(window, &granted_w, &granted_h));
+  const Letterbox box = FitCanvas(kWidth, kHeight, granted_w, granted_h);
   Mouse(SDL_MOUSEMOTION, 0, box.x + box.width / 4, box.y + box.height / 2);
   Run(1);
   EXPECT_NEAR(g_seen.mouse_x, kWidth / 4.0f, 0.5f);
