@@ -84,6 +84,8 @@ bool ScriptedFrame() {
   if (s.in_menu && s.resized_at < 0 && s.frames - s.menu_since > RealFramesOf(1300)) {
     SDL_SetWindowSize(hge->sdl_window(), 1280, 1024);
     s.resized_at = s.frames;
+    // The window itself is read: its frames are drawn from here on.
+    qelt_test::DrawEveryFrame();
   }
   if (s.resized_at >= 0 && IsScreenOpen(ScreenId::MapHud)) {
     s.on_map = true;

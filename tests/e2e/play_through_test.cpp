@@ -159,8 +159,7 @@ TEST(PlayThrough, TheChapterRoadOnTheRealBackEndWithAPictureOfEachScreen) {
   }
   // Every frame of the road is drawn, as a player's would be: the run is the real back end's long
   // drive as much as a series of pictures.
-  qelt_engine::Core::GetHge()->System_SetStateFunc(platform::HGE_RENDERFUNC,
-                                                   qelt_engine::Core::RenderFunc);
+  qelt_test::DrawEveryFrame();
   // The seed is the game's too, in place of the clock's.
   qelt_engine::SeedRandom(options.seed);
   // The log goes to engine.log only; its error lines are checked at the end.

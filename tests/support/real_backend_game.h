@@ -72,6 +72,13 @@ inline bool StartOnRealBackend(GameHarness& game, bool (*frame)()) {
   return true;
 }
 
+// From now on every frame is drawn, as a player's is: for a test that reads the window itself or
+// drives the real back end through a long road.
+inline void DrawEveryFrame() {
+  qelt_engine::Core::GetHge()->System_SetStateFunc(platform::HGE_RENDERFUNC,
+                                                   qelt_engine::Core::RenderFunc);
+}
+
 // Draws the frame the game has just run, as its render at the end of it would, and saves its
 // picture at path.
 inline bool TakePicture(const std::string& path) {
