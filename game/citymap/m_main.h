@@ -42,8 +42,14 @@ class MapView {
   bool IsEnabled() const { return enabled; }
 
   void Input();
+  // Ends by parting the speech windows: of two that overlap, the older closes.
   void Update();
+  // The speech windows come after everything else of the map but the hover texts, so that no
+  // building, scaffold or effect covers them.
   void Render();
+  // Every speech window of the map closes, quest lines too: a window, the menu or the shop is
+  // opening over them.
+  void CloseSpeechWindows();
 
   bool CanShowManIcon() const { return city_map::CanShowManIcon(state); }
   // state.builds from the current progress's status table.

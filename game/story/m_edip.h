@@ -185,8 +185,13 @@ void ClearPriorityQuests();
 void SayInstantText(const std::string& key);
 // Starts the current quest of the record with its lines.
 void StartQuest();
-// The text "empty" closes.
+// The text "empty" closes. Any other closes the townspeople's windows but those saying a
+// quest's line, as a townsperson's opening closes his unless he says one.
 void ShowSpeechWindow(const std::string& text, const std::string& kind, int time);
+// Another speaker's opening: his window closes unless he is saying a quest's line.
+void GiveWayToSpeaker();
+// His window closes whatever he says; the quest's next line opens it again.
+void CloseSpeechWindow();
 
 const EdipRecord& Record();
 EdipRecord& RecordForTests();
