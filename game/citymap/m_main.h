@@ -11,6 +11,9 @@
 //   render order is the drawing order within one row of the draw queue.
 // - Nothing of the map runs while screen 29 is closed: its timers stand still and go on from there.
 // - enabled is one flag with no nesting count: the last Enable or Disable wins.
+// - The speech windows are no part of the draw queue: drawn after the queue, the disaster scenes
+//   and the effect pools, and parted at the end of every Update, so that none ever covers
+//   another in a drawn frame.
 // - A table of m_common or m_event_status.lua that the map indexes and the data lacks is logged
 //   and read as empty (numbers 0, no ambient sounds), so the map still opens.
 #pragma once

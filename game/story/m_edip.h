@@ -162,7 +162,8 @@ void Input();
 void Update();
 // Queues the guide's nodes into the map's draw queue.
 void Render();
-// The guide's speech window ("m_edip_dtext_main"), drawn after the disaster scenes.
+// The guide's speech window ("m_edip_dtext_main"), drawn after the map's effects, over
+// everything of the map but the hover texts.
 void RenderSpeechWindow();
 void RenderCoverText();
 // Weights back to temp 10, memories cleared, a first choice (always the map's branch).

@@ -57,7 +57,8 @@ struct SpeechSpeaker {
 void LoadSpeechWindow(SpeechWindow& window, const std::string& container_name);
 
 // Shows `text` in a window of `kind` for `time` ms (0 the default, -1 by its length), or closes
-// with "empty". A townsperson hides its own icon and closes the others' windows before calling.
+// with "empty". The owner closes the others' windows (and a townsperson hides its own icon)
+// before calling; the map parts the windows that still overlap.
 // The layout comes from m_man_swin of qelt_game.lua, read at each opening: the frame reads none.
 // A kind without layout tables (one line per name) opens a window with nothing drawn.
 void ShowSpeechWindow(SpeechWindow& window, const SpeechSpeaker& speaker, const SpeechTimes& times,

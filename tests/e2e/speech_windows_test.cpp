@@ -18,6 +18,7 @@
 #include "game/shell/transitions.h"
 #include "game/story/m_edip.h"
 #include "game/story/m_man_list.h"
+#include "game/story/speech_window_nodes.h"
 #include "qelt_engine/resources/qelt_resource_manager.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/main_menu_start.h"
@@ -187,34 +188,87 @@ TEST(SpeechWindows, NoTwoWindowsOverlapBehindTheMenuNorOnANewPlayersMap) {
   EXPECT_GT(shown, 0) << "windows were shown";
 }
 
-TEST(SpeechWindows, TheGuidesWordClosesATownspersonsRemark) {
+// The guide about to speak by himself: standing, his next action a line.
+bool AboutToSpeak(const EdipRecord& g) {
+  if (g.quest == nullptr || g.speech.open || g.actionType != QuestActionType::kStayAnimTime)
+    return false;
+  const std::size_t next = static_cast<std::size_t>(g.actionIndex);
+  return next < g.quest->actions.size() && g.quest->actions[next].type == QuestActionType::kDText;
+}
+
+// A click on the map closes the remarks by itself: here the guide speaks of his own accord, far
+// from the clicked townsperson.
+TEST(SpeechWindows, TheGuidesWordClosesATownspersonsRemarkFarFromHim) {
   GameHarness game;
   game.SkipTutorialReel();
   ASSERT_NO_FATAL_FAILURE(ToTheMap(game));
   const EdipRecord& guide = _M_EDIP::Record();
+  // Once he stands to speak, a townsperson on the right of the map is clicked.
+  int talker = -1;
+  for (int i = 0; i < 20000 && talker < 0; ++i) {
+    StirringFrame(game, i);
+    if (!AboutToSpeak(guide)) continue;
+    for (int k = 0; k < _M_MAN_LIST::Count() && talker < 0; ++k) {
+      const _M_MAN& man = _M_MAN_LIST::At(k);
+      if (Talks(man) && man.x > 700 && man.y > 250 && man.y < 620) talker = k;
+    }
+  }
+  ASSERT_GE(talker, 0);
+  const _M_MAN& man = _M_MAN_LIST::At(talker);
+  ASSERT_NO_FATAL_FAILURE(ClickOn(game, man));
+  ASSERT_TRUE(man.speech.open) << "a remark";
+  SpeechArea remark;
+  int ms = 0;
+  for (; ms < 2500 && !guide.speech.open; ms += 16) {
+    SpeechWindowArea(man.speech, man.x, man.y, &remark);
+    StirringFrame(game, ms);
+  }
+  ASSERT_TRUE(guide.speech.open) << "he speaks while the remark (3 s) is still up";
+  EXPECT_FALSE(man.speech.open) << man.name << "'s remark closes under his word";
+  SpeechArea his;
+  ASSERT_TRUE(SpeechWindowArea(guide.speech, guide.x, guide.y, &his));
+  EXPECT_FALSE(SpeechAreasOverlap(remark, his)) << "the windows lie apart";
+}
+
+// The townsperson of a remark whose window would meet the guide's: close to him, not under him.
+int NearTheGuide() {
+  const EdipRecord& guide = _M_EDIP::Record();
+  for (int k = 0; k < _M_MAN_LIST::Count(); ++k) {
+    const _M_MAN& man = _M_MAN_LIST::At(k);
+    const float dx = std::abs(man.x - guide.x), dy = std::abs(man.y - guide.y);
+    if (Talks(man) && dx > 60 && dx < 200 && dy < 40) return k;
+  }
+  return -1;
+}
+
+// A remark shown where the guide's window is closes his, though he says his quest's line.
+TEST(SpeechWindows, ATownspersonsRemarkOverTheGuidesWordClosesIt) {
+  GameHarness game;
+  game.SkipTutorialReel();
+  ASSERT_NO_FATAL_FAILURE(ToTheMap(game));
+  const EdipRecord& guide = _M_EDIP::Record();
+  // When a townsperson walks by him, the guide is clicked and answers.
   const auto clickable = [&] {
     return !guide.atHome && guide.actionType != QuestActionType::kNoDraw && !guide.speech.open;
   };
-  for (int i = 0; i < 4000 && !clickable(); ++i) StirringFrame(game, i);
-  ASSERT_TRUE(clickable());
-
-  int talker = -1;
-  ASSERT_NO_FATAL_FAILURE(ClickATalker(game, &talker));
-  const _M_MAN& man = _M_MAN_LIST::At(talker);
-  for (int i = 0; i < 3 && !guide.speech.open; ++i) {
-    game.hge()->MoveMouse(guide.x, guide.y - 15);
-    game.Frames(1);
-    game.hge()->MoveMouse(guide.x, guide.y - 15);
-    game.hge()->Click();
-    game.Frames(1);
-    game.hge()->MoveMouse(guide.x, guide.y - 15);
-    game.hge()->KeyUp(platform::HGEK_LBUTTON);
-    game.Frames(1);
-  }
-  // His click quests may stand a moment before they speak; the remark lasts 3 s.
-  for (int i = 0; i < 60 && !guide.speech.open; ++i) game.Frames(1);
+  int i = 0;
+  for (; i < 40000 && !(clickable() && NearTheGuide() >= 0); ++i) StirringFrame(game, i);
+  ASSERT_TRUE(clickable() && NearTheGuide() >= 0);
+  const _M_MAN& man = _M_MAN_LIST::At(NearTheGuide());
+  qelt_test::ClickAt(game, guide.x, guide.y - 15);
+  for (i = 0; i < 60 && !guide.speech.open; ++i) game.Frames(1);
   ASSERT_TRUE(guide.speech.open) << "he answers";
-  EXPECT_FALSE(man.speech.open) << man.name << "'s remark closes under his word";
+  // He stands while he speaks.
+  SpeechArea his;
+  ASSERT_TRUE(SpeechWindowArea(guide.speech, guide.x, guide.y, &his));
+  ASSERT_NO_FATAL_FAILURE(ClickOn(game, man));
+  ASSERT_TRUE(man.speech.open) << "a remark";
+  EXPECT_FALSE(guide.speech.open) << "his window closes under " << man.name << "'s";
+  SpeechArea remark;
+  ASSERT_TRUE(SpeechWindowArea(man.speech, man.x, man.y, &remark));
+  EXPECT_TRUE(SpeechAreasOverlap(remark, his)) << "the windows meet";
+  StirringFrame(game, 0);
+  EXPECT_EQ(Overlap(game), "");
 }
 
 TEST(SpeechWindows, AreDrawnOverTheRisingHouseAndItsDust) {
