@@ -356,6 +356,8 @@ void OpenShop(map_hud::HudState& s) {
     pos.x += g_places.buttonsStep.x;
     pos.y += g_places.buttonsStep.y;
   }
+  // The bubbles fly over the map: what is said there goes, and the guide's word on them follows.
+  _M_MAIN.CloseSpeechWindows();
   _M_MAIN.Disable();
   s.hoverDisabledMap = true;
   if (!house) _M_EDIP::OnMapEvent("bvariant", false);

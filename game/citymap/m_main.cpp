@@ -1,6 +1,7 @@
 #include "game/citymap/m_main.h"
 
 #include <algorithm>
+#include <array>
 
 #include "game/citymap/a3_map.h"
 #include "game/citymap/m_back.h"
@@ -19,6 +20,7 @@
 #include "game/story/m_edip.h"
 #include "game/story/m_man_list.h"
 #include "game/story/save_points.h"
+#include "game/story/speech_window_nodes.h"
 #include "qelt_engine/core/qelt_utils.h"
 #include "qelt_engine/resources/qelt_resource_manager.h"
 #include "qelt_engine/sound/qelt_sound.h"
@@ -153,6 +155,38 @@ class GamePorts final : public city_map::RandomSource,
 GamePorts g_ports;
 city_map::MapPorts g_map_ports{g_ports, g_ports, g_ports};
 
+// The open windows of the townspeople and the guide, found anew each frame.
+constexpr int kGuideOwner = -1;
+std::array<SpeechArea, _M_MAN_LIST::kMaxMen + 1> g_speech_areas;
+
+// Of two windows that overlap, the newer word stays. A townsperson hidden in a house shows no
+// window, so it covers nothing.
+void PartSpeechWindows() {
+  int count = 0;
+  for (int i = 0; i < _M_MAN_LIST::Count(); ++i) {
+    const _M_MAN& man = _M_MAN_LIST::At(i);
+    if (!man.exists || man.actionType == QuestActionType::kNoDraw) continue;
+    if (SpeechWindowArea(man.speech, man.x, man.y, &g_speech_areas[count])) {
+      g_speech_areas[count].owner = i;
+      ++count;
+    }
+  }
+  const EdipRecord& guide = _M_EDIP::Record();
+  if (SpeechWindowArea(guide.speech, guide.x, guide.y, &g_speech_areas[count])) {
+    g_speech_areas[count].owner = kGuideOwner;
+    ++count;
+  }
+  if (count < 2) return;
+  SeparateSpeechAreas(g_speech_areas.data(), count);
+  for (int k = 0; k < count; ++k) {
+    if (!g_speech_areas[k].close) continue;
+    if (g_speech_areas[k].owner == kGuideOwner)
+      _M_EDIP::CloseSpeechWindow();
+    else
+      _M_MAN_LIST::At(g_speech_areas[k].owner).ShowSpeechWindow("empty", "full", -1);
+  }
+}
+
 }  // namespace
 
 bool MapView::Init() {
@@ -251,6 +285,13 @@ void MapView::Update() {
   state.shownManIcons = _M_MAN_LIST::CountIconsShown();
   delayedCalls.Update(-1.0f);
   city_map::UpdateClocks(state, qelt_engine::GetFrameDeltaMs(), g_map_ports);
+  // Last: every opening of the frame has been made, the walks of the frame are done.
+  PartSpeechWindows();
+}
+
+void MapView::CloseSpeechWindows() {
+  _M_MAN_LIST::CloseAllSpeechWindows();
+  _M_EDIP::CloseSpeechWindow();
 }
 
 void MapView::Render() {
@@ -262,6 +303,10 @@ void MapView::Render() {
   _M_TREASURE::Render();
   _M_DRAWQUEUE.Flush();
   _M_CRASH::Render();
+  // The effect pools hold the scaffolds and dust of a construction: under the speech windows.
+  lowEffects.Update();
+  highEffects.Update();
+  _M_MAN_LIST::RenderSpeechWindows();
   _M_EDIP::RenderSpeechWindow();
   if (enabled) {
     _M_MAN_LIST::RenderCoverTexts();
@@ -269,8 +314,6 @@ void MapView::Render() {
     _M_EDIP::RenderCoverText();
     _M_OLIVE::RenderCoverText();
   }
-  lowEffects.Update();
-  highEffects.Update();
 }
 
 void MapView::ReadBuildsDone() {

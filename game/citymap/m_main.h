@@ -11,6 +11,9 @@
 //   render order is the drawing order within one row of the draw queue.
 // - Nothing of the map runs while screen 29 is closed: its timers stand still and go on from there.
 // - enabled is one flag with no nesting count: the last Enable or Disable wins.
+// - The speech windows are no part of the draw queue: drawn after the queue, the disaster scenes
+//   and the effect pools, and parted at the end of every Update, so that none ever covers
+//   another in a drawn frame.
 // - A table of m_common or m_event_status.lua that the map indexes and the data lacks is logged
 //   and read as empty (numbers 0, no ambient sounds), so the map still opens.
 #pragma once
@@ -42,8 +45,14 @@ class MapView {
   bool IsEnabled() const { return enabled; }
 
   void Input();
+  // Ends by parting the speech windows: of two that overlap, the older closes.
   void Update();
+  // The speech windows come after everything else of the map but the hover texts, so that no
+  // building, scaffold or effect covers them.
   void Render();
+  // Every speech window of the map closes, quest lines too: a window, the menu or the shop is
+  // opening over them.
+  void CloseSpeechWindows();
 
   bool CanShowManIcon() const { return city_map::CanShowManIcon(state); }
   // state.builds from the current progress's status table.

@@ -27,6 +27,7 @@ void Finish() {
 
 void Open() {
   OpenScreen(ScreenId::Exit);
+  _M_MAIN.CloseSpeechWindows();
   qelt_engine::ResourceManager::LoadGroup(kGroup);
   ExitCallbacks callbacks;
   callbacks.onYes = OnYes;

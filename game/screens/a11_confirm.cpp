@@ -91,6 +91,7 @@ void Open(ConfirmKind kind) {
   g.kind = kind;
   g.answeredYes = false;
   OpenScreen(ScreenId::Confirm);
+  _M_MAIN.CloseSpeechWindows();
   g.small = FindKind(kind) != nullptr;
   g.look = LookFor(g.small);
   Build();

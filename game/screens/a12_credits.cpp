@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "game/citymap/m_main.h"
 #include "game/screens/a5_options.h"
 #include "game/screens/scroll_window.h"
 #include "game/shell/call_log.h"
@@ -59,6 +60,7 @@ void OnOk() { Close(); }
 void Open() {
   CallLog::Scope log("_A12_CREDITS::Open");
   OpenScreen(ScreenId::Credits);
+  _M_MAIN.CloseSpeechWindows();
   g.frame.reset();
   g.shadow.reset();
   g.logo.reset();

@@ -2,6 +2,7 @@
 
 #include <boost/format.hpp>
 
+#include "game/citymap/m_main.h"
 #include "game/screens/a20_dif.h"
 #include "game/screens/a9_players.h"
 #include "game/screens/player_dialogs.h"
@@ -61,6 +62,7 @@ NameRefusal CheckName(const std::string& name, int own_index) {
 void Open(int mode) {
   CallLog::Scope log("_A16_PLAYER::Open", std::to_string(mode));
   OpenScreen(ScreenId::PlayerName);
+  _M_MAIN.CloseSpeechWindows();
   g.firstKeyDone = false;
   g.mode = mode;
   g.look = player_dialogs::SmallLook();

@@ -1,5 +1,6 @@
 #include "game/screens/a20_dif.h"
 
+#include "game/citymap/m_main.h"
 #include "game/screens/player_dialogs.h"
 #include "game/shell/call_log.h"
 #include "game/shell/player_profile.h"
@@ -23,6 +24,7 @@ void Choose(bool timed) {
 void Open() {
   CallLog::Scope log("_A20_DIF::Open");
   OpenScreen(ScreenId::Difficulty);
+  _M_MAIN.CloseSpeechWindows();
   player_dialogs::Build(&g, "a20_win", "a20_dif", "a20_timed", OnTimed, "a20_relax", OnRelax);
   // Over another modal window it draws no second shadow.
   g.look.alwaysDims = false;

@@ -1,5 +1,6 @@
 #include "game/screens/a22_exit.h"
 
+#include "game/citymap/m_main.h"
 #include "game/level/level_booking.h"
 #include "game/screens/exit_window.h"
 #include "game/shell/screens.h"
@@ -34,6 +35,7 @@ void Open() {
     return;
   }
   OpenScreen(ScreenId::CloseRequest);
+  _M_MAIN.CloseSpeechWindows();
   qelt_engine::ResourceManager::LoadGroup(kGroup);
   ExitCallbacks callbacks;
   callbacks.onYes = OnYes;

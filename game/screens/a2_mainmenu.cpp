@@ -163,6 +163,7 @@ void StartSparks() {
 
 void Open(int origin) {
   OpenScreen(ScreenId::MainMenu);
+  _M_MAIN.CloseSpeechWindows();
   clickSequenceStep = 0;
   Build();
   if (origin == static_cast<int>(ScreenId::Logo))

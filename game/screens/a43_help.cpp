@@ -35,6 +35,7 @@ void StartFx(const NodeHandle& node, const char* fx) { StartWindowFx(node, fx); 
 void Open() {
   CallLog::Scope log("_A43_HELP::Open");
   OpenScreen(ScreenId::MenuOverlay);
+  _M_MAIN.CloseSpeechWindows();
   HelpNodes& n = g_nodes;
   n.screen = Load("a43_screen");
   StartFx(n.screen, "a43_app");

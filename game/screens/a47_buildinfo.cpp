@@ -207,6 +207,7 @@ std::string Narrow(const std::wstring& text) {
 void Open() {
   CallLog::Scope log("_A47_BUILDINFO::Open");
   OpenScreen(ScreenId::BuildInfo);
+  _M_MAIN.CloseSpeechWindows();
   const bool saved_modal = g.savedModal;
   const bool was_open = g.open;
   g = Window();

@@ -73,6 +73,7 @@ void Open() {
   const bool was_open = g.open;
   const bool saved_modal = g.savedModal;
   OpenScreen(ScreenId::Options);
+  _M_MAIN.CloseSpeechWindows();
   g = Window();
   g.open = true;
   g.suppressNextTimerNotice = true;

@@ -79,6 +79,7 @@ void Open() {
   CallLog::Scope log("_A9_PLAYERS::Open");
   if (ProfileList.active_num < 0) return;
   OpenScreen(ScreenId::Players);
+  _M_MAIN.CloseSpeechWindows();
   const DataReader map = DataReader::Global(GameLua(), "a3_map", kGameDataFile);
   g.addColorInactive = ReadColor(map, "color_button_play_noactive");
   g.addColorActive = ReadColor(map, "color_button_play_active");

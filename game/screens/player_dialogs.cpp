@@ -1,5 +1,6 @@
 #include "game/screens/player_dialogs.h"
 
+#include "game/citymap/m_main.h"
 #include "game/screens/a9_players.h"
 #include "qelt_engine/core/qelt_lookups.h"
 #include "qelt_engine/nodes/qelt_node_factory.h"
@@ -33,6 +34,7 @@ void Build(DialogWindow* w, const char* content, const char* menu, const char* y
 void OpenQuestion(DialogWindow* w, ScreenId screen, const char* content, const char* menu,
                   const char* yes, void (*on_yes)(), const char* no, void (*on_no)()) {
   OpenScreen(screen);
+  _M_MAIN.CloseSpeechWindows();
   Build(w, content, menu, yes, on_yes, no, on_no);
   w->Appear();
   _A9_PLAYERS::blocked = true;

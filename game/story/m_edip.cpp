@@ -16,6 +16,7 @@
 #include "game/shell/key_bindings.h"
 #include "game/shell/screens.h"
 #include "game/shell/timers.h"
+#include "game/story/m_man_list.h"
 #include "qelt_engine/core/qelt_core.h"
 #include "qelt_engine/core/qelt_input.h"
 #include "qelt_engine/core/qelt_lookups.h"
@@ -902,6 +903,7 @@ void StartQuest() {
 }
 
 void ShowSpeechWindow(const std::string& text, const std::string& kind, int time) {
+  if (text != "empty") _M_MAN_LIST::CloseSpeechWindows("");
   SpeechSpeaker speaker;
   speaker.owner = SpeechOwner::kGuide;
   speaker.x = g.x;
@@ -911,6 +913,14 @@ void ShowSpeechWindow(const std::string& text, const std::string& kind, int time
   speaker.good = true;
   speaker.menuMode = g.mainMenuMode;
   tolvarin::ShowSpeechWindow(g.speech, speaker, g.speechTimes, text, kind, time);
+}
+
+void GiveWayToSpeaker() {
+  if (g.speech.open && g.actionType != QuestActionType::kDText) CloseSpeechWindow();
+}
+
+void CloseSpeechWindow() {
+  if (g.speech.open) ShowSpeechWindow("empty", "", 0);
 }
 
 const EdipRecord& Record() { return g; }

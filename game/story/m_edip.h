@@ -162,7 +162,8 @@ void Input();
 void Update();
 // Queues the guide's nodes into the map's draw queue.
 void Render();
-// The guide's speech window ("m_edip_dtext_main"), drawn after the disaster scenes.
+// The guide's speech window ("m_edip_dtext_main"), drawn after the map's effects, over
+// everything of the map but the hover texts.
 void RenderSpeechWindow();
 void RenderCoverText();
 // Weights back to temp 10, memories cleared, a first choice (always the map's branch).
@@ -185,8 +186,13 @@ void ClearPriorityQuests();
 void SayInstantText(const std::string& key);
 // Starts the current quest of the record with its lines.
 void StartQuest();
-// The text "empty" closes.
+// The text "empty" closes. Any other closes the townspeople's windows but those saying a
+// quest's line, as a townsperson's opening closes his unless he says one.
 void ShowSpeechWindow(const std::string& text, const std::string& kind, int time);
+// Another speaker's opening: his window closes unless he is saying a quest's line.
+void GiveWayToSpeaker();
+// His window closes whatever he says; the quest's next line opens it again.
+void CloseSpeechWindow();
 
 const EdipRecord& Record();
 EdipRecord& RecordForTests();

@@ -17,6 +17,7 @@
 #include "game/shell/screens.h"
 #include "game/shell/timers.h"
 #include "game/story/m_crash.h"
+#include "game/story/m_edip.h"
 #include "game/story/m_man_list.h"
 #include "game/story/quest_choice.h"
 #include "qelt_engine/core/qelt_core.h"
@@ -602,11 +603,6 @@ void _M_MAN::QueueNodes() {
         Tint(shadow, bodyAlpha);
         Push(shadow, e.row);
         break;
-      case QueuedPart::kSpeech:
-        // The window follows its figure; an FX the data gives the container restarts there.
-        if (speech.container) speech.container->SetPosition(e.x, e.y, true);
-        Push(speech.container, e.row);
-        break;
     }
   }
 }
@@ -617,6 +613,14 @@ void _M_MAN::Render() {
     const qelt_engine::hgeVector mouse = qelt_engine::Input::GetMousePos();
     hoverHolder->SetPosition(mouse.x, mouse.y, false);
   }
+}
+
+void _M_MAN::RenderSpeechWindow() {
+  // Hidden with its figure; else the window follows it, and an FX the data gives the container
+  // restarts there.
+  if (actionType == QuestActionType::kNoDraw || !speech.container) return;
+  speech.container->SetPosition(x, y, true);
+  qelt_engine::UpdateAndDrawTree(speech.container);
 }
 
 void _M_MAN::RenderCoverText() {
@@ -689,6 +693,7 @@ void _M_MAN::ShowSpeechWindow(const std::string& text, const std::string& kind, 
   if (text != "empty") {
     if (iconShown) SetIcon(0, "empty", 0);
     _M_MAN_LIST::CloseSpeechWindows(name);
+    _M_EDIP::GiveWayToSpeaker();
   }
   SpeechSpeaker speaker;
   speaker.owner = SpeechOwner::kTownsperson;

@@ -67,6 +67,8 @@ class _M_MAN {
   void QueueNodes();
   // Queues the figure, then keeps the hover text at the pointer.
   void Render();
+  // The speech window at the figure, drawn after the map's draw queue, over the buildings.
+  void RenderSpeechWindow();
   void RenderCoverText();
 
   // The general status the map gives: icon, chance and mood only for a townsperson without a
@@ -189,8 +191,8 @@ class _M_MAN {
   std::string clickKind;  // m_common.man_click_mode_dtext_wtype
   int clickTime = 0;      // m_common.man_click_mode_time
 
-  // The speech window: its container ("m_man_dtext_main") follows the figure and is drawn in the
-  // draw queue's top row; elapsed counts against its display time while it is open.
+  // The speech window: its container ("m_man_dtext_main") follows the figure and is drawn over
+  // the whole map; elapsed counts against its display time while it is open.
   SpeechWindow speech;
   SpeechTimes speechTimes;    // m_common's, read once
   int iconGeneralTime = 0;    // m_common.man_icon_general_time

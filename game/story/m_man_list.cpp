@@ -55,6 +55,11 @@ void Render() {
   for (int i = 0; i < g_count; ++i)
     if (g_men[i].exists) g_men[i].Render();
 }
+void RenderSpeechWindows() {
+  for (int i = 0; i < g_count; ++i)
+    if (g_men[i].exists) g_men[i].RenderSpeechWindow();
+}
+
 void RenderCoverTexts() {
   for (int i = 0; i < g_count; ++i)
     if (g_men[i].exists) g_men[i].RenderCoverText();
@@ -75,6 +80,11 @@ void CloseSpeechWindows(const std::string& except) {
         man.actionType != QuestActionType::kDText)
       man.ShowSpeechWindow("empty", "full", -1);
   }
+}
+
+void CloseAllSpeechWindows() {
+  for (int i = 0; i < g_count; ++i)
+    if (g_men[i].speech.open) g_men[i].ShowSpeechWindow("empty", "full", -1);
 }
 
 void RefreshPresence() {

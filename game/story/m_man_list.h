@@ -22,11 +22,16 @@ void Input();
 void Update();
 // Queues every present townsperson into the map's draw queue.
 void Render();
+// Every present townsperson's speech window, after the draw queue.
+void RenderSpeechWindows();
 void RenderCoverTexts();
 // How many present townspeople show a general status icon.
 int CountIconsShown();
-// Closes every open speech window but the named townsperson's (empty: none spared).
+// Closes every open speech window but the named townsperson's (empty: none spared) and those
+// saying a quest's line.
 void CloseSpeechWindows(const std::string& except);
+// Closes every open speech window, quest lines too.
+void CloseAllSpeechWindows();
 void RefreshPresence();
 void Reset();
 

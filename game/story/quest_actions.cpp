@@ -100,7 +100,6 @@ int PlanQueue(const QueueInput& in, QueuedEntry (&out)[kMaxQueuedParts]) {
     out[n++] = {QueuedPart::kIcon, bodyRow, in.x, in.y};
     out[n++] = {QueuedPart::kShadow, bodyRow, in.x, in.y - 0.01f};
   }
-  out[n++] = {QueuedPart::kSpeech, {QueueRowKind::kTop, 0}, in.x, in.y};
   return n;
 }
 

@@ -74,9 +74,10 @@ struct QueueRow {
 QueueRow FreeNodeRow(int mode);
 
 // What a townsperson queues into the map's draw queue in one frame, in queue order: body, free
-// node, status icon, shadow, speech node. The icon and the shadow go into the body's own row, so
-// the shadow's y - 0.01 never moves it a row up, behind the body.
-enum class QueuedPart { kBody, kFreeNode, kIcon, kShadow, kSpeech };
+// node, status icon, shadow. The icon and the shadow go into the body's own row, so the shadow's
+// y - 0.01 never moves it a row up, behind the body. Its speech window is no part of the queue:
+// the map draws the windows over everything of its own.
+enum class QueuedPart { kBody, kFreeNode, kIcon, kShadow };
 struct QueuedEntry {
   QueuedPart part = QueuedPart::kBody;
   QueueRow row;
@@ -91,7 +92,7 @@ struct QueueInput {
   int freeNodeRowMode = 0;
   bool free = false;  // the idle quest: no icon, no shadow
 };
-constexpr int kMaxQueuedParts = 5;
+constexpr int kMaxQueuedParts = 4;
 // The entries written to out; 0 during "qa_nodraw".
 int PlanQueue(const QueueInput& in, QueuedEntry (&out)[kMaxQueuedParts]);
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace tolvarin {
 
@@ -20,5 +21,21 @@ struct SpeechTimes {
 // The display time of a text of `bytes` bytes for the caller's time: 0 takes the default, and -1
 // (also as the default) is bytes x timeMax / lenMax, raised to timeMin, lowered to timeMax.
 int SpeechDisplayTime(int time, std::size_t bytes, const SpeechTimes& times);
+
+// Where an open window's panel lies on the screen, the number of its opening (a later opening has
+// a larger one) and whose it is, for its owner's list.
+struct SpeechArea {
+  float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  std::int64_t opening = 0;
+  int owner = 0;
+  bool close = false;
+};
+
+// Panels that only touch do not overlap.
+bool SpeechAreasOverlap(const SpeechArea& a, const SpeechArea& b);
+
+// Sorts the areas newest first and marks for closing each one that overlaps a newer one that
+// stays: the latest word is kept and no two windows left open overlap. Allocates nothing.
+void SeparateSpeechAreas(SpeechArea* areas, int count);
 
 }  // namespace tolvarin

@@ -6,6 +6,7 @@
 #include "game/shell/data_reader.h"
 #include "game/shell/game_start.h"
 #include "qelt_engine/core/qelt_lookups.h"
+#include "qelt_engine/nodes/qelt_image_node.h"
 #include "qelt_engine/nodes/qelt_node_factory.h"
 #include "qelt_engine/nodes/qelt_text_node.h"
 #include "qelt_engine/sound/qelt_sound.h"
@@ -15,6 +16,8 @@ namespace {
 
 // Layout tables reported missing, one line per name however often a window of that kind opens.
 std::set<std::string> g_missing;
+// Openings of every owner's window, so that the newest word is known.
+std::int64_t g_openings = 0;
 
 enum Corner { kUpLeft, kUpRight, kDownRight, kDownLeft };
 const char* const kCornerNames[] = {"ul", "ur", "dr", "dl"};
@@ -89,6 +92,7 @@ void Open(SpeechWindow& w, const SpeechSpeaker& speaker) {
   DataReader variant = swin.Sub("");
   // Without a layout the window opens empty, and its owner's timing runs as ever.
   w.roots[w.slot] = Named("empty");
+  w.backs[w.slot].reset();
   if (!ChooseSize(w, swin, variant)) {
     Fx(w.roots[w.slot], "m_man_dtext_app");
     return;
@@ -171,6 +175,7 @@ void ShowSpeechWindow(SpeechWindow& window, const SpeechSpeaker& speaker, const 
   }
 
   window.open = true;
+  window.opening = ++g_openings;
   FadeOutCurrent(window);
   if (speaker.owner == SpeechOwner::kTownsperson && window.roots[window.slot])
     window.roots[window.slot]->RemoveAllChildren(false);
@@ -182,6 +187,21 @@ void ShowSpeechWindow(SpeechWindow& window, const SpeechSpeaker& speaker, const 
   Open(window, speaker);
   Attach(window);
   if (speaker.owner == SpeechOwner::kGuide) qelt_engine::Sound::Play("m_edip_monolog", -1000);
+}
+
+bool SpeechWindowArea(const SpeechWindow& w, float x, float y, SpeechArea* area) {
+  if (!w.open) return false;
+  const auto* back = dynamic_cast<const qelt_engine::ImageNode*>(w.backs[w.slot].get());
+  const qelt_engine::NodeHandle& root = w.roots[w.slot];
+  if (back == nullptr || !root) return false;
+  // The panel hangs from its hot spot: the root's place in the container plus its own in the root.
+  const qelt_engine::Sprite& sprite = back->GetSprite();
+  area->x0 = x + root->GetLocalData().x + back->GetLocalData().x - sprite.GetHotSpotX();
+  area->y0 = y + root->GetLocalData().y + back->GetLocalData().y - sprite.GetHotSpotY();
+  area->x1 = area->x0 + sprite.GetWidth();
+  area->y1 = area->y0 + sprite.GetHeight();
+  area->opening = w.opening;
+  return true;
 }
 
 void ForgetSpeechLogForTests() { g_missing.clear(); }

@@ -5,6 +5,7 @@
 // `displayTime` and moves the container to its figure every frame.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "game/story/speech_window.h"
@@ -17,6 +18,7 @@ enum class SpeechOwner { kTownsperson, kGuide };
 // The window fields each owner holds.
 struct SpeechWindow {
   bool open = false;
+  std::int64_t opening = 0;  // the number of its last opening, counted over every window
   int slot = 0;
   qelt_engine::NodeHandle container;
   qelt_engine::NodeHandle roots[2];
@@ -55,11 +57,16 @@ struct SpeechSpeaker {
 void LoadSpeechWindow(SpeechWindow& window, const std::string& container_name);
 
 // Shows `text` in a window of `kind` for `time` ms (0 the default, -1 by its length), or closes
-// with "empty". A townsperson hides its own icon and closes the others' windows before calling.
+// with "empty". The owner closes the others' windows (and a townsperson hides its own icon)
+// before calling; the map parts the windows that still overlap.
 // The layout comes from m_man_swin of qelt_game.lua, read at each opening: the frame reads none.
 // A kind without layout tables (one line per name) opens a window with nothing drawn.
 void ShowSpeechWindow(SpeechWindow& window, const SpeechSpeaker& speaker, const SpeechTimes& times,
                       const std::string& text, const std::string& kind, int time);
+
+// The screen area of the open window's panel while its container stands at (x, y); false when the
+// window is closed or its panel is no picture.
+bool SpeechWindowArea(const SpeechWindow& window, float x, float y, SpeechArea* area);
 
 // For tests: the missing layout names logged once forgotten.
 void ForgetSpeechLogForTests();

@@ -263,9 +263,13 @@ TEST(Townspeople, AQuestsLinesShowOneAfterTheOtherEachForItsDisplayTime) {
   EXPECT_TRUE(man.speech.open);
   EXPECT_GT(ms, 2500);
   EXPECT_LE(ms, 2500 + 32);
-  for (ms = 0; man.speech.open && ms < 5000; ms += 16) game.Frames(1);
+  // A newer word over its window may close it sooner (the guide speaks near the elder): the line
+  // still lasts its time, and its end ends the quest.
+  for (ms = 0; man.questName == "q_greet" && ms < 5000; ms += 16) game.Frames(1);
+  EXPECT_NE(man.questName, "q_greet");
   EXPECT_FALSE(man.speech.open) << "the last line closes the window";
   EXPECT_GT(ms, 2500);
+  EXPECT_LE(ms, 2500 + 32);
 }
 
 TEST(Townspeople, AStandingHouseBringsItsNewcomers) {

@@ -8,6 +8,7 @@
 
 #include "game/citymap/m_main.h"
 #include "game/shell/timers.h"
+#include "game/story/m_edip.h"
 #include "qelt_engine/lua/qelt_lua.h"
 #include "tests/game/story/story_test_support.h"
 
@@ -234,6 +235,37 @@ TEST_F(ManListTest, AnOpeningHidesItsIconAndClosesTheOthersButAQuestsLines) {
   EXPECT_FALSE(Man(0).speech.open);
   EXPECT_EQ(Man(0).speech.elapsed, 1234) << "closing leaves the times";
   EXPECT_EQ(Man(0).speech.displayTime, 3000);
+}
+
+// The guide's window is one more owner's: his opening closes the townspeople's as theirs closes
+// another's, and a townsperson's closes his; each spares a quest's line, and none touches an icon.
+TEST_F(ManListTest, TheGuideAndTheTownspeopleCloseEachOthersWindowsButAQuestsLines) {
+  EdipRecord& guide = _M_EDIP::RecordForTests();
+  Man(2).actionType = QuestActionType::kDText;
+  Man(2).ShowSpeechWindow("baa", "full", -1);
+  Man(0).ShowSpeechWindow("hello", "full", -1);
+  Man(0).SetIcon(1, "icon_good_1", 1000);
+  ASSERT_TRUE(Man(2).speech.open);
+  guide.actionType = QuestActionType::kDText;
+  _M_EDIP::ShowSpeechWindow("I am the guide", "full", -1);
+  EXPECT_TRUE(guide.speech.open);
+  EXPECT_FALSE(Man(0).speech.open) << "a remark closes under the guide's word";
+  EXPECT_TRUE(Man(0).iconShown);
+  EXPECT_TRUE(Man(2).speech.open) << "saying its quest's line";
+
+  Man(0).ShowSpeechWindow("hello again", "full", -1);
+  EXPECT_TRUE(guide.speech.open) << "he says his quest's line";
+  guide.actionType = QuestActionType::kPause;
+  Man(0).ShowSpeechWindow("and again", "full", -1);
+  EXPECT_FALSE(guide.speech.open) << "a townsperson's word closes his";
+
+  // A window, the menu or the shop opening over the map closes all of them, quest lines too.
+  _M_EDIP::ShowSpeechWindow("once more", "full", -1);
+  Man(0).speech.open = true;
+  _M_MAIN.CloseSpeechWindows();
+  EXPECT_FALSE(guide.speech.open);
+  EXPECT_FALSE(Man(0).speech.open);
+  EXPECT_FALSE(Man(2).speech.open);
 }
 
 TEST_F(ManListTest, TheGeneralStatusKeepsAFixedMoodAndNeverChangesAShownIcon) {

@@ -68,7 +68,7 @@ class ManNodesTest : public tolvarin_test::StoryTest {
   static _M_MAN& Man(int i) { return _M_MAN_LIST::At(i); }
 };
 
-TEST_F(ManNodesTest, AStandingFigureQueuesBodyFreeNodeIconShadowAndSpeechInItsRows) {
+TEST_F(ManNodesTest, AStandingFigureQueuesBodyFreeNodeIconAndShadowInItsRowsItsWindowAfter) {
   // A reset puts the empty free node back after the first action has started: the tool pile is
   // left by the second.
   Quests(R"(q_walk = { term = {}, actions = {
@@ -99,12 +99,15 @@ TEST_F(ManNodesTest, AStandingFigureQueuesBodyFreeNodeIconShadowAndSpeechInItsRo
   EXPECT_FLOAT_EQ(tools.x, ann.x + 5) << "placed relative to the figure";
   EXPECT_FLOAT_EQ(tools.y, ann.y - 3);
 
-  // Ann, then cid the sheep; bob is absent and queues nothing.
-  ASSERT_EQ(_M_DRAWQUEUE.GetRowCount(MapDrawQueue::kTopRow), 2);
-  EXPECT_EQ(IdAt(MapDrawQueue::kTopRow, 0), "m_man_dtext_main");
-  EXPECT_FLOAT_EQ(_M_DRAWQUEUE.GetSlot(MapDrawQueue::kTopRow, 0)->GetPosition().x, ann.x);
+  // Cid the sheep in row 0; bob is absent and queues nothing. The speech windows are no part of
+  // the queue: the map draws them after it, each at its figure.
+  EXPECT_EQ(_M_DRAWQUEUE.GetRowCount(MapDrawQueue::kTopRow), 0);
   EXPECT_EQ(IdAt(0, 0), "m_man_sheep_m_1_stand_l");
   EXPECT_EQ(IdAt(0, 2), "m_sheep_shadow");
+  _M_MAN_LIST::RenderSpeechWindows();
+  EXPECT_EQ(ann.speech.container->GetId(), "m_man_dtext_main");
+  EXPECT_FLOAT_EQ(ann.speech.container->GetPosition().x, ann.x);
+  EXPECT_FLOAT_EQ(ann.speech.container->GetPosition().y, ann.y);
 }
 
 TEST_F(ManNodesTest, AWalkDrawsItsFacingAtTheMotionsPlaceAndAlpha) {
@@ -153,6 +156,9 @@ TEST_F(ManNodesTest, HiddenAndIdleFiguresQueueLess) {
   _M_MAN_LIST::Render();
   for (int row = 0; row < MapDrawQueue::kRows; ++row)
     EXPECT_EQ(_M_DRAWQUEUE.GetRowCount(row), 0) << "qa_nodraw queues nothing, row " << row;
+  Man(0).speech.container->SetPosition(-7, -7, false);
+  _M_MAN_LIST::RenderSpeechWindows();
+  EXPECT_FLOAT_EQ(Man(0).speech.container->GetPosition().x, -7) << "nor draws its window";
 
   cid.AddQuest("q_free", 101);
   cid.StopQuest();
@@ -162,7 +168,7 @@ TEST_F(ManNodesTest, HiddenAndIdleFiguresQueueLess) {
   _M_MAN_LIST::Render();
   EXPECT_EQ(_M_DRAWQUEUE.GetRowCount(0), 1) << "the idle quest draws no icon and no shadow";
   EXPECT_EQ(IdAt(0, 0), "empty_anim") << "a pause keeps the figure it had";
-  EXPECT_EQ(_M_DRAWQUEUE.GetRowCount(MapDrawQueue::kTopRow), 1);
+  EXPECT_EQ(_M_DRAWQUEUE.GetRowCount(MapDrawQueue::kTopRow), 0) << "its window comes after";
 }
 
 // Each change of the status icon fades the current node out and a new one in, in the other slot,

@@ -108,21 +108,21 @@ TEST(QuestActions, QueueOrderAndRows) {
     int bodyRow;
   } const cases[] = {
       {"qa_nodraw queues nothing", {QuestActionType::kNoDraw, 0, 10, 300, 0, false}, {}, 0},
-      {"body, free node, icon, shadow, speech",
+      {"body, free node, icon, shadow",
        {QuestActionType::kPause, 0, 10, 300.005f, 0, false},
-       {P::kBody, P::kFreeNode, P::kIcon, P::kShadow, P::kSpeech},
+       {P::kBody, P::kFreeNode, P::kIcon, P::kShadow},
        300},
       {"a fixed row",
        {QuestActionType::kGoto, 766, 10, 20, 1, false},
-       {P::kBody, P::kFreeNode, P::kIcon, P::kShadow, P::kSpeech},
+       {P::kBody, P::kFreeNode, P::kIcon, P::kShadow},
        766},
       {"the idle quest has no icon and no shadow",
        {QuestActionType::kPause, 0, 10, 900, 2, true},
-       {P::kBody, P::kFreeNode, P::kSpeech},
+       {P::kBody, P::kFreeNode},
        767},
       {"free node mode 3 is not drawn",
        {QuestActionType::kDText, 0, 10, -5, 3, false},
-       {P::kBody, P::kIcon, P::kShadow, P::kSpeech},
+       {P::kBody, P::kIcon, P::kShadow},
        0},
   };
   for (const Case& c : cases) {
@@ -139,7 +139,6 @@ TEST(QuestActions, QueueOrderAndRows) {
         EXPECT_EQ(out[i].row.row, c.bodyRow) << c.what << ": the shadow stays in the body's row";
         EXPECT_FLOAT_EQ(out[i].y, c.in.y - 0.01f) << c.what;
       }
-      if (out[i].part == P::kSpeech) EXPECT_EQ(out[i].row.kind, QueueRowKind::kTop) << c.what;
     }
   }
 }

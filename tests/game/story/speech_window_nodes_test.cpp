@@ -251,7 +251,44 @@ TEST_F(SpeechWindowNodesTest, AKindWithoutLayoutOpensEmptyWithOneLinePerName) {
     EXPECT_EQ(CountLogLines(name), 1) << name;
 }
 
-TEST_F(SpeechWindowNodesTest, TheGuidesOpeningLeavesTheTownspeopleAlone) {
+// The panel of s2 at the corner "ul" is a picture 40 x 20 hanging from (5, 8); the root stands
+// where its window was built.
+TEST_F(SpeechWindowNodesTest, AnOpenWindowsAreaIsItsPanelAtTheSpeakerAndEachOpeningIsNewer) {
+  ASSERT_EQ(qelt_engine::Lua::State::Instance().DoString(R"(
+    IMAGES.panel = { tex = 'swin', x = 0, y = 0, w = 40, h = 20, hot_spot = { 5, 8 } }
+    NODES.back_s2_ul = { type = 1, image = 'panel',
+      node_data = { x = 0, y = 0, hscale = 1, vscale = 1, color = { 255, 255, 255, 255 } } }
+  )"),
+            0);
+  SpeechArea area;
+  EXPECT_FALSE(SpeechWindowArea(window_, 100, 100, &area)) << "closed";
+  speaker_.x = 10;
+  speaker_.y = 10;
+  Show("a\nb");
+  const std::int64_t first = window_.opening;
+  ASSERT_TRUE(SpeechWindowArea(window_, 300, 200, &area));
+  // The panel stands at the townsperson's (15, -19) in the root.
+  EXPECT_FLOAT_EQ(area.x0, 300 + 15 - 5);
+  EXPECT_FLOAT_EQ(area.y0, 200 - 19 - 8);
+  EXPECT_FLOAT_EQ(area.x1, area.x0 + 40);
+  EXPECT_FLOAT_EQ(area.y1, area.y0 + 20);
+  EXPECT_EQ(area.opening, first);
+
+  Show("a");
+  EXPECT_GT(window_.opening, first);
+  EXPECT_FALSE(SpeechWindowArea(window_, 300, 200, &area)) << "back_s3_ul is no picture";
+  Show("hello", "nokind", 900);
+  EXPECT_FALSE(SpeechWindowArea(window_, 300, 200, &area)) << "no layout, nothing drawn";
+  Show("a\nb");
+  const std::int64_t last = window_.opening;
+  Show("empty");
+  EXPECT_FALSE(SpeechWindowArea(window_, 300, 200, &area));
+  EXPECT_EQ(window_.opening, last) << "closing is no opening";
+}
+
+// The closing of the others is their owners' (the roster and the guide): the window's own opening
+// touches no other window, nor a status icon.
+TEST_F(SpeechWindowNodesTest, TheWindowsOwnOpeningLeavesTheOthersAlone) {
   std::string names = "texts = { man_names = { 'n1', 'Ann' } }";
   ASSERT_EQ(qelt_engine::Lua::State::Instance().DoString(names), 0);
   _M_MAN_LIST::Init();
