@@ -70,7 +70,7 @@ expect_broken both_ways game/level/level_scene.cpp '#include "game/city/map_hud.
   'game/city <-> game/level: included both ways'
 # profile -> city -> level -> profile: no pair, but a loop.
 expect_broken loop game/profile/profile.cpp '#include "game/city/map_hud.h"' \
-  'folders in a loop: game/city game/level game/profile'
+  'game/city -> game/level -> game/profile -> game/city: folders in a loop'
 
 # A commented-out include breaks nothing.
 root="$work/comment"
