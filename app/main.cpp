@@ -3,7 +3,7 @@
 // "userdata" fallback for the saves belongs there, not in the program's folder.
 #include <string>
 
-#include "game/shell/game_start.h"
+#include "game/base/game_data.h"
 #include "platform/os.h"
 #include "qelt_engine/core/qelt_core.h"
 

@@ -16,9 +16,9 @@
 
 #include "bench/bench_game_support.h"
 #include "bench/standard_scenes.h"
-#include "game/scenery/g_back.h"
-#include "game/shell/game_start.h"
-#include "game/shell/timers.h"
+#include "game/backgrounds/background_manager.h"
+#include "game/base/game_data.h"
+#include "game/base/timers.h"
 #include "platform/sdl_gl/hge_impl.h"
 #include "qelt_engine/core/qelt_core.h"
 

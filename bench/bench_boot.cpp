@@ -22,10 +22,10 @@
 #include <string>
 
 #include "bench/bench_game_support.h"
-#include "game/shell/game_start.h"
-#include "game/shell/player_list.h"
-#include "game/shell/screens.h"
-#include "game/shell/transitions.h"
+#include "game/base/game_data.h"
+#include "game/base/screen_flags.h"
+#include "game/base/transition_request.h"
+#include "game/profile/player_list.h"
 #include "platform/headless/hge_impl.h"
 #include "platform/sdl_gl/hge_impl.h"
 #include "qelt_engine/core/qelt_core.h"

@@ -9,7 +9,7 @@
 
 #include "bench/bench_game_support.h"
 #include "bench/bench_support.h"
-#include "game/field/g_gamefield.h"
+#include "game/field/game_field.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <system_error>
 
-#include "game/field/g_field_ports.h"
+#include "game/field/field_ports.h"
 #include "platform/hge.h"
 #include "platform/os.h"
 

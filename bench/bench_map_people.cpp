@@ -13,9 +13,9 @@
 
 #include "bench/bench_game_support.h"
 #include "bench/bench_support.h"
-#include "game/citymap/m_drawqueue.h"
-#include "game/shell/game_start.h"
-#include "game/story/m_man_list.h"
+#include "game/base/game_data.h"
+#include "game/city/draw_queue.h"
+#include "game/story/townspeople.h"
 #include "platform/headless/hge_impl.h"
 
 namespace {

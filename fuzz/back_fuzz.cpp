@@ -9,8 +9,8 @@
 #include <string>
 
 #include "fuzz/started_game.h"
-#include "game/scenery/back_kind.h"
-#include "game/scenery/g_back.h"
+#include "game/backgrounds/background_kind.h"
+#include "game/backgrounds/background_manager.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz_support::StartedGame& game = fuzz_support::StartedGame::Get();

@@ -10,10 +10,10 @@
 #include <string>
 
 #include "fuzz/started_game.h"
-#include "game/citymap/a3_shop.h"
-#include "game/citymap/m_build_list.h"
-#include "game/shell/game_start.h"
-#include "game/shell/player_profile.h"
+#include "game/base/game_data.h"
+#include "game/city/buildings.h"
+#include "game/city/shop.h"
+#include "game/profile/player_profile.h"
 
 namespace {
 

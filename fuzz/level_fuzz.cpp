@@ -12,11 +12,11 @@
 #include <vector>
 
 #include "fuzz/started_game.h"
-#include "game/field/g_gamefield.h"
+#include "game/base/game_data.h"
+#include "game/field/game_field.h"
 #include "game/level/current_level.h"
 #include "game/level/level_booking.h"
-#include "game/shell/game_start.h"
-#include "game/shell/player_profile.h"
+#include "game/profile/player_profile.h"
 #include "qelt_engine/core/qelt_utils.h"
 
 namespace {

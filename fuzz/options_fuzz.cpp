@@ -6,7 +6,7 @@
 #include <string>
 
 #include "fuzz/started_engine.h"
-#include "game/shell/options.h"
+#include "game/profile/options.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const fuzz_support::StartedEngine& engine = fuzz_support::StartedEngine::Get();

@@ -6,11 +6,11 @@
 #include <string>
 
 #include "fuzz/started_engine.h"
-#include "game/screens/trophy_agent.h"
-#include "game/shell/game_start.h"
-#include "game/shell/options.h"
-#include "game/shell/player_list.h"
-#include "game/shell/player_profile.h"
+#include "game/base/game_data.h"
+#include "game/profile/options.h"
+#include "game/profile/player_list.h"
+#include "game/profile/player_profile.h"
+#include "game/trophies/trophy_tracker.h"
 #include "qelt_engine/lua/qelt_lua.h"
 
 namespace {

@@ -6,14 +6,14 @@
 #include <string>
 
 #include "fuzz/started_game.h"
-#include "game/citymap/m_build_list.h"
+#include "game/base/game_data.h"
+#include "game/city/buildings.h"
 #include "game/level/current_level.h"
-#include "game/screens/trophy_agent.h"
-#include "game/shell/game_start.h"
-#include "game/shell/options.h"
-#include "game/shell/player_list.h"
-#include "game/shell/player_profile.h"
+#include "game/profile/options.h"
+#include "game/profile/player_list.h"
+#include "game/profile/player_profile.h"
 #include "game/story/save_points.h"
+#include "game/trophies/trophy_tracker.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include <string>
 
 #include "fuzz/started_engine.h"
-#include "game/shell/game_start.h"
-#include "game/shell/player_list.h"
-#include "game/shell/player_profile.h"
+#include "game/base/game_data.h"
+#include "game/profile/player_list.h"
+#include "game/profile/player_profile.h"
 #include "qelt_engine/lua/qelt_lua.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {

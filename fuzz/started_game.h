@@ -20,10 +20,10 @@
 #include <string>
 #include <vector>
 
-#include "game/screens/a13_intro.h"
-#include "game/shell/game_reset.h"
-#include "game/shell/game_start.h"
-#include "game/shell/player_list.h"
+#include "game/app/game_reset.h"
+#include "game/base/game_data.h"
+#include "game/menus/logo_loading.h"
+#include "game/profile/player_list.h"
 #include "platform/hge.h"
 #include "qelt_engine/core/qelt_input.h"
 #include "qelt_engine/lua/qelt_lua.h"

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "fuzz/started_game.h"
-#include "game/shell/game_start.h"
-#include "game/shell/player_profile.h"
-#include "game/story/m_man_list.h"
+#include "game/base/game_data.h"
+#include "game/profile/player_profile.h"
 #include "game/story/quest_book.h"
 #include "game/story/save_points.h"
+#include "game/story/townspeople.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 #include <boost/format.hpp>
 #include <set>
 
-#include "game/shell/call_log.h"
-#include "game/shell/data_reader.h"
-#include "game/shell/game_start.h"
-#include "game/shell/options.h"
-#include "game/shell/player_profile.h"
-#include "game/shell/unset.h"
+#include "game/base/call_log.h"
+#include "game/base/data_reader.h"
+#include "game/base/game_data.h"
+#include "game/base/unset.h"
+#include "game/profile/options.h"
+#include "game/profile/player_profile.h"
 #include "qelt_engine/core/qelt_log.h"
 #include "qelt_engine/sound/qelt_sound.h"
 

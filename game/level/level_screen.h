@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "game/shell/screen_entry.h"
+#include "game/base/screen_entry.h"
 
 namespace tolvarin {
 

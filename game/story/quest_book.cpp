@@ -4,7 +4,7 @@
 #include <map>
 #include <set>
 
-#include "game/shell/game_start.h"
+#include "game/base/game_data.h"
 #include "qelt_engine/lua/qelt_lua.h"
 
 namespace tolvarin {

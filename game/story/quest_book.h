@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/data_reader.h"
+#include "game/base/data_reader.h"
 #include "game/story/quest_actions.h"
 #include "qelt_engine/lua/qelt_lua_readers.h"
 

@@ -3,17 +3,17 @@
 #include <algorithm>
 #include <boost/format.hpp>
 
-#include "game/citymap/m_build_list.h"
-#include "game/citymap/m_main.h"
-#include "game/shell/call_log.h"
-#include "game/shell/data_reader.h"
-#include "game/shell/game_start.h"
-#include "game/shell/player_profile.h"
-#include "game/shell/screens.h"
-#include "game/story/a30_reel.h"
-#include "game/story/m_crash.h"
-#include "game/story/m_edip.h"
-#include "game/story/m_man_list.h"
+#include "game/base/call_log.h"
+#include "game/base/data_reader.h"
+#include "game/base/game_data.h"
+#include "game/base/screen_flags.h"
+#include "game/city/buildings.h"
+#include "game/city/city_map.h"
+#include "game/profile/player_profile.h"
+#include "game/story/disasters.h"
+#include "game/story/guide.h"
+#include "game/story/map_reel.h"
+#include "game/story/townspeople.h"
 
 namespace tolvarin {
 

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <set>
 
-#include "game/shell/data_reader.h"
-#include "game/shell/game_start.h"
+#include "game/base/data_reader.h"
+#include "game/base/game_data.h"
 #include "qelt_engine/core/qelt_lookups.h"
 #include "qelt_engine/nodes/qelt_image_node.h"
 #include "qelt_engine/nodes/qelt_node_factory.h"

@@ -16,11 +16,11 @@
 #include <string>
 #include <vector>
 
-#include "game/citymap/m_build_list.h"
-#include "game/screens/trophy_agent.h"
-#include "game/shell/options.h"
-#include "game/shell/player_list.h"
-#include "game/shell/player_profile.h"
+#include "game/city/buildings.h"
+#include "game/profile/options.h"
+#include "game/profile/player_list.h"
+#include "game/profile/player_profile.h"
+#include "game/trophies/trophy_tracker.h"
 #include "qelt_engine/core/qelt_utils.h"
 #include "tests/support/chapter_player.h"
 #include "tests/support/frame_watchdog.h"

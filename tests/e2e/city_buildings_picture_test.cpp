@@ -8,13 +8,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "game/citymap/m_build.h"
-#include "game/citymap/m_build_list.h"
-#include "game/screens/a13_intro.h"
-#include "game/shell/screens.h"
-#include "game/shell/transitions.h"
-#include "game/story/m_man.h"
-#include "game/story/m_man_list.h"
+#include "game/base/screen_flags.h"
+#include "game/base/transition_request.h"
+#include "game/city/building.h"
+#include "game/city/buildings.h"
+#include "game/menus/logo_loading.h"
+#include "game/story/townspeople.h"
+#include "game/story/townsperson.h"
 #include "platform/hge.h"
 #include "qelt_engine/core/qelt_core.h"
 #include "tests/support/game_harness.h"

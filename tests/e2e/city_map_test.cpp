@@ -9,13 +9,13 @@
 #include <utility>
 #include <vector>
 
-#include "game/citymap/m_back.h"
-#include "game/citymap/m_main.h"
-#include "game/screens/a13_intro.h"
-#include "game/shell/game_start.h"
-#include "game/shell/player_list.h"
-#include "game/shell/screens.h"
-#include "game/shell/transitions.h"
+#include "game/base/game_data.h"
+#include "game/base/screen_flags.h"
+#include "game/base/transition_request.h"
+#include "game/city/city_map.h"
+#include "game/city/water.h"
+#include "game/menus/logo_loading.h"
+#include "game/profile/player_list.h"
 #include "qelt_engine/resources/qelt_resource_manager.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/main_menu_start.h"

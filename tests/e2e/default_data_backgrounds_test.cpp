@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "game/scenery/back_kinds.h"
-#include "game/scenery/g_back.h"
-#include "game/shell/timers.h"
+#include "game/backgrounds/background_kinds.h"
+#include "game/backgrounds/background_manager.h"
+#include "game/base/timers.h"
 #include "qelt_engine/core/qelt_core.h"
 #include "qelt_engine/lua/qelt_lua.h"
 #include "qelt_engine/resources/qelt_resource_manager.h"

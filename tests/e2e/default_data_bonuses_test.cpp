@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "game/field/bomb_node.h"
+#include "game/level/bomb_node.h"
 #include "qelt_engine/fx/qelt_fx.h"
 #include "qelt_engine/nodes/qelt_node_factory.h"
 #include "qelt_engine/resources/qelt_resource_manager.h"

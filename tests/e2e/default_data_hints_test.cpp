@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/cover_manager.h"
-#include "game/shell/intersects.h"
+#include "game/ui/hit_areas.h"
+#include "game/ui/hover_hints.h"
 #include "qelt_engine/core/qelt_core.h"
 #include "qelt_engine/lua/qelt_lua.h"
 #include "tests/support/default_data_engine.h"

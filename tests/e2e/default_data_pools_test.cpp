@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "game/shell/node_pool.h"
+#include "game/base/node_pool.h"
 #include "qelt_engine/nodes/qelt_node_factory.h"
 #include "qelt_engine/resources/qelt_resource_manager.h"
 #include "qelt_engine/scene/qelt_scene.h"

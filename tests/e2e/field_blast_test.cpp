@@ -10,9 +10,9 @@
 #include <utility>
 #include <vector>
 
-#include "game/field/g_field_view.h"
-#include "game/field/g_gamefield.h"
+#include "game/field/game_field.h"
 #include "game/level/current_level.h"
+#include "game/level/field_view.h"
 #include "game/level/level_booking.h"
 #include "qelt_engine/resources/qelt_resource_manager.h"
 #include "qelt_engine/sound/qelt_sound.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "game/field/g_field_view.h"
-#include "game/field/g_gamefield.h"
+#include "game/field/game_field.h"
 #include "game/level/current_level.h"
+#include "game/level/field_view.h"
 #include "game/level/level_booking.h"
 #include "qelt_engine/core/qelt_utils.h"
 #include "tests/game/field/field_test_support.h"

@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "game/field/g_gamefield.h"
+#include "game/base/data_reader.h"
+#include "game/base/game_data.h"
+#include "game/field/game_field.h"
 #include "game/level/current_level.h"
 #include "game/level/level_booking.h"
-#include "game/shell/data_reader.h"
-#include "game/shell/game_start.h"
-#include "game/shell/player_profile.h"
+#include "game/profile/player_profile.h"
 #include "tests/game/field/field_test_support.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/level_set.h"

@@ -1,20 +1,20 @@
 // The game from its entry to its end on the headless back end: the first start on an empty
 // per-user folder, the loading screen's steps, the saves at exit and a second start that reads them
 // back; a small desktop; data that lacks tables; closing the window inside a level.
-#include "game/shell/game_start.h"
+#include "game/base/game_data.h"
 
 #include <gtest/gtest.h>
 
-#include "game/field/bomb_node.h"
+#include "game/base/screen_flags.h"
+#include "game/base/transition_request.h"
+#include "game/level/bomb_node.h"
 #include "game/level/current_level.h"
 #include "game/level/level_booking.h"
 #include "game/level/level_screen.h"
-#include "game/screens/a13_intro.h"
-#include "game/shell/options.h"
-#include "game/shell/player_list.h"
-#include "game/shell/player_profile.h"
-#include "game/shell/screens.h"
-#include "game/shell/transitions.h"
+#include "game/menus/logo_loading.h"
+#include "game/profile/options.h"
+#include "game/profile/player_list.h"
+#include "game/profile/player_profile.h"
 #include "qelt_engine/core/qelt_core.h"
 #include "qelt_engine/lua/qelt_lua.h"
 #include "qelt_engine/nodes/qelt_node_factory.h"

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "game/screens/a13_intro.h"
-#include "game/shell/screens.h"
-#include "game/shell/transitions.h"
+#include "game/base/screen_flags.h"
+#include "game/base/transition_request.h"
+#include "game/menus/logo_loading.h"
 #include "platform/image_codec.h"
 #include "platform/sdl_gl/hge_impl.h"
 #include "qelt_engine/core/qelt_core.h"

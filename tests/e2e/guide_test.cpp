@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "game/citymap/m_main.h"
-#include "game/screens/a2_mainmenu.h"
-#include "game/shell/screens.h"
-#include "game/shell/transitions.h"
-#include "game/story/m_edip.h"
+#include "game/base/screen_flags.h"
+#include "game/base/transition_request.h"
+#include "game/city/city_map.h"
+#include "game/menus/main_menu.h"
+#include "game/story/guide.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/main_menu_start.h"
 #include "tests/support/new_player_road.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "game/screens/a18_heromode.h"
-#include "game/screens/a2_mainmenu.h"
-#include "game/shell/screens.h"
-#include "game/shell/transitions.h"
+#include "game/base/screen_flags.h"
+#include "game/base/transition_request.h"
+#include "game/heroes/hero_mode.h"
+#include "game/menus/main_menu.h"
 #include "platform/hge.h"
 #include "qelt_engine/resources/qelt_resource_manager.h"
 #include "tests/support/game_harness.h"

@@ -15,14 +15,14 @@
 #include <filesystem>
 #include <string>
 
-#include "game/field/g_gamefield.h"
+#include "game/base/screen_flags.h"
+#include "game/base/transition_request.h"
+#include "game/field/game_field.h"
 #include "game/level/current_level.h"
-#include "game/level/g_int_task.h"
-#include "game/level/g_int_timer.h"
-#include "game/screens/a13_intro.h"
-#include "game/screens/a2_mainmenu.h"
-#include "game/shell/screens.h"
-#include "game/shell/transitions.h"
+#include "game/level/hud/tasks_panel.h"
+#include "game/level/hud/timer_panel.h"
+#include "game/menus/logo_loading.h"
+#include "game/menus/main_menu.h"
 #include "platform/hge.h"
 #include "qelt_engine/core/qelt_core.h"
 #include "qelt_engine/core/qelt_utils.h"

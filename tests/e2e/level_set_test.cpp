@@ -11,12 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "game/level/a35_levelstart.h"
+#include "game/base/screen_flags.h"
+#include "game/base/transition_request.h"
 #include "game/level/current_level.h"
 #include "game/level/level_stats.h"
-#include "game/screens/a2_mainmenu.h"
-#include "game/shell/screens.h"
-#include "game/shell/transitions.h"
+#include "game/level/windows/level_start.h"
+#include "game/menus/main_menu.h"
 #include "platform/hge.h"
 #include "qelt_engine/core/qelt_utils.h"
 #include "tests/support/game_harness.h"

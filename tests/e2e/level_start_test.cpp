@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "game/field/g_gamefield.h"
+#include "game/backgrounds/background_manager.h"
+#include "game/base/call_log.h"
+#include "game/base/screen_flags.h"
+#include "game/base/transition_request.h"
+#include "game/field/game_field.h"
 #include "game/level/current_level.h"
-#include "game/scenery/g_back.h"
-#include "game/screens/a13_intro.h"
-#include "game/screens/a23_comics.h"
-#include "game/shell/call_log.h"
-#include "game/shell/screens.h"
-#include "game/shell/transitions.h"
+#include "game/menus/comics.h"
+#include "game/menus/logo_loading.h"
 #include "platform/hge.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/main_menu_start.h"

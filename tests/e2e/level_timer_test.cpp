@@ -11,14 +11,14 @@
 #include <string>
 #include <vector>
 
-#include "game/field/g_gamefield.h"
+#include "game/base/screen_flags.h"
+#include "game/base/transition_request.h"
+#include "game/field/game_field.h"
 #include "game/level/current_level.h"
-#include "game/level/g_game.h"
-#include "game/level/g_int_timer.h"
-#include "game/screens/a13_intro.h"
-#include "game/shell/player_profile.h"
-#include "game/shell/screens.h"
-#include "game/shell/transitions.h"
+#include "game/level/hud/timer_panel.h"
+#include "game/level/level_scene.h"
+#include "game/menus/logo_loading.h"
+#include "game/profile/player_profile.h"
 #include "platform/hge.h"
 #include "qelt_engine/nodes/qelt_text_node.h"
 #include "tests/support/drawn_boxes.h"

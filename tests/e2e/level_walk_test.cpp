@@ -9,15 +9,15 @@
 #include <boost/format.hpp>
 #include <string>
 
-#include "game/citymap/a3_map.h"
+#include "game/base/data_reader.h"
+#include "game/base/game_data.h"
+#include "game/base/screen_flags.h"
+#include "game/base/transition_request.h"
+#include "game/city/map_hud.h"
 #include "game/level/current_level.h"
-#include "game/screens/a2_mainmenu.h"
-#include "game/shell/data_reader.h"
-#include "game/shell/game_start.h"
-#include "game/shell/player_list.h"
-#include "game/shell/player_profile.h"
-#include "game/shell/screens.h"
-#include "game/shell/transitions.h"
+#include "game/menus/main_menu.h"
+#include "game/profile/player_list.h"
+#include "game/profile/player_profile.h"
 #include "game/story/save_points.h"
 #include "platform/hge.h"
 #include "tests/support/game_harness.h"

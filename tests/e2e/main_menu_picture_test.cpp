@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <string>
 
-#include "game/screens/a13_intro.h"
-#include "game/shell/screens.h"
-#include "game/shell/transitions.h"
+#include "game/base/screen_flags.h"
+#include "game/base/transition_request.h"
+#include "game/menus/logo_loading.h"
 #include "qelt_engine/core/qelt_core.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/picture.h"

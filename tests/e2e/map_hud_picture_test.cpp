@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <string>
 
-#include "game/citymap/a3_map.h"
-#include "game/shell/screens.h"
-#include "game/shell/transitions.h"
+#include "game/base/screen_flags.h"
+#include "game/base/transition_request.h"
+#include "game/city/map_hud.h"
 #include "platform/hge.h"
 #include "qelt_engine/core/qelt_core.h"
 #include "qelt_engine/core/qelt_lookups.h"

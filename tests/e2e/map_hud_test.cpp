@@ -8,13 +8,13 @@
 
 #include <string>
 
-#include "game/citymap/a3_map.h"
-#include "game/citymap/m_main.h"
-#include "game/screens/a2_mainmenu.h"
-#include "game/screens/a31_view.h"
-#include "game/shell/player_profile.h"
-#include "game/shell/screens.h"
-#include "game/shell/transitions.h"
+#include "game/base/screen_flags.h"
+#include "game/base/transition_request.h"
+#include "game/city/city_map.h"
+#include "game/city/map_hud.h"
+#include "game/city/view_mode.h"
+#include "game/menus/main_menu.h"
+#include "game/profile/player_profile.h"
 #include "platform/hge.h"
 #include "qelt_engine/core/qelt_lookups.h"
 #include "tests/support/game_harness.h"

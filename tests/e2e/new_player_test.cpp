@@ -4,10 +4,10 @@
 // over the map.
 #include <gtest/gtest.h>
 
-#include "game/screens/a13_intro.h"
-#include "game/screens/a23_comics.h"
-#include "game/shell/screens.h"
-#include "game/shell/transitions.h"
+#include "game/base/screen_flags.h"
+#include "game/base/transition_request.h"
+#include "game/menus/comics.h"
+#include "game/menus/logo_loading.h"
 #include "platform/hge.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/new_player_road.h"

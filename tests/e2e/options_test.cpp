@@ -4,20 +4,20 @@
 // values. Then the credits are opened from the window and both are left with Esc, and the three
 // hidden clicks on the menu's title bring up the build information, which Esc closes. The colour
 // depth chosen is kept for the next start, which the real back end runs at any depth.
-#include "game/shell/options.h"
+#include "game/profile/options.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "game/screens/a12_credits.h"
-#include "game/screens/a2_mainmenu.h"
-#include "game/screens/a47_buildinfo.h"
-#include "game/screens/a5_options.h"
-#include "game/shell/game_start.h"
-#include "game/shell/player_list.h"
-#include "game/shell/player_profile.h"
-#include "game/shell/screens.h"
+#include "game/base/game_data.h"
+#include "game/base/screen_flags.h"
+#include "game/menus/build_info.h"
+#include "game/menus/credits.h"
+#include "game/menus/main_menu.h"
+#include "game/menus/options_window.h"
+#include "game/profile/player_list.h"
+#include "game/profile/player_profile.h"
 #include "platform/hge.h"
 #include "qelt_engine/core/qelt_core.h"
 #include "qelt_engine/gui/qelt_gui_check_box.h"

@@ -6,13 +6,13 @@
 
 #include <array>
 
-#include "game/field/g_gamefield.h"
-#include "game/level/a14_abort.h"
-#include "game/level/a4_ingame.h"
+#include "game/base/screen_flags.h"
+#include "game/field/game_field.h"
 #include "game/level/current_level.h"
-#include "game/level/g_int_panels.h"
-#include "game/shell/player_profile.h"
-#include "game/shell/screens.h"
+#include "game/level/hud/heroes_panel.h"
+#include "game/level/windows/abort_level.h"
+#include "game/level/windows/pause_menu.h"
+#include "game/profile/player_profile.h"
 #include "qelt_engine/core/qelt_lookups.h"
 #include "tests/game/level/level_pause_support.h"
 

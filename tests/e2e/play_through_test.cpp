@@ -15,10 +15,10 @@
 #include <set>
 #include <string>
 
+#include "game/base/game_data.h"
+#include "game/base/screen_flags.h"
 #include "game/level/current_level.h"
-#include "game/shell/game_start.h"
-#include "game/shell/player_profile.h"
-#include "game/shell/screens.h"
+#include "game/profile/player_profile.h"
 #include "platform/sdl_gl/hge_impl.h"
 #include "platform/sdl_gl/input_map.h"
 #include "qelt_engine/core/qelt_core.h"

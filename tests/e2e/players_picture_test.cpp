@@ -10,13 +10,13 @@
 #include <cstdint>
 #include <string>
 
-#include "game/citymap/m_main.h"
-#include "game/screens/a13_intro.h"
-#include "game/screens/a23_comics.h"
-#include "game/screens/a2_mainmenu.h"
-#include "game/screens/a9_players.h"
-#include "game/shell/screens.h"
-#include "game/shell/transitions.h"
+#include "game/base/screen_flags.h"
+#include "game/base/transition_request.h"
+#include "game/city/city_map.h"
+#include "game/menus/comics.h"
+#include "game/menus/logo_loading.h"
+#include "game/menus/main_menu.h"
+#include "game/players/player_list_window.h"
 #include "qelt_engine/core/qelt_core.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/picture.h"

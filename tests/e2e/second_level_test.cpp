@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "game/base/screen_flags.h"
 #include "game/level/current_level.h"
-#include "game/shell/screens.h"
 #include "qelt_engine/core/qelt_utils.h"
 #include "tests/support/chapter_player.h"
 #include "tests/support/frame_watchdog.h"

@@ -5,16 +5,16 @@
 
 #include <string>
 
-#include "game/citymap/a3_map.h"
-#include "game/citymap/a3_shop.h"
-#include "game/citymap/m_build_list.h"
-#include "game/citymap/m_main.h"
-#include "game/screens/a13_intro.h"
-#include "game/screens/trophy_agent.h"
-#include "game/shell/player_list.h"
-#include "game/shell/player_profile.h"
-#include "game/shell/screens.h"
-#include "game/shell/transitions.h"
+#include "game/base/screen_flags.h"
+#include "game/base/transition_request.h"
+#include "game/city/buildings.h"
+#include "game/city/city_map.h"
+#include "game/city/map_hud.h"
+#include "game/city/shop.h"
+#include "game/menus/logo_loading.h"
+#include "game/profile/player_list.h"
+#include "game/profile/player_profile.h"
+#include "game/trophies/trophy_tracker.h"
 #include "tests/support/game_harness.h"
 
 namespace tolvarin {

@@ -8,10 +8,10 @@
 #include <cstdint>
 #include <string>
 
-#include "game/screens/a13_intro.h"
-#include "game/screens/a2_mainmenu.h"
-#include "game/shell/screens.h"
-#include "game/shell/transitions.h"
+#include "game/base/screen_flags.h"
+#include "game/base/transition_request.h"
+#include "game/menus/logo_loading.h"
+#include "game/menus/main_menu.h"
 #include "platform/hge.h"
 #include "qelt_engine/core/qelt_core.h"
 #include "tests/support/game_harness.h"

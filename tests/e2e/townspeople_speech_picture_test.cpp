@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <string>
 
-#include "game/shell/screens.h"
-#include "game/shell/transitions.h"
-#include "game/story/m_man_list.h"
+#include "game/base/screen_flags.h"
+#include "game/base/transition_request.h"
+#include "game/story/townspeople.h"
 #include "platform/hge.h"
 #include "qelt_engine/core/qelt_core.h"
 #include "tests/support/game_harness.h"

@@ -10,15 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "game/citymap/m_build_list.h"
-#include "game/citymap/m_main.h"
-#include "game/screens/a13_intro.h"
-#include "game/shell/player_list.h"
-#include "game/shell/player_profile.h"
-#include "game/shell/screens.h"
-#include "game/shell/transitions.h"
-#include "game/story/m_man_list.h"
+#include "game/base/screen_flags.h"
+#include "game/base/transition_request.h"
+#include "game/city/buildings.h"
+#include "game/city/city_map.h"
+#include "game/menus/logo_loading.h"
+#include "game/profile/player_list.h"
+#include "game/profile/player_profile.h"
 #include "game/story/save_points.h"
+#include "game/story/townspeople.h"
 #include "qelt_engine/nodes/qelt_text_node.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/main_menu_start.h"

@@ -1,7 +1,7 @@
 // The transitions of the real game on its default data: the start-up reveals the loading screen
 // out of black and only then loads, the way from the loading screen into the main menu under the
 // clouds, and the quit that ends the game on a black picture.
-#include "game/shell/transitions.h"
+#include "game/base/transition_request.h"
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "game/screens/a13_intro.h"
-#include "game/shell/game_start.h"
-#include "game/shell/player_list.h"
-#include "game/shell/screens.h"
+#include "game/base/game_data.h"
+#include "game/base/screen_flags.h"
+#include "game/menus/logo_loading.h"
+#include "game/profile/player_list.h"
 #include "platform/hge.h"
 #include "qelt_engine/sound/qelt_sound.h"
 #include "tests/support/game_harness.h"

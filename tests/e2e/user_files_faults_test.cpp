@@ -7,10 +7,10 @@
 #include <filesystem>
 #include <string>
 
-#include "game/shell/game_start.h"
-#include "game/shell/options.h"
-#include "game/shell/player_list.h"
-#include "game/shell/player_profile.h"
+#include "game/base/game_data.h"
+#include "game/profile/options.h"
+#include "game/profile/player_list.h"
+#include "game/profile/player_profile.h"
 #include "platform/headless/hge_impl.h"
 #include "platform/os.h"
 #include "qelt_engine/core/qelt_core.h"

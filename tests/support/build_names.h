@@ -7,8 +7,8 @@
 
 #include <string>
 
-#include "game/citymap/m_build_list.h"
-#include "game/shell/game_start.h"
+#include "game/base/game_data.h"
+#include "game/city/buildings.h"
 
 namespace tolvarin_test {
 

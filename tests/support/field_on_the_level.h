@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/field/g_gamefield.h"
+#include "game/field/game_field.h"
 #include "qelt_engine/core/qelt_utils.h"
 #include "tests/support/game_harness.h"
 

@@ -16,8 +16,8 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/game_reset.h"
-#include "game/shell/game_start.h"
+#include "game/app/game_reset.h"
+#include "game/base/game_data.h"
 #include "qelt_engine/core/qelt_core.h"
 #include "qelt_engine/core/qelt_input.h"
 #include "qelt_engine/core/qelt_utils.h"

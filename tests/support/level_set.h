@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
+#include "game/base/data_reader.h"
+#include "game/base/game_data.h"
 #include "game/level/current_level.h"
-#include "game/level/g_game.h"
-#include "game/level/g_int_task.h"
-#include "game/level/g_int_timer.h"
-#include "game/shell/data_reader.h"
-#include "game/shell/game_start.h"
-#include "game/shell/player_profile.h"
+#include "game/level/hud/tasks_panel.h"
+#include "game/level/hud/timer_panel.h"
+#include "game/level/level_scene.h"
+#include "game/profile/player_profile.h"
 
 namespace qelt_test {
 

@@ -12,13 +12,13 @@
 #include <sstream>
 #include <string>
 
-#include "game/field/g_gamefield.h"
-#include "game/level/a8_tips.h"
+#include "game/base/screen_flags.h"
+#include "game/base/transition_request.h"
+#include "game/field/game_field.h"
 #include "game/level/current_level.h"
-#include "game/level/g_game.h"
+#include "game/level/level_scene.h"
 #include "game/level/level_screen.h"
-#include "game/shell/screens.h"
-#include "game/shell/transitions.h"
+#include "game/level/windows/tips.h"
 
 namespace qelt_test {
 

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "game/screens/a13_intro.h"
-#include "game/screens/a2_mainmenu.h"
-#include "game/shell/player_list.h"
-#include "game/shell/screens.h"
-#include "game/shell/transitions.h"
+#include "game/base/screen_flags.h"
+#include "game/base/transition_request.h"
+#include "game/menus/logo_loading.h"
+#include "game/menus/main_menu.h"
+#include "game/profile/player_list.h"
 #include "platform/hge.h"
 #include "qelt_engine/core/qelt_lookups.h"
 #include "tests/support/game_harness.h"

@@ -8,13 +8,13 @@
 
 #include <string>
 
-#include "game/screens/a13_intro.h"
-#include "game/screens/a16_player.h"
-#include "game/screens/a20_dif.h"
-#include "game/screens/a23_comics.h"
-#include "game/shell/screens.h"
-#include "game/shell/transitions.h"
-#include "game/story/a30_reel.h"
+#include "game/base/screen_flags.h"
+#include "game/base/transition_request.h"
+#include "game/menus/comics.h"
+#include "game/menus/logo_loading.h"
+#include "game/players/game_mode_dialog.h"
+#include "game/players/player_name_dialog.h"
+#include "game/story/map_reel.h"
 #include "platform/hge.h"
 #include "tests/support/game_harness.h"
 #include "tests/support/player_input.h"

@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <string>
 
-#include "game/screens/a13_intro.h"
-#include "game/screens/a2_mainmenu.h"
-#include "game/shell/game_start.h"
-#include "game/shell/screens.h"
-#include "game/shell/transitions.h"
+#include "game/base/game_data.h"
+#include "game/base/screen_flags.h"
+#include "game/base/transition_request.h"
+#include "game/menus/logo_loading.h"
+#include "game/menus/main_menu.h"
 #include "platform/hge.h"
 #include "platform/sdl_gl/hge_impl.h"
 #include "qelt_engine/core/qelt_core.h"

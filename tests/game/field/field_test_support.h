@@ -14,7 +14,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/field/g_gamefield.h"
+#include "game/field/game_field.h"
 
 namespace tolvarin_test {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/game_start.h"
-#include "game/shell/options.h"
-#include "game/shell/player_profile.h"
+#include "game/base/game_data.h"
+#include "game/profile/options.h"
+#include "game/profile/player_profile.h"
 #include "platform/headless/audio_impl.h"
 #include "qelt_engine/sound/qelt_sound.h"
 #include "tests/game/level/level_test_support.h"

@@ -8,17 +8,17 @@
 #include <string>
 #include <vector>
 
-#include "game/citymap/m_build_list.h"
+#include "game/base/call_log.h"
+#include "game/base/game_data.h"
+#include "game/base/screen_flags.h"
+#include "game/base/transition_request.h"
+#include "game/city/buildings.h"
 #include "game/level/current_level.h"
-#include "game/level/g_int_timer.h"
+#include "game/level/hud/timer_panel.h"
 #include "game/level/level_screen.h"
 #include "game/level/level_stats.h"
-#include "game/shell/call_log.h"
-#include "game/shell/game_start.h"
-#include "game/shell/player_list.h"
-#include "game/shell/player_profile.h"
-#include "game/shell/screens.h"
-#include "game/shell/transitions.h"
+#include "game/profile/player_list.h"
+#include "game/profile/player_profile.h"
 #include "tests/game/level/level_test_support.h"
 
 namespace tolvarin {

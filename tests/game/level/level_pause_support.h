@@ -8,15 +8,15 @@
 
 #include <string>
 
-#include "game/field/g_gamefield.h"
+#include "game/base/screen_flags.h"
+#include "game/base/transition_request.h"
+#include "game/field/game_field.h"
 #include "game/level/current_level.h"
-#include "game/shell/player_profile.h"
-#include "game/shell/screens.h"
-#include "game/shell/transitions.h"
+#include "game/profile/player_profile.h"
 #include "platform/hge.h"
 #include "qelt_engine/nodes/qelt_node.h"
-#include "tests/game/screens/screen_test_support.h"
 #include "tests/support/main_menu_start.h"
+#include "tests/support/screen_test.h"
 
 namespace tolvarin_test {
 

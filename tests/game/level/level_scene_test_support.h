@@ -13,16 +13,16 @@
 #include <string>
 #include <vector>
 
-#include "game/field/g_gamefield.h"
-#include "game/level/a35_levelstart.h"
+#include "game/base/call_log.h"
+#include "game/base/key_bindings.h"
+#include "game/base/screen_flags.h"
+#include "game/base/transition_request.h"
+#include "game/field/game_field.h"
 #include "game/level/current_level.h"
-#include "game/level/g_game.h"
+#include "game/level/level_scene.h"
 #include "game/level/level_screen.h"
-#include "game/shell/call_log.h"
-#include "game/shell/key_bindings.h"
-#include "game/shell/player_profile.h"
-#include "game/shell/screens.h"
-#include "game/shell/transitions.h"
+#include "game/level/windows/level_start.h"
+#include "game/profile/player_profile.h"
 #include "platform/hge.h"
 #include "tests/game/level/level_test_support.h"
 

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "game/field/g_gamefield_game.h"
-#include "game/level/a8_tips.h"
-#include "game/level/g_game.h"
-#include "game/scenery/g_back.h"
-#include "game/shell/game_start.h"
+#include "game/backgrounds/background_manager.h"
+#include "game/base/game_data.h"
+#include "game/level/level_field.h"
+#include "game/level/level_scene.h"
+#include "game/level/windows/tips.h"
 #include "tests/game/level/level_scene_test_support.h"
 
 namespace tolvarin {

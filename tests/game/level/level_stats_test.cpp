@@ -9,13 +9,13 @@
 #include <utility>
 #include <vector>
 
+#include "game/app/game_reset.h"
+#include "game/base/call_log.h"
+#include "game/base/game_data.h"
 #include "game/level/current_level.h"
-#include "game/level/g_int_task.h"
-#include "game/level/g_int_timer.h"
-#include "game/shell/call_log.h"
-#include "game/shell/game_reset.h"
-#include "game/shell/game_start.h"
-#include "game/shell/player_profile.h"
+#include "game/level/hud/tasks_panel.h"
+#include "game/level/hud/timer_panel.h"
+#include "game/profile/player_profile.h"
 #include "tests/game/level/level_test_support.h"
 
 namespace tolvarin {

@@ -14,11 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "game/app/game_reset.h"
+#include "game/base/game_data.h"
 #include "game/level/current_level.h"
-#include "game/shell/cover_node.h"
-#include "game/shell/game_reset.h"
-#include "game/shell/game_start.h"
-#include "game/shell/player_profile.h"
+#include "game/profile/player_profile.h"
+#include "game/ui/hover_hint.h"
 #include "platform/image_codec.h"
 #include "qelt_engine/core/qelt_core.h"
 #include "qelt_engine/core/qelt_input.h"

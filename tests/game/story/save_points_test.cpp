@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "game/citymap/m_main.h"
-#include "game/shell/player_profile.h"
-#include "game/shell/screens.h"
-#include "game/story/a30_reel.h"
+#include "game/base/screen_flags.h"
+#include "game/city/city_map.h"
+#include "game/profile/player_profile.h"
+#include "game/story/map_reel.h"
 #include "tests/game/story/story_test_support.h"
 
 namespace tolvarin {

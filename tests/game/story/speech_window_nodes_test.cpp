@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/game_start.h"
+#include "game/base/game_data.h"
 #include "platform/image_codec.h"
 #include "qelt_engine/lua/qelt_lua.h"
 #include "qelt_engine/nodes/qelt_text_node.h"

@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "game/shell/player_profile.h"
+#include "game/profile/player_profile.h"
 #include "game/story/save_points.h"
 #include "qelt_engine/lua/qelt_lua.h"
-#include "tests/game/shell/shell_test_support.h"
+#include "tests/support/shell_test.h"
 
 namespace tolvarin {
 namespace {

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "game/citymap/m_build_list.h"
-#include "game/shell/call_log.h"
-#include "game/shell/game_start.h"
-#include "game/shell/player_profile.h"
-#include "game/story/m_man_list.h"
-#include "tests/game/shell/shell_test_support.h"
+#include "game/base/call_log.h"
+#include "game/base/game_data.h"
+#include "game/city/buildings.h"
+#include "game/profile/player_profile.h"
+#include "game/story/townspeople.h"
 #include "tests/support/build_names.h"
+#include "tests/support/shell_test.h"
 
 namespace tolvarin_test {
 
